@@ -1,0 +1,51 @@
+#pragma once
+// Named big/little-endian field access for fixed-size wire blocks.
+// Every helper takes the whole buffer and an offset; callers check sizes
+// before reading (a too-short buffer is a rejection, never a read past its end).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tavrik {
+
+inline std::uint16_t getU16BE(std::span<const std::uint8_t> b, std::size_t off) {
+  return static_cast<std::uint16_t>((b[off] << 8) | b[off + 1]);
+}
+inline std::uint16_t getU16LE(std::span<const std::uint8_t> b, std::size_t off) {
+  return static_cast<std::uint16_t>(b[off] | (b[off + 1] << 8));
+}
+inline std::uint32_t getU32BE(std::span<const std::uint8_t> b, std::size_t off) {
+  return (std::uint32_t{b[off]} << 24) | (std::uint32_t{b[off + 1]} << 16) |
+         (std::uint32_t{b[off + 2]} << 8) | std::uint32_t{b[off + 3]};
+}
+inline std::uint32_t getU32LE(std::span<const std::uint8_t> b, std::size_t off) {
+  return std::uint32_t{b[off]} | (std::uint32_t{b[off + 1]} << 8) |
+         (std::uint32_t{b[off + 2]} << 16) | (std::uint32_t{b[off + 3]} << 24);
+}
+inline void putU16BE(std::span<std::uint8_t> b, std::size_t off, std::uint16_t v) {
+  b[off] = static_cast<std::uint8_t>(v >> 8);
+  b[off + 1] = static_cast<std::uint8_t>(v);
+}
+inline void putU16LE(std::span<std::uint8_t> b, std::size_t off, std::uint16_t v) {
+  b[off] = static_cast<std::uint8_t>(v);
+  b[off + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline void putU32BE(std::span<std::uint8_t> b, std::size_t off, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+inline void putU32LE(std::span<std::uint8_t> b, std::size_t off, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Fixed-width 8-bit text: up to the first NUL, never past the field.
+std::string getText(std::span<const std::uint8_t> b, std::size_t off, std::size_t width);
+// Writes text cut to width - 1 bytes, then NUL, the rest of the field zero.
+void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, const std::string& text);
+
+// Dotted IPv4 text of four bytes in network order ("%d.%d.%d.%d").
+std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off);
+// Parses dotted IPv4 text into four bytes in network order; false on bad text.
+bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4);
+
+}  // namespace tavrik

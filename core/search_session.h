@@ -1,0 +1,56 @@
+#pragma once
+// The search's own logic, without sockets or timers: the countdown, which
+// request each tick sends, and which replies add a device. A window drives
+// it with a timer and socket notifiers, the CLI and tests with SearchRunner.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/device_table.h"
+
+namespace tavrik {
+
+class SearchSession {
+ public:
+  static constexpr int kDefaultSeconds = 5;
+  static constexpr int kFirstTickMs = 100;
+  static constexpr int kTickMs = 1000;
+  static constexpr std::size_t kReceiveBufferSize = 256;
+
+  // seconds: the countdown's start (the window's search lasts 5).
+  explicit SearchSession(DeviceTable& table, int seconds = kDefaultSeconds);
+
+  // Opening: countdown := seconds, empties the table and the MAC map.
+  void open();
+
+  struct Tick {
+    bool close = false;                            // the search is over
+    std::optional<std::vector<std::uint8_t>> request;  // what to broadcast now
+    int countdown = 0;                             // value to show after this tick
+  };
+  // One timer tick. After it the timer period is kTickMs.
+  Tick tick();
+
+  // Period before the next tick: kFirstTickMs until the first tick, then kTickMs.
+  int nextPeriodMs() const { return ticked_ ? kTickMs : kFirstTickMs; }
+  int countdown() const { return countdown_; }
+  int seconds() const { return seconds_; }
+
+  // One received datagram (at most kReceiveBufferSize bytes, as received).
+  // Returns the table index of a newly found device, or nullopt when the
+  // datagram fails the checks or its MAC has been heard already.
+  std::optional<std::size_t> onDatagram(std::span<const std::uint8_t> datagram);
+
+ private:
+  DeviceTable& table_;
+  int seconds_;
+  int countdown_;
+  bool ticked_ = false;
+  std::set<std::string> heardMacs_;
+};
+
+}  // namespace tavrik

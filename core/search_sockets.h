@@ -1,0 +1,45 @@
+#pragma once
+// The search's sockets: one per local address (at most 20) on the search
+// port, each sending to the broadcast address and device port.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/link_settings.h"
+#include "core/socket_layer.h"
+
+namespace tavrik {
+
+class SearchSockets {
+ public:
+  SearchSockets(SocketLayer& layer, LinkSettings settings);
+
+  // Opens a socket for each of the first kMaxInterfaces addresses, in order,
+  // with a receive buffer as large as the system allows. onFailure is called
+  // once per address whose socket could not be created (the window shows
+  // "Can not create Search Socket!"); the others go on.
+  void open(const std::vector<std::string>& addresses,
+            const std::function<void(const std::string& address)>& onFailure);
+
+  // Sends the request from every open socket in turn; results are not examined.
+  void broadcast(std::span<const std::uint8_t> request);
+
+  // Reads every datagram waiting on socket i (up to 256 bytes each; longer
+  // ones are dropped) and hands each to sink.
+  void drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
+
+  std::vector<DatagramSocket*> sockets() const;
+  std::size_t count() const { return sockets_.size(); }
+  void close() { sockets_.clear(); }
+
+ private:
+  SocketLayer& layer_;
+  LinkSettings settings_;
+  std::vector<std::unique_ptr<DatagramSocket>> sockets_;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,33 @@
+#pragma once
+// The broadcast request transport: one socket per interface for each
+// exchange, the request sent at elapsed 0, 1000, 2000 ms ..., and the first
+// datagram on any interface returned as soon as it arrives.
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/link_settings.h"
+#include "core/socket_layer.h"
+#include "core/transport.h"
+
+namespace tavrik {
+
+class UdpTransport : public Transport {
+ public:
+  // interfaces: the list built once at start-up (at most kMaxInterfaces are used).
+  UdpTransport(SocketLayer& sockets, Clock& clock, LinkSettings settings,
+               std::vector<std::string> interfaces);
+
+  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+                  int timeoutMs) override;
+
+  const std::vector<std::string>& interfaces() const { return interfaces_; }
+
+ private:
+  SocketLayer& sockets_;
+  Clock& clock_;
+  LinkSettings settings_;
+  std::vector<std::string> interfaces_;
+};
+
+}  // namespace tavrik
