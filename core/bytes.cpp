@@ -1,0 +1,63 @@
+#include "core/bytes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tavrik {
+
+std::string getText(std::span<const std::uint8_t> b, std::size_t off, std::size_t width) {
+  std::string text;
+  for (std::size_t i = 0; i < width && off + i < b.size(); ++i) {
+    if (b[off + i] == 0) break;
+    text.push_back(static_cast<char>(b[off + i]));
+  }
+  return text;
+}
+
+void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, const std::string& text) {
+  if (width == 0) return;
+  std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(off), width, std::uint8_t{0});
+  const std::size_t n = std::min(text.size(), width - 1);
+  std::copy_n(text.begin(), n, b.begin() + static_cast<std::ptrdiff_t>(off));
+}
+
+std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d.%d.%d", b[off], b[off + 1], b[off + 2], b[off + 3]);
+  return text;
+}
+
+namespace {
+
+// One decimal part of a dotted address: 1 to 3 digits, at most 255.
+bool parseOctet(const std::string& part, std::uint8_t& out) {
+  if (part.empty() || part.size() > 3) return false;
+  int value = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 255) return false;
+  out = static_cast<std::uint8_t>(value);
+  return true;
+}
+
+}  // namespace
+
+bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4) {
+  if (out4.size() < 4) return false;
+  std::uint8_t parsed[4];
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t dot = text.find('.', start);
+    const bool last = i == 3;
+    if (last != (dot == std::string::npos)) return false;
+    const std::size_t end = last ? text.size() : dot;
+    if (!parseOctet(text.substr(start, end - start), parsed[i])) return false;
+    start = end + 1;
+  }
+  std::copy_n(parsed, 4, out4.begin());
+  return true;
+}
+
+}  // namespace tavrik

@@ -1,0 +1,63 @@
+#include "core/summary_info.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/bytes.h"
+
+namespace tavrik {
+
+SummaryInfo SummaryInfo::fromBytes(std::span<const std::uint8_t> data) {
+  SummaryInfo info;
+  const std::size_t n = std::min(data.size(), record::kSize);
+  std::copy_n(data.begin(), n, info.bytes.begin());
+  return info;
+}
+
+std::uint32_t SummaryInfo::typeCode() const { return getU32LE(bytes, record::kTypeCode); }
+
+DeviceKey SummaryInfo::key() const {
+  DeviceKey key;
+  std::copy_n(bytes.begin(), kKeySize, key.begin());
+  return key;
+}
+
+std::uint32_t SummaryInfo::sortKey() const { return getU32LE(bytes, record::kIp); }
+
+std::string SummaryInfo::macText() const {
+  char text[18];
+  const auto* m = bytes.data() + record::kMac;
+  std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
+  return text;
+}
+
+std::string SummaryInfo::ipText() const { return ipv4Text(bytes, record::kIp); }
+
+std::string SummaryInfo::name() const { return getText(bytes, record::kName, record::kNameSize); }
+
+std::string SummaryInfo::universeText() const {
+  const int net = bytes[record::kNet];
+  const int subUni = bytes[record::kSubUni];
+  char text[32];
+  std::snprintf(text, sizeof text, " %d ( %02X-%X-%X )", net * 256 + subUni + 1, net, subUni >> 4,
+                subUni & 0x0F);
+  return text;
+}
+
+std::string SummaryInfo::uniCountText() const { return std::to_string(bytes[record::kUniCount]); }
+
+std::string SummaryInfo::description() const {
+  return getText(bytes, record::kDescription, record::kDescriptionSize);
+}
+
+std::string SummaryInfo::keyHex() const {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::size_t i = 0; i < kKeySize; ++i) {
+    text.push_back(kDigits[bytes[i] >> 4]);
+    text.push_back(kDigits[bytes[i] & 0x0F]);
+  }
+  return text;
+}
+
+}  // namespace tavrik
