@@ -1,0 +1,57 @@
+#include "core/search_sockets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/search_session.h"
+
+namespace tavrik {
+
+namespace {
+
+// Replies arrive in bursts from many devices at once; a large buffer keeps
+// them from being lost before they are read.
+constexpr int kSearchReceiveBufferBytes = 8 * 1024 * 1024;
+
+}  // namespace
+
+SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings)
+    : layer_(layer), settings_(std::move(settings)) {}
+
+void SearchSockets::open(const std::vector<std::string>& addresses,
+                         const std::function<void(const std::string& address)>& onFailure) {
+  sockets_.clear();
+  const std::size_t used = std::min(addresses.size(), static_cast<std::size_t>(kMaxInterfaces));
+  for (std::size_t i = 0; i < used; ++i) {
+    auto socket = layer_.openUdp(addresses[i], settings_.searchPort, kSearchReceiveBufferBytes);
+    if (socket) {
+      sockets_.push_back(std::move(socket));
+    } else if (onFailure) {
+      onFailure(addresses[i]);
+    }
+  }
+}
+
+void SearchSockets::broadcast(std::span<const std::uint8_t> request) {
+  const Endpoint to{settings_.broadcastAddress, settings_.devicePort};
+  for (const auto& socket : sockets_) socket->sendTo(to, request);
+}
+
+void SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {
+  if (i >= sockets_.size()) return;
+  for (;;) {
+    std::array<std::uint8_t, SearchSession::kReceiveBufferSize> buffer{};
+    const int count = sockets_[i]->receive(buffer);
+    if (count == DatagramSocket::kNothing) return;
+    if (count == DatagramSocket::kDropped || count < 0) continue;
+    sink(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+  }
+}
+
+std::vector<DatagramSocket*> SearchSockets::sockets() const {
+  std::vector<DatagramSocket*> result;
+  for (const auto& socket : sockets_) result.push_back(socket.get());
+  return result;
+}
+
+}  // namespace tavrik
