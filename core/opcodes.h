@@ -41,7 +41,7 @@ struct OpcodeEntry {
   ProtocolFamily family;
   RequestForm form;
   std::uint16_t requestLength;  // total bytes; for the search, the length with no keys (8)
-  std::uint8_t replyCode;       // opcode | 0x80
+  std::uint8_t replyCode;       // replyCodeOf(opcode)
   std::uint16_t replyLength;    // total bytes of the expected reply
   int timeoutMs;                // 0 for the search (replies are taken as they come)
 };
@@ -51,6 +51,10 @@ std::span<const OpcodeEntry> opcodeTable();
 // The row for an opcode as a family speaks it; nullopt when that family never sends it.
 std::optional<OpcodeEntry> findOpcode(Opcode op, ProtocolFamily family);
 
-constexpr std::uint8_t replyCodeOf(Opcode op) { return static_cast<std::uint8_t>(op | 0x80); }
+// The code a reply starts with: the opcode with bit 7 set, except that the
+// device query is answered like a search, with 0x81.
+constexpr std::uint8_t replyCodeOf(Opcode op) {
+  return op == OP_QUERY_DEVICE ? std::uint8_t{0x81} : static_cast<std::uint8_t>(op | 0x80);
+}
 
 }  // namespace tavrik

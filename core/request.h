@@ -37,7 +37,7 @@ std::vector<std::uint8_t> buildWriteRequest(Opcode op, const DeviceKey& key,
 std::vector<std::uint8_t> buildSearchRequest(std::span<const DeviceKey> keys);
 
 // A reply to any operation but the search: exactly expectedLength bytes
-// (count is what the transport returned), byte 0 == op | 0x80, and for
+// (count is what the transport returned), byte 0 == replyCodeOf(op), and for
 // 8-byte replies status 0. Nothing else is examined.
 bool acceptReply(std::span<const std::uint8_t> reply, int count, std::size_t expectedLength, Opcode op);
 
