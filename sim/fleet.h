@@ -1,0 +1,29 @@
+#pragma once
+// The devices a simulator plays: the built-in demonstration fleet, a
+// generated fleet of any size, or one read from a fleet file (fleet_file.h).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim/sim_device.h"
+
+namespace tavrik::sim {
+
+// The unknown type code of the built-in fleet: it opens the serial device
+// server dialog and shows no model name.
+constexpr std::uint32_t kUnknownTypeCode = 0x12345678;
+
+struct Fleet {
+  std::vector<SimDevice> devices;
+
+  // One device of every type code in the catalogue plus one of
+  // kUnknownTypeCode, each with its own MAC (02:54:56:00:00:nn), address
+  // (10.7.0.nn), name, description and universe bytes.
+  static Fleet builtIn();
+
+  // n eight-port nodes (for load tests) with distinct MACs 02:54:57:xx:xx:xx
+  // and addresses 10.8.x.y; n above 65000 is cut to 65000.
+  static Fleet generated(std::size_t n);
+};
+
+}  // namespace tavrik::sim

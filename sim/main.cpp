@@ -1,0 +1,124 @@
+// tavrik-sim: plays a fleet of devices on a UDP port until interrupted.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "core/bytes.h"
+#include "core/catalogue.h"
+#include "sim/fleet_file.h"
+#include "sim/simulator.h"
+
+namespace {
+
+using namespace tavrik;
+using namespace tavrik::sim;
+
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+constexpr const char* kUsage =
+    "usage: tavrik-sim [--address ADDR] [--port N] [--fleet FILE | --count N] [--spread MS]\n"
+    "  --address ADDR  local IPv4 address to bind (default 0.0.0.0, needed to hear broadcasts)\n"
+    "  --port N        UDP port to answer on (default 63879; 0 lets the system choose)\n"
+    "  --fleet FILE    devices from a JSON fleet file (default: one of every known type)\n"
+    "  --count N       a generated fleet of N eight-port nodes instead\n"
+    "  --spread MS     search answers go at random within MS milliseconds (default 300)\n";
+
+struct Options {
+  SimulatorOptions sim;
+  std::string fleetFile;
+  long count = -1;
+};
+
+bool parseNumber(const std::string& text, long max, long* out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
+  *out = std::stol(text);
+  return *out <= max;
+}
+
+// Fills *opts from argv; "" on success, else the message to print.
+std::string parseOptions(int argc, char** argv, Options* opts) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return "help";
+    if (i + 1 >= argc) return "option " + arg + " needs a value";
+    const std::string value = argv[++i];
+    long n = 0;
+    std::uint8_t ip[4];
+    if (arg == "--address") {
+      if (!parseIpv4(value, ip)) return "--address: not an IPv4 address: " + value;
+      opts->sim.address = value;
+    } else if (arg == "--port") {
+      if (!parseNumber(value, 65535, &n)) return "--port: expected 0 to 65535, got " + value;
+      opts->sim.port = static_cast<std::uint16_t>(n);
+    } else if (arg == "--spread") {
+      if (!parseNumber(value, 60000, &n)) return "--spread: expected 0 to 60000 ms, got " + value;
+      opts->sim.spreadMs = static_cast<int>(n);
+    } else if (arg == "--count") {
+      if (!parseNumber(value, 65000, &n) || n == 0) return "--count: expected 1 to 65000, got " + value;
+      opts->count = n;
+    } else if (arg == "--fleet") {
+      opts->fleetFile = value;
+    } else {
+      return "unknown option " + arg;
+    }
+  }
+  if (opts->count > 0 && !opts->fleetFile.empty()) return "--fleet and --count exclude each other";
+  return "";
+}
+
+void printFleet(const Simulator& sim, const Options& opts) {
+  std::printf("tavrik-sim: %zu device(s) on %s port %u\n", sim.deviceCount(), opts.sim.address.c_str(),
+              static_cast<unsigned>(sim.port()));
+  for (std::size_t i = 0; i < sim.deviceCount(); ++i) {
+    const SummaryInfo r = sim.record(i);
+    const std::string model = modelName(r.typeCode());
+    std::printf("  0x%08X  %-18s %s  %-15s  %s\n", r.typeCode(), model.empty() ? "(unknown)" : model.c_str(),
+                r.macText().c_str(), r.ipText().c_str(), r.name().c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opts;
+  const std::string problem = parseOptions(argc, argv, &opts);
+  if (problem == "help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!problem.empty()) {
+    std::fprintf(stderr, "tavrik-sim: %s\n%s", problem.c_str(), kUsage);
+    return 2;
+  }
+  Fleet fleet = opts.count > 0 ? Fleet::generated(static_cast<std::size_t>(opts.count)) : Fleet::builtIn();
+  if (!opts.fleetFile.empty()) {
+    const std::string error = loadFleetFile(opts.fleetFile, &fleet);
+    if (!error.empty()) {
+      std::fprintf(stderr, "tavrik-sim: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!initSocketLayer()) {
+    std::fprintf(stderr, "tavrik-sim: cannot start the socket layer\n");
+    return 1;
+  }
+  Simulator sim(std::move(fleet), opts.sim);
+  std::string error;
+  if (!sim.start(&error)) {
+    std::fprintf(stderr, "tavrik-sim: cannot open %s port %u: %s\n", opts.sim.address.c_str(),
+                 static_cast<unsigned>(opts.sim.port), error.c_str());
+    return 1;
+  }
+  printFleet(sim, opts);
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  sim.stop();
+  std::printf("tavrik-sim: stopped after %zu request(s)\n", sim.requests().size());
+  return 0;
+}

@@ -1,0 +1,93 @@
+#include "sim/sim_device.h"
+
+#include <algorithm>
+
+#include "core/bytes.h"
+#include "core/catalogue.h"
+#include "sim/default_blocks.h"
+
+namespace tavrik::sim {
+namespace {
+
+SummaryInfo recordOf(const DeviceIdentity& id) {
+  SummaryInfo r;
+  auto& b = r.bytes;
+  putU32LE(b, record::kTypeCode, id.typeCode);
+  std::copy(id.keyBytes, id.keyBytes + 2, b.begin() + record::kKeyBytes);
+  std::copy(id.mac, id.mac + 6, b.begin() + record::kMac);
+  std::copy(id.ip, id.ip + 4, b.begin() + record::kIp);
+  putText(b, record::kName, record::kNameSize, id.name);
+  b[record::kNet] = id.net;
+  b[record::kSubUni] = id.subUni;
+  b[record::kUniCount] = id.uniCount;
+  putText(b, record::kDescription, record::kDescriptionSize, id.description);
+  return r;
+}
+
+// The record follows a written network block: the name at 0 and the
+// address at 36. A node whose IP type is "Custom IP" first takes its static
+// NodeA address, mask and gateway as the ones it uses now, as a node does
+// once it has switched over; other IP types keep the current address.
+void followNetworkBlock(SummaryInfo& record, Block& block, ProtocolFamily family) {
+  if (family == ProtocolFamily::Node && block[node_net::kIpType] == node_net::kCustomIp) {
+    std::copy_n(block.begin() + node_net::kStatic, 12, block.begin() + node_net::kCurrent);
+    refreshCheckWord(block, OP_READ_NETWORK, family);
+  }
+  // The name field is 32 bytes in both; copy it whole, NULs and all.
+  std::copy_n(block.begin() + any_net::kName, record::kNameSize, record.bytes.begin() + record::kName);
+  std::copy_n(block.begin() + any_net::kIp, 4, record.bytes.begin() + record::kIp);
+}
+
+}  // namespace
+
+SimDevice SimDevice::fromIdentity(const DeviceIdentity& identity) {
+  SimDevice d;
+  d.record = recordOf(identity);
+  d.blocks = defaultBlocks(identity, protocolFamilyFor(identity.typeCode));
+  d.initialRecord = d.record;
+  d.initialBlocks = d.blocks;
+  return d;
+}
+
+ProtocolFamily SimDevice::family() const { return protocolFamilyFor(record.typeCode()); }
+
+bool SimDevice::setInitialBlock(Opcode readOp, const Block& bytes) {
+  auto it = blocks.find(readOp);
+  if (it == blocks.end() || it->second.size() != bytes.size()) return false;
+  it->second = bytes;
+  initialBlocks[readOp] = bytes;
+  return true;
+}
+
+bool SimDevice::storeWritten(Opcode readOp, const Block& bytes) {
+  auto it = blocks.find(readOp);
+  if (it == blocks.end() || it->second.size() != bytes.size()) return false;
+  it->second = bytes;
+  if (readOp == OP_READ_NETWORK) followNetworkBlock(record, it->second, family());
+  return true;
+}
+
+void SimDevice::restoreDefaults() {
+  record = initialRecord;
+  blocks = initialBlocks;
+}
+
+std::vector<Opcode> readOpcodesOf(ProtocolFamily family) {
+  std::vector<Opcode> ops;
+  for (Opcode op : {OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1, OP_READ_PORTS2, OP_READ_PORTS3})
+    if (blockSize(op, family)) ops.push_back(op);
+  return ops;
+}
+
+std::optional<std::size_t> blockSize(Opcode readOp, ProtocolFamily family) {
+  auto entry = findOpcode(readOp, family);
+  if (!entry || entry->replyLength <= header::kSize) return std::nullopt;
+  return entry->replyLength - header::kSize;
+}
+
+std::optional<Opcode> readOpcodeForWrite(Opcode writeOp) {
+  if (writeOp < OP_WRITE_NETWORK || writeOp > OP_WRITE_PORTS3) return std::nullopt;
+  return static_cast<Opcode>(writeOp - (OP_WRITE_NETWORK - OP_READ_NETWORK));
+}
+
+}  // namespace tavrik::sim
