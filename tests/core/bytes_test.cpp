@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/bytes.h"
+
+namespace tavrik {
+namespace {
+
+TEST(Ipv4Text, ParsesOnlyFourDecimalParts) {
+  const struct {
+    const char* text;
+    bool ok;
+    std::array<std::uint8_t, 4> bytes;
+  } cases[] = {
+      {"192.168.0.50", true, {192, 168, 0, 50}},
+      {"0.0.0.0", true, {0, 0, 0, 0}},
+      {"255.255.255.255", true, {255, 255, 255, 255}},
+      {"256.1.1.1", false, {}},
+      {"1.2.3", false, {}},
+      {"1.2.3.4.5", false, {}},
+      {"1..3.4", false, {}},
+      {"1.2.3.", false, {}},
+      {" 1.2.3.4", false, {}},
+      {"1.2.3.4x", false, {}},
+      {"-1.2.3.4", false, {}},
+      {"1000.2.3.4", false, {}},
+      {"", false, {}},
+  };
+  for (const auto& c : cases) {
+    std::array<std::uint8_t, 4> out = {9, 9, 9, 9};
+    EXPECT_EQ(parseIpv4(c.text, out), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(out, c.bytes) << c.text;
+    } else {
+      EXPECT_EQ(out, (std::array<std::uint8_t, 4>{9, 9, 9, 9})) << "output touched for " << c.text;
+    }
+  }
+  const std::uint8_t addr[] = {0, 10, 0, 1, 255};
+  EXPECT_EQ(ipv4Text(addr, 1), "10.0.1.255");
+}
+
+TEST(TextFields, PutCutsToLeaveTheNulAndClearsTheRest) {
+  std::array<std::uint8_t, 10> buf;
+  buf.fill(0xAA);
+  putText(buf, 1, 5, "abcdefgh");
+  EXPECT_EQ(buf, (std::array<std::uint8_t, 10>{0xAA, 'a', 'b', 'c', 'd', 0, 0xAA, 0xAA, 0xAA, 0xAA}));
+  putText(buf, 1, 5, "x");
+  EXPECT_EQ(buf, (std::array<std::uint8_t, 10>{0xAA, 'x', 0, 0, 0, 0, 0xAA, 0xAA, 0xAA, 0xAA}));
+  EXPECT_EQ(getText(buf, 1, 5), "x");
+  // A field without NUL ends at its width, never at the buffer's end.
+  EXPECT_EQ(getText(buf, 6, 3), "\xAA\xAA\xAA");
+  EXPECT_EQ(getText(buf, 8, 5), "\xAA\xAA");
+}
+
+}  // namespace
+}  // namespace tavrik
