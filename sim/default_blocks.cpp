@@ -29,6 +29,13 @@ void putBytes(Block& b, std::size_t off, const std::uint8_t* src, std::size_t n)
   std::copy(src, src + n, b.begin() + static_cast<std::ptrdiff_t>(off));
 }
 
+// A text field filled up to its width; a text as long as the field has no
+// NUL, as devices do with a 16-character model name.
+void putField(Block& b, std::size_t off, std::size_t width, const std::string& text) {
+  const std::size_t n = std::min(width, text.size());
+  std::copy_n(text.begin(), n, b.begin() + static_cast<std::ptrdiff_t>(off));
+}
+
 void putIp(Block& b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
   const std::uint8_t ip[4] = {a, c, d, e};
   putBytes(b, off, ip, 4);
@@ -37,10 +44,10 @@ void putIp(Block& b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8
 Block infoBlock(const DeviceIdentity& id, std::size_t size) {
   Block b(size, 0);
   putU32BE(b, info::kSerial, id.serialNumber);
-  putText(b, info::kFirmware, info::kTextSize, "V1.0.3");
-  putText(b, info::kHardware, info::kTextSize, "V2.1");
+  putField(b, info::kFirmware, info::kTextSize, "V1.0.3");
+  putField(b, info::kHardware, info::kTextSize, "V2.1");
   std::string model = modelName(id.typeCode);
-  putText(b, info::kModule, info::kTextSize, model.empty() ? "SERIAL-SERVER" : model);
+  putField(b, info::kModule, info::kTextSize, model.empty() ? "SERIAL-SERVER" : model);
   putBytes(b, info::kMacA, id.mac, 6);
   std::uint8_t macB[6];
   std::copy(id.mac, id.mac + 6, macB);
