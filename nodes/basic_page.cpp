@@ -1,0 +1,121 @@
+#include "nodes/basic_page.h"
+
+#include <algorithm>
+
+#include "core/bytes.h"
+
+namespace tavrik {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr int kCustomIp = 3;
+
+constexpr std::array kIpTypes{"2.x.x.x(Auto)"sv, "10.x.x.x(Auto)"sv, "DHCP"sv, "Custom IP"sv};
+constexpr std::array kDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
+                              "30 seconds"sv, "10 seconds"sv, "off"sv};
+constexpr std::array kRdmDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
+                                 "30 seconds"sv, "10 seconds"sv, "Off"sv};
+constexpr std::array kDisplayHold{"Always On"sv, "10 seconds"sv, "30 seconds"sv, "1 minutes"sv,
+                                  "2 minutes"sv};
+constexpr std::array kRdm{"Off"sv, "On"sv};
+
+constexpr std::array kSpecs{
+    BasicPageSpec{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},
+    BasicPageSpec{BasicPageVariant::Pavo4, "CPavo4BasicSettingDlg", false, false, true, true},
+    BasicPageSpec{BasicPageVariant::Pavo1EM, "CPavo1EMBasicSettingDlg", false, false, true, false},
+    BasicPageSpec{BasicPageVariant::Pavo1RdmEM, "CPavo1RdmEMBasicSettingDlg", false, true, false,
+                  false},
+};
+
+void putGroup(NetworkBlock& block, std::size_t offset, const AddressGroup& group) {
+  for (std::size_t i = 0; i < group.fields.size(); ++i) {
+    std::copy(group.fields[i].begin(), group.fields[i].end(),
+              block.begin() + static_cast<std::ptrdiff_t>(offset + i * netblock::kAddressSize));
+  }
+}
+
+void copyBytes(const NetworkBlock& from, NetworkBlock& to, std::size_t offset, std::size_t count) {
+  std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), count,
+              to.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+}  // namespace
+
+const BasicPageSpec& basicPageSpec(BasicPageVariant variant) {
+  return *std::find_if(kSpecs.begin(), kSpecs.end(),
+                       [variant](const BasicPageSpec& s) { return s.variant == variant; });
+}
+
+BasicPageModel::BasicPageModel(BasicPageVariant variant) : spec_(basicPageSpec(variant)) {
+  updateIpTypeControls();
+}
+
+ChoiceList BasicPageModel::ipTypeList() { return kIpTypes; }
+ChoiceList BasicPageModel::dmxHoldList() const {
+  return spec_.rdmPage ? ChoiceList(kRdmDmxHold) : ChoiceList(kDmxHold);
+}
+ChoiceList BasicPageModel::displayHoldList() { return kDisplayHold; }
+ChoiceList BasicPageModel::rdmList() const { return spec_.rdmPage ? ChoiceList(kRdm) : ChoiceList(); }
+
+const AddressGroup& BasicPageModel::node(NodeId id) const { return id == NodeId::A ? nodeA_ : nodeB_; }
+AddressGroup& BasicPageModel::node(NodeId id) { return id == NodeId::A ? nodeA_ : nodeB_; }
+
+void BasicPageModel::setDmxHold(int index) { dmxHold_ = clampSelection(dmxHoldList(), index); }
+void BasicPageModel::setDisplayHold(int index) { displayHold_ = clampSelection(displayHoldList(), index); }
+void BasicPageModel::setRdm(int index) { rdm_ = clampSelection(rdmList(), index); }
+
+void BasicPageModel::setAddress(NodeId id, AddressField field, const Ipv4& value) {
+  node(id).fields[static_cast<std::size_t>(field)] = value;
+}
+
+void BasicPageModel::onIpTypeChanged(int index) {
+  ipType_ = clampSelection(ipTypeList(), index);
+  updateIpTypeControls();
+}
+
+void BasicPageModel::showBlock(const NetworkBlock& block) {
+  copy_ = block;
+  deviceName_ = getText(block, netblock::kName, netblock::kNameSize);
+  dmxHold_ = selectionFromByte(dmxHoldList(), block[netblock::kDmxHold]);
+  displayHold_ = selectionFromByte(displayHoldList(), block[netblock::kDisplayHold]);
+  if (spec_.rdmPage) rdm_ = selectionFromByte(rdmList(), block[netblock::kRdm]);
+  ipType_ = selectionFromByte(ipTypeList(), block[netblock::kIpType]);
+  loadAddresses(nodeA_, netblock::kNodeACurrent);
+  loadAddresses(nodeB_, netblock::kNodeBCurrent);
+  updateIpTypeControls();
+}
+
+void BasicPageModel::loadAddresses(AddressGroup& group, std::size_t offset) {
+  for (std::size_t i = 0; i < group.fields.size(); ++i) {
+    const auto from = copy_.begin() + static_cast<std::ptrdiff_t>(offset + i * netblock::kAddressSize);
+    std::copy_n(from, netblock::kAddressSize, group.fields[i].begin());
+  }
+}
+
+void BasicPageModel::updateIpTypeControls() {
+  if (ipType_ < 0 || ipType_ > kCustomIp) return;
+  const bool custom = ipType_ == kCustomIp;
+  nodeA_.enabled = custom;
+  nodeB_.enabled = custom && spec_.twoNodes;
+  loadAddresses(nodeA_, custom ? netblock::kNodeAStatic : netblock::kNodeACurrent);
+  if (spec_.twoNodes) loadAddresses(nodeB_, custom ? netblock::kNodeBStatic : netblock::kNodeBCurrent);
+}
+
+NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const {
+  NetworkBlock block{};
+  putText(block, netblock::kName, netblock::kNameSize, deviceName_);
+  block[netblock::kDmxHold] = byteFromSelection(dmxHold_);
+  block[netblock::kDisplayHold] = byteFromSelection(displayHold_);
+  block[netblock::kRdm] = spec_.rdmPage ? byteFromSelection(rdm_) : lastRead[netblock::kRdm];
+  block[netblock::kIpType] = byteFromSelection(ipType_);
+  putGroup(block, netblock::kNodeAStatic, nodeA_);
+  putGroup(block, netblock::kNodeBStatic, nodeB_);
+  copyBytes(lastRead, block, netblock::kNodeACurrent, netblock::kAddressGroupSize);
+  copyBytes(lastRead, block, netblock::kNodeBCurrent, netblock::kAddressGroupSize);
+  sealNetworkBlock(block);
+  return block;
+}
+
+}  // namespace tavrik

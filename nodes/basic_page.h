@@ -1,0 +1,97 @@
+#pragma once
+// The "Basic Settings" page model of the DMX node dialogs: it edits the
+// network block. Four page classes share the controls and differ only in
+// which are visible; they are rows of data here.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "nodes/choice_list.h"
+#include "nodes/network_block.h"
+
+namespace tavrik {
+
+enum class BasicPageVariant { Pavo8, Pavo4, Pavo1EM, Pavo1RdmEM };
+
+struct BasicPageSpec {
+  BasicPageVariant variant;
+  std::string_view className;  // "CPavo8BasicSettingDlg"
+  bool twoNodes;               // NodeB group shown and tied to the IP type
+  bool rdmPage;                // has the RDM list; byte 34 comes from it
+  bool dmxHoldVisible;
+  bool displayHoldVisible;
+};
+
+const BasicPageSpec& basicPageSpec(BasicPageVariant variant);
+
+using Ipv4 = std::array<std::uint8_t, 4>;
+
+enum class NodeId { A, B };
+enum class AddressField { Address, Mask, Gateway };
+
+// One node's "Local IP:", "Subnet Mask:" and "Gateway:" fields.
+struct AddressGroup {
+  std::array<Ipv4, 3> fields{};  // indexed by AddressField
+  bool enabled = false;
+};
+
+class BasicPageModel {
+ public:
+  // Page creation: lists filled, "2.x.x.x(Auto)" selected, hold lists
+  // without a selection, then UpdateIpTypeControls.
+  explicit BasicPageModel(BasicPageVariant variant);
+
+  const BasicPageSpec& spec() const { return spec_; }
+
+  static ChoiceList ipTypeList();
+  ChoiceList dmxHoldList() const;  // last entry "off", "Off" on the RDM page
+  static ChoiceList displayHoldList();
+  ChoiceList rdmList() const;      // empty except on the RDM page
+
+  // Control values; selections are list positions or -1.
+  const std::string& deviceName() const { return deviceName_; }
+  int dmxHold() const { return dmxHold_; }
+  int displayHold() const { return displayHold_; }
+  int rdm() const { return rdm_; }
+  int ipType() const { return ipType_; }
+  const AddressGroup& node(NodeId id) const;
+  const NetworkBlock& pageCopy() const { return copy_; }
+
+  // User edits. Selections outside their list become -1.
+  void setDeviceName(std::string text) { deviceName_ = std::move(text); }
+  void setDmxHold(int index);
+  void setDisplayHold(int index);
+  void setRdm(int index);
+  void setAddress(NodeId id, AddressField field, const Ipv4& value);
+  // The IP type selection changed: runs UpdateIpTypeControls.
+  void onIpTypeChanged(int index);
+
+  // Shows a block read from the device and keeps it as the page's copy,
+  // which later IP type changes take their addresses from.
+  void showBlock(const NetworkBlock& block);
+
+  // Enables and loads the address fields for the selected IP type.
+  void updateIpTypeControls();
+
+  // The candidate block: built from zeros and this page; bytes no page
+  // edits (current addresses, and byte 34 off the RDM page) come from
+  // lastRead. Sealed with its check word.
+  NetworkBlock buildCandidate(const NetworkBlock& lastRead) const;
+
+ private:
+  AddressGroup& node(NodeId id);
+  void loadAddresses(AddressGroup& group, std::size_t offset);
+
+  const BasicPageSpec& spec_;
+  std::string deviceName_;
+  int dmxHold_ = -1;
+  int displayHold_ = -1;
+  int rdm_ = -1;
+  int ipType_ = 0;
+  AddressGroup nodeA_;
+  AddressGroup nodeB_;
+  NetworkBlock copy_{};
+};
+
+}  // namespace tavrik

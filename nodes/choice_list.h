@@ -1,0 +1,28 @@
+#pragma once
+// Drop-down lists stored as one byte: the position of the selection, or 255
+// for a list without one.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tavrik {
+
+using ChoiceList = std::span<const std::string_view>;
+
+constexpr std::uint8_t kNoSelection = 255;
+
+// The selection a stored byte shows: its position, or -1 when the list has
+// no such entry.
+int selectionFromByte(ChoiceList list, std::uint8_t byte);
+
+// The byte a selection is stored as: its position, or 255 for -1.
+std::uint8_t byteFromSelection(int selection);
+
+// A selection the list can hold: index itself, or -1 when out of the list.
+int clampSelection(ChoiceList list, int index);
+
+// The position of an entry by its exact text, or -1.
+int findChoice(ChoiceList list, std::string_view text);
+
+}  // namespace tavrik

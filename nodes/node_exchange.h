@@ -1,0 +1,43 @@
+#pragma once
+// The exchange operations every DMX node family uses: one function per
+// operation, each building its request, exchanging it with the node
+// family's row of the opcode table and accepting the reply. None retries.
+#include <cstdint>
+
+#include "core/request.h"
+#include "core/transport.h"
+#include "nodes/device_info_block.h"
+#include "nodes/network_block.h"
+#include "nodes/port_block.h"
+
+namespace tavrik {
+
+// How an exchange ended. The transport cannot tell a silent device from a
+// wrong answer, so only a right-length, right-code reply with a nonzero
+// status is told apart as Refused.
+enum class ExchangeResult { Ok, NoAnswer, Refused };
+
+// "ok", "no answer", "refused".
+const char* exchangeResultText(ExchangeResult result);
+
+// Reads fill their out-block only on Ok (bytes 8.. of the reply, or the
+// whole reply for the information block); otherwise it is left untouched.
+ExchangeResult readDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out);
+ExchangeResult readNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out);
+// blockNumber 1..3; any other number sends nothing and gives NoAnswer.
+ExchangeResult readPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+                             PortBlock& out);
+
+// Writes send the block as given: the caller has sealed its check word.
+ExchangeResult writeNetworkBlock(Transport& transport, const DeviceKey& key,
+                                 const NetworkBlock& block);
+// blockNumber 1..3; any other number sends nothing and gives NoAnswer.
+ExchangeResult writePortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+                              const PortBlock& block);
+
+// OP_APPLY: the node takes the written settings into use.
+ExchangeResult sendApply(Transport& transport, const DeviceKey& key);
+// OP_RESTORE_DEFAULTS: the node goes back to its factory settings.
+ExchangeResult sendRestoreDefaults(Transport& transport, const DeviceKey& key);
+
+}  // namespace tavrik

@@ -1,0 +1,103 @@
+#pragma once
+// The option dialog every Art-Net node family follows: reads the selected
+// device's blocks on opening, shows them on its pages, and writes back the
+// blocks that changed. Thin widgets bind to this model; it knows no windows.
+//
+// Cancel needs nothing here: the dialog closes and nothing is sent.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/device_table.h"
+#include "core/transport.h"
+#include "nodes/basic_page.h"
+#include "nodes/device_info_block.h"
+#include "nodes/node_family.h"
+#include "nodes/operation_report.h"
+#include "nodes/port_page.h"
+
+namespace tavrik {
+
+// The "Basic Information" panel: empty until the information block is read.
+struct BasicInfoPanel {
+  DeviceInfo info;
+  bool nodeBMacVisible = true;
+};
+
+struct ConfirmResult {
+  OperationReport report;
+  bool close = false;  // false when a block could not be written: the dialog stays open
+};
+
+class NodeOptionsModel {
+ public:
+  // Creates the pages (lists filled, initial values) and zeroed last-read
+  // copies. transport and table must outlive the model; every exchange
+  // addresses the table's selected entry at the time of the call.
+  NodeOptionsModel(const NodeFamily& family, Transport& transport, const DeviceTable& table);
+
+  const NodeFamily& family() const { return family_; }
+  std::string_view dialogClass() const { return dialogClassOf(family_); }
+  std::vector<std::string_view> tabTitles() const { return tabTitlesOf(family_); }
+
+  // The read chain: information, network, then each port block in page
+  // order, stopping at the first failure (its outcome ends the report).
+  // After a complete chain a single-node family hides "NodeB MAC：".
+  OperationReport open();
+
+  // Writes each changed block (network first, then the port blocks in page
+  // order) and then OP_APPLY when any write was attempted. A block never
+  // read is skipped; a page that fails validation is reported and its block
+  // not written; the other blocks go on. No retries.
+  OperationReport applyChanges();
+
+  // applyChanges, and whether the dialog may close (only when no block
+  // failed to be written).
+  ConfirmResult confirm();
+
+  // "Default": one OP_RESTORE_DEFAULTS; pages and last-read copies stay.
+  OperationReport restoreDefaults();
+
+  // Tab change: the page at the tab's index becomes the visible one
+  // (0 basic page, 1.. port pages); other indices are ignored.
+  void selectTab(int index);
+  int visiblePage() const { return visiblePage_; }
+
+  const BasicInfoPanel& basicInfo() const { return panel_; }
+  BasicPageModel& basicPage() { return basic_; }
+  const BasicPageModel& basicPage() const { return basic_; }
+  int portPageCount() const { return static_cast<int>(ports_.size()); }
+  // Port page i (0-based, in tab order after the basic page).
+  PortPageModel& portPage(int i) { return ports_.at(static_cast<std::size_t>(i)).page; }
+  const PortPageModel& portPage(int i) const { return ports_.at(static_cast<std::size_t>(i)).page; }
+  const PortPageRow& portPageRow(int i) const { return ports_.at(static_cast<std::size_t>(i)).row; }
+
+  // Last-read copies: all zero until read, replaced by successful writes.
+  const NetworkBlock& lastReadNetwork() const { return network_; }
+  const PortBlock& lastReadPorts(int page) const { return ports_.at(static_cast<std::size_t>(page)).lastRead; }
+
+ private:
+  struct PortBinding {
+    PortPageRow row;
+    PortPageModel page;
+    PortBlock lastRead{};
+    bool read = false;
+  };
+
+  std::optional<DeviceKey> selectedKey() const;
+  bool readChain(const DeviceKey& key, OperationReport& report);
+  bool applyNetwork(const DeviceKey& key, OperationReport& report);
+  bool applyPorts(const DeviceKey& key, int page, OperationReport& report);
+
+  const NodeFamily& family_;
+  Transport& transport_;
+  const DeviceTable& table_;
+  BasicPageModel basic_;
+  std::vector<PortBinding> ports_;
+  NetworkBlock network_{};
+  bool networkRead_ = false;
+  BasicInfoPanel panel_;
+  int visiblePage_ = 0;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,52 @@
+#pragma once
+// What a dialog operation did to each block, so that failures reach the
+// user as a status line instead of passing in silence.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nodes/node_exchange.h"
+#include "nodes/port_page.h"
+
+namespace tavrik {
+
+enum class BlockId { Device, Info, Network, Ports1, Ports2, Ports3, Apply, RestoreDefaults };
+
+enum class Outcome {
+  Ok,
+  NoAnswer,  // silent, or an answer of the wrong length or code
+  Refused,   // the right answer with a nonzero status
+  Invalid,   // a page field failed validation; the block was not written
+  NotRead,   // its read failed at opening, so it is never written
+  NoDevice,  // the selected index is outside the device table; nothing sent
+};
+
+struct BlockOutcome {
+  BlockId block;
+  Outcome outcome;
+  std::optional<FieldIssue> issue;  // with Invalid: the field and its warning
+  int page = -1;                    // with Invalid: the tab index of that page
+};
+
+// "information", "network", "ports1", ... "apply", "restore defaults".
+const char* blockName(BlockId block);
+// "ok", "no answer", "refused", "invalid", "not read", "no device".
+const char* outcomeText(Outcome outcome);
+
+BlockId portBlockId(int blockNumber);  // 1..3
+Outcome outcomeOf(ExchangeResult result);
+
+struct OperationReport {
+  std::vector<BlockOutcome> outcomes;  // in the order the blocks were handled
+
+  void add(BlockId block, Outcome outcome) { outcomes.push_back({block, outcome, std::nullopt, -1}); }
+  // Any outcome but Ok.
+  bool failed() const;
+  // A settings block that should have been written was not (refused, no
+  // answer, invalid, or no device); a skipped unread block does not count.
+  bool writeFailed() const;
+  // "network: refused; ports1: invalid (Please enter ...)", or "" when all went well.
+  std::string summary() const;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,41 @@
+#pragma once
+// A node dialog's visible, editable page values under stable readable names
+// ("basic.ip_type", "nodeA.port1.universe", "universe.net"), for the CLI and
+// tests. List values are their texts, numbers decimal, addresses dotted,
+// check boxes "on"/"off". Setting a value runs the handler the widget would
+// run, so the page rules (SyncSubNet, UpdateIpTypeControls, ...) apply.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nodes/node_options_model.h"
+
+namespace tavrik {
+
+struct NamedValue {
+  std::string name;
+  std::string value;  // "" for a list without a selection
+  bool enabled;       // false: shown but greyed out, cannot be set now
+};
+
+// Every named value of the dialog, in page and field order.
+std::vector<NamedValue> listPageValues(const NodeOptionsModel& model);
+
+// The value of one name, or nullopt when the family has no such name.
+std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::string_view name);
+
+// Sets one value. Returns a message naming the setting when the name is
+// unknown, its control is disabled, or the value is not acceptable; the
+// model is then unchanged. Warnings about other fields of the page are left
+// to applyChanges, which reports them.
+std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_view name,
+                                        std::string_view value);
+
+// Sets "NAME=VALUE" assignments in order, stopping at the first refusal,
+// whose message is returned.
+std::optional<std::string> setPageValues(NodeOptionsModel& model,
+                                         std::span<const std::string> assignments);
+
+}  // namespace tavrik

@@ -1,0 +1,126 @@
+#pragma once
+// The DMX port page models: each edits some record slots of one port block.
+// The five page classes differ only in data (ports, slots, port numbers,
+// hidden controls, universe page or not), kept as rows here.
+//
+// Handlers (on...) are for user edits only. Showing a block and SyncSubNet
+// write fields directly and never call a handler, which is how "change
+// events are not acted on while the page writes its own fields" holds: a
+// widget refreshing itself from the model must do so with its signals
+// blocked.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nodes/basic_page.h"
+#include "nodes/choice_list.h"
+#include "nodes/number_field.h"
+#include "nodes/port_block.h"
+
+namespace tavrik {
+
+enum class PortPageVariant { Pavo8NodeA, Pavo8NodeB, Pavo2NodeA, Pavo1NodeA, Pavo1EMNodeA };
+
+// MultiPort pages keep ports of one mode on one Sub-Net; the Universe page
+// edits Net and Sub-Uni of one port and always writes mode "Output".
+enum class PortPageKind { MultiPort, OnePort, Universe };
+
+struct PortPageSpec {
+  PortPageVariant variant;
+  std::string_view className;  // "CPavo8NodeASettingDlg"
+  PortPageKind kind;
+  int portCount;
+  int firstSlot;        // record slot of the page's first port
+  int firstPortNumber;  // number in the first port's title ("DMX %d")
+  bool modeVisible;
+  bool mergeVisible;
+  bool frameRateVisible;
+  bool unicastVisible;
+};
+
+const PortPageSpec& portPageSpec(PortPageVariant variant);
+
+// What one port's controls hold.
+struct PortControls {
+  int mode = 1;   // "Output"
+  int merge = -1;
+  NumberField universe;  // "Universe (0-255):", or "Sub-Uni (0-255):"
+  NumberField frameRate;
+  bool unicast = false;
+  Ipv4 unicastIp{};
+  bool unicastEnabled = false;  // the check box
+  bool addressEnabled = false;  // the address field
+  std::string title;            // group title
+};
+
+enum class PortField { Net, Universe, FrameRate };
+
+// The first field that failed validation, with the framework's warning.
+struct FieldIssue {
+  int port = 0;  // position on the page (0-based)
+  PortField field = PortField::Universe;
+  std::string warning;
+};
+
+struct PortCandidate {
+  PortBlock block{};
+  std::optional<FieldIssue> issue;  // set when validation failed
+};
+
+class PortPageModel {
+ public:
+  // Page creation: every port "Output", merge without a selection, numbers 0.
+  explicit PortPageModel(PortPageVariant variant);
+
+  const PortPageSpec& spec() const { return spec_; }
+  static ChoiceList modeList();   // "Input", "Output"
+  static ChoiceList mergeList();  // "OFF", "HTP", "LTP", "Backup"
+
+  int portCount() const { return static_cast<int>(ports_.size()); }
+  int portNumber(int port) const { return spec_.firstPortNumber + port; }
+  const PortControls& port(int port) const { return ports_.at(static_cast<std::size_t>(port)); }
+  const NumberField& net() const { return net_; }  // universe page only
+
+  // Plain edits that no rule reacts to.
+  void setMerge(int port, int index);
+  void setFrameRateText(int port, std::string text);
+  void setUnicastIp(int port, const Ipv4& address);
+
+  // Handlers of user edits; each returns the validation warning to show, if any.
+  std::optional<FieldIssue> onModeChanged(int port, int index);
+  std::optional<FieldIssue> onUniverseEdited(int port, std::string text);
+  std::optional<FieldIssue> onNetEdited(std::string text);
+  // The address field follows the box.
+  void onUnicastClicked(int port, bool checked);
+
+  // Shows the page's slots of a block read from the device.
+  void showBlock(const PortBlock& block);
+
+  // Validates, then writes the page's slots over a copy of lastRead and
+  // seals it. On a validation failure the block holds the values as they
+  // stand (eight bits each) and issue says which field failed.
+  PortCandidate buildCandidate(const PortBlock& lastRead);
+
+  // Takes every visible numeric field, in page order, stopping at the first
+  // failure; values taken before it (and an out-of-range number in it) stay.
+  std::optional<FieldIssue> validate();
+
+  void updatePortTitles();
+  // Ports of the same mode as `port` take its Sub-Net (multi-port pages).
+  std::optional<FieldIssue> syncSubNet(int port);
+  void updateUnicastControls(int port);
+
+ private:
+  PortControls& at(int port) { return ports_.at(static_cast<std::size_t>(port)); }
+  std::string titleOf(int port) const;
+  void showNumbers();
+
+  const PortPageSpec& spec_;
+  std::vector<PortControls> ports_;
+  NumberField net_;
+};
+
+}  // namespace tavrik
