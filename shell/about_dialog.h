@@ -1,0 +1,13 @@
+#pragma once
+// The About box: the title, the version "v2.7" and an OK button.
+#include <QDialog>
+
+namespace tavrik {
+
+class AboutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace tavrik

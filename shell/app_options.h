@@ -1,0 +1,27 @@
+#pragma once
+// The workbench's command line: where device traffic goes, the built-in
+// demonstration fleet, and a hidden screenshot run.
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/link_settings.h"
+
+namespace tavrik {
+
+struct AppOptions {
+  LinkSettings settings;
+  bool demo = false;       // play the built-in fleet on loopback and talk only to it
+  QString screenshotDir;   // non-empty: take the screenshots into it and quit
+  bool helpRequested = false;
+};
+
+// Parses arguments (arguments[0] is the program). nullopt on a bad option
+// or value, with a one-line reason in *error.
+std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString* error);
+
+// The usage text for --help.
+QString appUsage();
+
+}  // namespace tavrik

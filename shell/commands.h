@@ -1,0 +1,35 @@
+#pragma once
+// The workbench's command numbers and their texts. The numbers are kept as
+// each action's data so that a command can be found the way the menus and
+// the toolbar name it.
+
+namespace tavrik::command {
+
+constexpr int kExit = 57665;
+constexpr int kBroadcastSearch = 32776;
+constexpr int kIpSearch = 32777;
+constexpr int kClearAllDevices = 32781;
+constexpr int kImport = 32782;
+constexpr int kExport = 32783;
+constexpr int kWebConfig = 32785;
+constexpr int kConfig = 32786;
+constexpr int kFirmwareUpgrade = 32789;
+constexpr int kViewToolbar = 59392;
+constexpr int kViewStatusBar = 59393;
+constexpr int kAbout = 57664;
+
+// A command's status-bar prompt and its tooltip (the two parts of its string).
+struct Texts {
+  const char* prompt;
+  const char* tooltip;
+};
+
+constexpr Texts kSearchTexts{"Search", "Search"};
+constexpr Texts kIpSearchTexts{"IP Search", "IP Search"};
+constexpr Texts kClearAllTexts{"Clear All Devices", "Clear All Devices"};
+constexpr Texts kImportTexts{"Import Devie infomation", "Import"};
+constexpr Texts kExportTexts{"Export Devie infomation", "Export"};
+constexpr Texts kWebConfigTexts{"Web Config", "Web Config"};
+constexpr Texts kConfigTexts{"Config", "Config"};
+
+}  // namespace tavrik::command

@@ -1,0 +1,20 @@
+#include "shell/demo_fleet.h"
+
+namespace tavrik {
+namespace {
+constexpr const char* kLoopback = "127.0.0.1";
+}
+
+std::unique_ptr<sim::Simulator> startDemoFleet(LinkSettings& settings, std::string* error) {
+  sim::SimulatorOptions options;
+  options.address = kLoopback;
+  options.port = 0;
+  auto fleet = std::make_unique<sim::Simulator>(sim::Fleet::builtIn(), options);
+  if (!fleet->start(error)) return nullptr;
+  settings.interfaces = {kLoopback};
+  settings.broadcastAddress = kLoopback;
+  settings.devicePort = fleet->port();
+  return fleet;
+}
+
+}  // namespace tavrik

@@ -1,0 +1,36 @@
+#pragma once
+// Which dialog a device opens: a table from configuration family to the
+// function that runs that family's dialog modally. Header-only, so that the
+// family dialogs can register themselves without linking the shell.
+#include <functional>
+#include <map>
+
+#include "core/catalogue.h"
+#include "core/device_table.h"
+#include "core/transport.h"
+
+class QWidget;
+
+namespace tavrik {
+
+// Runs a family's dialog modally for the table's selected entry and returns
+// when it has closed.
+using FamilyOpener =
+    std::function<void(QWidget* parent, const DeviceTable& table, Transport& transport)>;
+
+class FamilyRegistry {
+ public:
+  // Makes opener the dialog of family, replacing any earlier one.
+  void add(ConfigFamily family, FamilyOpener opener) { openers_[family] = std::move(opener); }
+
+  // The family's opener, or nullptr while no dialog is registered for it.
+  const FamilyOpener* find(ConfigFamily family) const {
+    const auto it = openers_.find(family);
+    return it == openers_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<ConfigFamily, FamilyOpener> openers_;
+};
+
+}  // namespace tavrik

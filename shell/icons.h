@@ -1,0 +1,16 @@
+#pragma once
+// The toolbar's and the application's icons, drawn in code so that they
+// stay sharp at 24 x 24 and need no image files.
+#include <QIcon>
+
+namespace tavrik {
+
+enum class ToolIcon { Search, IpSearch, Config, Import, Export, ClearAll, WebConfig };
+
+// The toolbar icon, drawn at 24 x 24 and at twice that for dense screens.
+QIcon toolIcon(ToolIcon which);
+
+// The application icon (window, caption strip, About box).
+QIcon appIcon();
+
+}  // namespace tavrik

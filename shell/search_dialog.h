@@ -1,0 +1,66 @@
+#pragma once
+// The modal search dialog: broadcasts the search from every interface,
+// lists each device as its first reply arrives, and closes after its
+// countdown or on Stop. The search's rules live in SearchSession; this
+// window only drives it with a timer and one notifier per socket.
+#include <memory>
+#include <vector>
+
+#include <QDialog>
+#include <QTimer>
+
+#include "core/device_table.h"
+#include "core/link_settings.h"
+#include "core/search_session.h"
+#include "core/search_sockets.h"
+#include "core/socket_layer.h"
+#include "shell/messages.h"
+
+class QLabel;
+class QProgressBar;
+class QSocketNotifier;
+class QTreeWidget;
+
+namespace tavrik {
+
+class CSearchDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // table is emptied and filled by the search; settings give the interfaces
+  // (resolved afresh when the search starts), the broadcast address and the
+  // ports. messages shows "Can not create Search Socket!".
+  CSearchDlg(DeviceTable& table, SocketLayer& layer, const LinkSettings& settings,
+             MessageSink messages, int seconds = SearchSession::kDefaultSeconds,
+             QWidget* parent = nullptr);
+  ~CSearchDlg() override;
+
+  // Starts the search (empties the table, opens the sockets, starts the
+  // countdown) and runs the dialog modally until it closes.
+  int exec() override;
+
+  // Stops the timer and the socket notifiers whichever way the dialog closes.
+  void done(int result) override;
+
+  QTreeWidget* list() const { return list_; }
+
+ private:
+  void buildWidgets(int seconds);
+  void start();
+  void onTick();
+  void onReadable(std::size_t socketIndex);
+  void addRow(std::size_t tableIndex);
+
+  DeviceTable& table_;
+  LinkSettings settings_;
+  MessageSink messages_;
+  SearchSession session_;
+  SearchSockets sockets_;
+  // Declared after the sockets: the notifiers go before the sockets close.
+  std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
+  QTimer timer_;
+  QProgressBar* progress_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QTreeWidget* list_ = nullptr;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,22 @@
+#pragma once
+// Start-up of the workbench, in order: the socket layer, the settings, the
+// driver step, the local addresses once, then the main window.
+#include <QStringList>
+
+#include "shell/app_options.h"
+
+namespace tavrik {
+
+// The serial-redirector driver step. It does nothing yet and returns 0;
+// start-up does not examine the result.
+int installDriverServices(int flags);
+
+// The settings' recent-file list (kRecentFileCount entries, unused but kept).
+QStringList loadRecentFiles();
+
+// Runs the workbench with options until its window closes (QApplication
+// must exist). Returns the program's exit status: 1 when the socket layer
+// or the demonstration fleet cannot start.
+int runWorkbench(const AppOptions& options);
+
+}  // namespace tavrik

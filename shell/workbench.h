@@ -1,0 +1,27 @@
+#pragma once
+// What the main window works with: the application-wide device table, the
+// device transport and sockets, where traffic goes, the family dialogs, and
+// the two outside effects (message boxes, the browser) that tests replace.
+#include "core/device_table.h"
+#include "core/link_settings.h"
+#include "core/search_session.h"
+#include "core/socket_layer.h"
+#include "core/transport.h"
+#include "shell/family_registry.h"
+#include "shell/messages.h"
+#include "shell/web_config.h"
+
+namespace tavrik {
+
+struct Workbench {
+  DeviceTable& table;
+  Transport& transport;
+  SocketLayer& sockets;
+  LinkSettings settings;
+  const FamilyRegistry& families;
+  MessageSink messages = showMessageBox;
+  UrlOpener openUrl = openUrlInBrowser;
+  int searchSeconds = SearchSession::kDefaultSeconds;
+};
+
+}  // namespace tavrik
