@@ -51,6 +51,18 @@ std::optional<Block> parseHex(const std::string& text) {
   return out;
 }
 
+// A block as one hex text or, for long blocks, a list of hex texts one after the other.
+std::optional<Block> hexOf(const json& value) {
+  if (value.is_string()) return parseHex(value.get<std::string>());
+  if (!value.is_array()) return std::nullopt;
+  std::string joined;
+  for (const json& line : value) {
+    if (!line.is_string()) return std::nullopt;
+    joined += line.get<std::string>() + " ";
+  }
+  return parseHex(joined);
+}
+
 std::optional<std::uint32_t> parseTypeCode(const std::string& text) {
   std::string digits = text;
   if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.erase(0, 2);
@@ -146,8 +158,8 @@ class DeviceReader {
       if (!op) return fail(field, "unknown block (info, network, ports1, ports2, ports3)");
       auto size = blockSize(*op, device->family());
       if (!size) return fail(field, "this device type has no such block");
-      auto bytes = value.is_string() ? parseHex(value.get<std::string>()) : std::nullopt;
-      if (!bytes) return fail(field, "must be hex text");
+      auto bytes = hexOf(value);
+      if (!bytes) return fail(field, "must be hex text or a list of hex texts");
       if (bytes->size() != *size)
         return fail(field, "holds " + std::to_string(bytes->size()) + " bytes, expected " + std::to_string(*size));
       device->setInitialBlock(*op, *bytes);
