@@ -43,7 +43,7 @@ void SearchSockets::drain(std::size_t i, const std::function<void(std::span<cons
     std::array<std::uint8_t, SearchSession::kReceiveBufferSize> buffer{};
     const int count = sockets_[i]->receive(buffer);
     if (count == DatagramSocket::kNothing) return;
-    if (count == DatagramSocket::kDropped || count < 0) continue;
+    if (count < 0) continue;  // too long for the buffer: dropped
     sink(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
   }
 }
