@@ -1,0 +1,16 @@
+#pragma once
+// One QApplication for the whole test program, on the offscreen platform.
+#include <QApplication>
+
+namespace tavrik::test {
+
+inline void ensureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tavrik_gui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+}  // namespace tavrik::test
