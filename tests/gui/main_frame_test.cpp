@@ -168,6 +168,10 @@ TEST_F(MainFrameTest, ConfigIsEnabledOnlyWhileARowIsSelected) {
   EXPECT_TRUE(config->isEnabled());
   list().clearSelection();
   EXPECT_FALSE(config->isEnabled());
+  selectRow(1);
+  stopSearchAtOnce();
+  frame->broadcastSearch();  // the rebuilt list has no selection
+  EXPECT_FALSE(config->isEnabled());
   EXPECT_TRUE(frame->action(command::kWebConfig)->isEnabled());
   for (int inert : {command::kIpSearch, command::kImport, command::kExport, command::kClearAllDevices})
     EXPECT_FALSE(frame->action(inert)->isEnabled()) << inert;
