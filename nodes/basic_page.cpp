@@ -60,14 +60,14 @@ ChoiceList BasicPageModel::displayHoldList() { return kDisplayHold; }
 ChoiceList BasicPageModel::rdmList() const { return spec_.rdmPage ? ChoiceList(kRdm) : ChoiceList(); }
 
 const AddressGroup& BasicPageModel::node(NodeId id) const { return id == NodeId::A ? nodeA_ : nodeB_; }
-AddressGroup& BasicPageModel::node(NodeId id) { return id == NodeId::A ? nodeA_ : nodeB_; }
+AddressGroup& BasicPageModel::mutableNode(NodeId id) { return id == NodeId::A ? nodeA_ : nodeB_; }
 
 void BasicPageModel::setDmxHold(int index) { dmxHold_ = clampSelection(dmxHoldList(), index); }
 void BasicPageModel::setDisplayHold(int index) { displayHold_ = clampSelection(displayHoldList(), index); }
 void BasicPageModel::setRdm(int index) { rdm_ = clampSelection(rdmList(), index); }
 
 void BasicPageModel::setAddress(NodeId id, AddressField field, const Ipv4& value) {
-  node(id).fields[static_cast<std::size_t>(field)] = value;
+  mutableNode(id).fields[static_cast<std::size_t>(field)] = value;
 }
 
 void BasicPageModel::onIpTypeChanged(int index) {

@@ -80,7 +80,7 @@ class BasicPageModel {
   NetworkBlock buildCandidate(const NetworkBlock& lastRead) const;
 
  private:
-  AddressGroup& node(NodeId id);
+  AddressGroup& mutableNode(NodeId id);
   void loadAddresses(AddressGroup& group, std::size_t offset);
 
   const BasicPageSpec& spec_;
