@@ -101,7 +101,8 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
 QString appUsage() {
   QCommandLineParser parser;
   describe(parser);
-  return parser.helpText();
+  // Built before any application object exists, so the program is named here.
+  return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tavrik"));
 }
 
 }  // namespace tavrik

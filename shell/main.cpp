@@ -2,14 +2,18 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QStringList>
 
 #include "shell/app_options.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Options are checked before the window system is asked for anything, so
+  // a bad value is reported even where no display can be opened.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QString error;
-  const auto options = tavrik::parseAppOptions(QApplication::arguments(), &error);
+  const auto options = tavrik::parseAppOptions(arguments, &error);
   if (!options) {
     std::fprintf(stderr, "tavrik: %s\n%s", qPrintable(error), qPrintable(tavrik::appUsage()));
     return 2;
@@ -18,5 +22,6 @@ int main(int argc, char** argv) {
     std::fputs(qPrintable(tavrik::appUsage()), stdout);
     return 0;
   }
+  QApplication app(argc, argv);
   return tavrik::runWorkbench(*options);
 }
