@@ -10,7 +10,9 @@ inline void ensureApplication() {
   static int argc = 1;
   static char name[] = "tavrik_gui_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed: tearing it down at exit races Qt's own static data.
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
 }
 
 }  // namespace tavrik::test
