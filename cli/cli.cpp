@@ -1,0 +1,135 @@
+#include "cli/cli.h"
+
+#include <memory>
+
+#include "cli/cli_args.h"
+#include "cli/demo_fleet.h"
+#include "cli/device_lookup.h"
+#include "cli/node_commands.h"
+#include "cli/record_output.h"
+#include "core/clock.h"
+#include "core/search_session.h"
+#include "core/socket_layer.h"
+#include "core/udp_transport.h"
+
+namespace tavrik::cli {
+
+namespace {
+
+constexpr int kMacLookupSeconds = 2;
+constexpr const char* kSocketFailure = "Can not create Search Socket!";
+
+// What every command works with once the line is parsed.
+struct Session {
+  const CliArgs& args;
+  std::vector<std::string> interfaces;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+void printRecords(const Session& s, const std::vector<SummaryInfo>& records) {
+  if (s.args.json) {
+    printRecordJson(s.out, records);
+  } else {
+    printRecordTable(s.out, records);
+  }
+}
+
+// A search, with a message per address whose socket failed; nullopt (and
+// a message) when no socket could be opened at all.
+std::optional<SearchResult> search(const Session& s, int seconds) {
+  if (s.interfaces.empty()) {
+    s.err << "tavrik-cli: no local IPv4 address to search from\n";
+    return std::nullopt;
+  }
+  SearchResult result = searchDevices(s.args.link, s.interfaces, seconds);
+  for (int i = 0; i < result.socketFailures; ++i) s.err << kSocketFailure << '\n';
+  if (result.socketFailures == static_cast<int>(s.interfaces.size())) {
+    s.err << "tavrik-cli: no search socket could be opened on port " << s.args.link.searchPort << '\n';
+    return std::nullopt;
+  }
+  return result;
+}
+
+int runSearchCommand(const Session& s) {
+  const auto result = search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds);
+  if (!result) return kExitNoAnswer;
+  printRecords(s, result->table.entries());
+  if (!s.args.json) s.out << result->table.size() << " Device(s) is Finded.\n";
+  return kExitOk;
+}
+
+// The record standing for the selected device: the one a search found for
+// --mac, or one made from the key (the key is all a request needs).
+std::optional<SummaryInfo> selectDevice(const Session& s) {
+  if (s.args.device.key) return SummaryInfo::fromBytes(*s.args.device.key);
+  const auto result = search(s, s.args.seconds > 0 ? s.args.seconds : kMacLookupSeconds);
+  if (!result) return std::nullopt;
+  const auto found = findByMac(*result, s.args.device.mac);
+  if (!found) s.err << "tavrik-cli: no device with MAC " << s.args.device.mac << " answered the search\n";
+  return found;
+}
+
+int runQueryCommand(const Session& s, Transport& transport) {
+  const auto selected = selectDevice(s);
+  if (!selected) return kExitNoAnswer;
+  const auto record = queryDevice(transport, selected->key());
+  if (!record) {
+    s.err << "tavrik-cli: device " << selected->keyHex() << " did not answer\n";
+    return kExitNoAnswer;
+  }
+  printRecords(s, {*record});
+  return kExitOk;
+}
+
+int runNodeCommand(const Session& s, Transport& transport) {
+  const auto selected = selectDevice(s);
+  if (!selected) return kExitNoAnswer;
+  const NodeCommandIo io{s.out, s.err};
+  if (s.args.command == "show") return showNode(*selected, transport, s.args.json, io);
+  if (s.args.command == "set") return setNode(*selected, transport, s.args.assignments, io);
+  return restoreNodeDefaults(*selected, transport, io);
+}
+
+int dispatch(const Session& s) {
+  if (s.args.command == "search") return runSearchCommand(s);
+  if (s.interfaces.empty()) {
+    s.err << "tavrik-cli: no local IPv4 address to send from\n";
+    return kExitNoAnswer;
+  }
+  UdpTransport transport(systemSocketLayer(), steadyClock(), s.args.link, s.interfaces);
+  if (s.args.command == "query") return runQueryCommand(s, transport);
+  return runNodeCommand(s, transport);
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliArgs parsed;
+  const std::string problem = parseCliArgs(args, &parsed);
+  if (parsed.help) {
+    out << usageText();
+    return kExitOk;
+  }
+  if (!problem.empty()) {
+    err << "tavrik-cli: " << problem << '\n' << usageText();
+    return kExitUsage;
+  }
+  if (!initSocketLayer()) {
+    err << "tavrik-cli: cannot start the socket layer\n";
+    return kExitNoAnswer;
+  }
+  std::unique_ptr<sim::Simulator> demo;
+  if (parsed.demo) {
+    std::string error;
+    demo = startDemoFleet(parsed.link, &error);
+    if (!demo) {
+      err << "tavrik-cli: the demonstration fleet cannot start: " << error << '\n';
+      return kExitNoAnswer;
+    }
+  }
+  const Session session{parsed, resolveInterfaces(parsed.link), out, err};
+  return dispatch(session);
+}
+
+}  // namespace tavrik::cli

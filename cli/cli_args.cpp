@@ -1,0 +1,175 @@
+#include "cli/cli_args.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <set>
+
+#include "core/bytes.h"
+
+namespace tavrik::cli {
+
+namespace {
+
+constexpr int kMaxSeconds = 3600;
+
+const std::set<std::string> kCommands = {"search", "query", "show", "set", "default"};
+const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default"};
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
+  return -1;
+}
+
+// Decimal digits only, within [min, max].
+std::optional<long> parseNumber(const std::string& text, long min, long max) {
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return std::nullopt;
+  const long value = std::stol(text);
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+bool isIpv4(const std::string& text) {
+  std::uint8_t bytes[4];
+  return parseIpv4(text, bytes);
+}
+
+// One option with its value; "" when taken, else the message.
+std::string takeValueOption(const std::string& option, const std::string& value, CliArgs* out) {
+  if (option == "--interface") {
+    if (!isIpv4(value)) return "--interface: not an IPv4 address: " + value;
+    out->link.interfaces.push_back(value);
+  } else if (option == "--broadcast") {
+    if (!isIpv4(value)) return "--broadcast: not an IPv4 address: " + value;
+    out->link.broadcastAddress = value;
+  } else if (option == "--device-port") {
+    const auto port = parseNumber(value, 1, 65535);
+    if (!port) return "--device-port: expected 1 to 65535, got " + value;
+    out->link.devicePort = static_cast<std::uint16_t>(*port);
+  } else if (option == "--search-port") {
+    const auto port = parseNumber(value, 0, 65535);
+    if (!port) return "--search-port: expected 0 to 65535, got " + value;
+    out->link.searchPort = static_cast<std::uint16_t>(*port);
+  } else if (option == "--seconds") {
+    const auto seconds = parseNumber(value, 1, kMaxSeconds);
+    if (!seconds) return "--seconds: expected 1 to " + std::to_string(kMaxSeconds) + ", got " + value;
+    out->seconds = static_cast<int>(*seconds);
+  } else if (option == "--key") {
+    out->device.key = parseKeyHex(value);
+    if (!out->device.key) return "--key: expected 24 hex digits, got " + value;
+  } else if (option == "--mac") {
+    const auto mac = normalizeMac(value);
+    if (!mac) return "--mac: expected six hex pairs such as AA:BB:CC:DD:EE:FF, got " + value;
+    out->device.mac = *mac;
+  } else {
+    return "unknown option " + option;
+  }
+  return "";
+}
+
+bool takesValue(const std::string& option) {
+  static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
+                                                "--seconds",   "--key",       "--mac"};
+  return kValued.count(option) > 0;
+}
+
+// The options a command accepts beyond the link options; "" when the
+// parsed line fits its command.
+std::string checkCommand(const CliArgs& args) {
+  if (args.command.empty()) return "no command given";
+  const bool keyed = kKeyedCommands.count(args.command) > 0;
+  const bool hasDevice = args.device.key || !args.device.mac.empty();
+  if (!keyed && hasDevice) return args.command + " takes no --key or --mac";
+  if (keyed && !hasDevice) return args.command + " needs --key HEX or --mac MAC";
+  if (args.device.key && !args.device.mac.empty()) return "give either --key or --mac, not both";
+  if (args.json && (args.command == "set" || args.command == "default")) return args.command + " takes no --json";
+  if (args.seconds > 0 && keyed && args.device.key) return "--seconds only applies to a search (or a --mac lookup)";
+  if (args.command == "set" && args.assignments.empty()) return "set needs at least one NAME=VALUE";
+  return "";
+}
+
+// A positional word: the command, or an assignment of "set".
+std::string takeWord(const std::string& word, CliArgs* out) {
+  if (out->command.empty()) {
+    if (kCommands.count(word) == 0) return "unknown command " + word;
+    out->command = word;
+    return "";
+  }
+  if (out->command == "set" && word.find('=') != std::string::npos && word.front() != '=') {
+    out->assignments.push_back(word);
+    return "";
+  }
+  return "unexpected argument " + word;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: tavrik-cli [--interface ADDR]... [--broadcast ADDR] [--device-port N] [--search-port N] [--demo]"
+         " COMMAND\n"
+         "  search [--seconds N] [--json]                  search for N seconds (5) and list what answered\n"
+         "  query (--key HEX | --mac MAC) [--json]         ask one device for its record\n"
+         "  show (--key HEX | --mac MAC) [--json]          read a node's settings and print its page values\n"
+         "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
+         "  default (--key HEX | --mac MAC)                restore a node's factory settings\n"
+         "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
+}
+
+std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      out->help = true;
+      return "";
+    }
+    if (arg == "--demo") {
+      out->demo = true;
+    } else if (arg == "--json") {
+      out->json = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      if (!takesValue(arg)) return "unknown option " + arg;
+      if (i + 1 >= args.size()) return "option " + arg + " needs a value";
+      const std::string problem = takeValueOption(arg, args[++i], out);
+      if (!problem.empty()) return problem;
+    } else {
+      const std::string problem = takeWord(arg, out);
+      if (!problem.empty()) return problem;
+    }
+  }
+  return checkCommand(*out);
+}
+
+std::optional<DeviceKey> parseKeyHex(const std::string& text) {
+  if (text.size() != 2 * kKeySize) return std::nullopt;
+  DeviceKey key{};
+  for (std::size_t i = 0; i < kKeySize; ++i) {
+    const int high = hexDigit(text[2 * i]);
+    const int low = hexDigit(text[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    key[i] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  return key;
+}
+
+std::optional<std::string> normalizeMac(const std::string& text) {
+  constexpr std::size_t kMacTextSize = 17;
+  if (text.size() != kMacTextSize) return std::nullopt;
+  const char separator = text[2];
+  if (separator != ':' && separator != '-') return std::nullopt;
+  std::string result;
+  for (std::size_t i = 0; i < kMacTextSize; ++i) {
+    const char c = text[i];
+    if (i % 3 == 2) {
+      if (c != separator) return std::nullopt;
+      result.push_back(':');
+    } else {
+      if (hexDigit(c) < 0) return std::nullopt;
+      result.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+  }
+  return result;
+}
+
+}  // namespace tavrik::cli

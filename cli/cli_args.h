@@ -1,0 +1,45 @@
+#pragma once
+// The command line of tavrik-cli: link options, then a command and its own
+// options. Parsing checks every value and never throws; a bad line comes
+// back as a message for the user.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/link_settings.h"
+#include "core/request.h"
+
+namespace tavrik::cli {
+
+// How a command names its device: by key, or by MAC (found by a search).
+struct DeviceSelector {
+  std::optional<DeviceKey> key;
+  std::string mac;  // "AA:BB:CC:DD:EE:FF" (upper case) when chosen by MAC
+};
+
+struct CliArgs {
+  LinkSettings link;       // interfaces empty: the computer's own addresses
+  bool demo = false;
+  bool help = false;
+  std::string command;     // "search", "query", "show", "set", "default"
+  int seconds = 0;         // --seconds, 0 when not given
+  bool json = false;
+  DeviceSelector device;
+  std::vector<std::string> assignments;  // NAME=VALUE of "set"
+};
+
+// The usage text printed with every usage error and for --help.
+const char* usageText();
+
+// Parses args (without the program name) into *out. Returns "" on success,
+// else a one-line message naming the option or value at fault.
+std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out);
+
+// 24 hex digits (either case) into a key; nullopt on anything else.
+std::optional<DeviceKey> parseKeyHex(const std::string& text);
+
+// Six hex pairs separated by ':' or '-' (either case) into the upper-case,
+// colon-separated form that records show; nullopt on anything else.
+std::optional<std::string> normalizeMac(const std::string& text);
+
+}  // namespace tavrik::cli

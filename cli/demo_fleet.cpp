@@ -1,0 +1,21 @@
+#include "cli/demo_fleet.h"
+
+namespace tavrik::cli {
+
+namespace {
+constexpr const char* kLoopback = "127.0.0.1";
+}
+
+std::unique_ptr<sim::Simulator> startDemoFleet(LinkSettings& link, std::string* error) {
+  sim::SimulatorOptions options;
+  options.address = kLoopback;
+  options.port = 0;
+  auto fleet = std::make_unique<sim::Simulator>(sim::Fleet::builtIn(), options);
+  if (!fleet->start(error)) return nullptr;
+  link.interfaces = {kLoopback};
+  link.broadcastAddress = kLoopback;
+  link.devicePort = fleet->port();
+  return fleet;
+}
+
+}  // namespace tavrik::cli

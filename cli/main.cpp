@@ -1,0 +1,11 @@
+// tavrik-cli: searches for devices, queries and configures them from a shell.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return tavrik::cli::runCli(args, std::cout, std::cerr);
+}
