@@ -1,0 +1,107 @@
+#include "nodes/ui/basic_setting_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "nodes/network_block.h"
+#include "nodes/ui/ip_address_edit.h"
+#include "nodes/ui/page_controls.h"
+
+namespace tavrik {
+
+namespace {
+constexpr std::array kAddressLabels{"Local IP:", "Subnet Mask:", "Gateway:"};
+constexpr std::array kAddressNames{"localIp", "subnetMask", "gateway"};
+}  // namespace
+
+CBasicSettingDlg::CBasicSettingDlg(BasicPageModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  name_ = new QLineEdit(this);
+  name_->setObjectName("basic.device_name");
+  name_->setMaxLength(static_cast<int>(netblock::kNameSize) - 1);
+  dmxHold_ = makeChoiceCombo(model_.dmxHoldList(), this);
+  dmxHold_->setObjectName("basic.dmx_hold");
+  displayHold_ = makeChoiceCombo(BasicPageModel::displayHoldList(), this);
+  displayHold_->setObjectName("basic.display_hold");
+  ipType_ = makeChoiceCombo(BasicPageModel::ipTypeList(), this);
+  ipType_->setObjectName("basic.ip_type");
+
+  auto* form = new QFormLayout;
+  form->addRow(tr("Device Name:"), name_);
+  form->addRow(tr("DMX Hold Time:"), dmxHold_);
+  form->addRow(tr("Display Hold Time:"), displayHold_);
+  form->addRow(tr("IP Type:"), ipType_);
+  form->setRowVisible(dmxHold_, model_.spec().dmxHoldVisible);
+  form->setRowVisible(displayHold_, model_.spec().displayHoldVisible);
+
+  nodeA_ = makeNodeGroup(NodeId::A, QStringLiteral("NodeA"));
+  nodeB_ = makeNodeGroup(NodeId::B, QStringLiteral("NodeB"));
+  nodeB_.group->setVisible(model_.spec().twoNodes);
+  auto* nodes = new QHBoxLayout;
+  nodes->addWidget(nodeA_.group);
+  nodes->addWidget(nodeB_.group);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(nodes);
+  layout->addStretch();
+
+  connectControls();
+  refresh();
+}
+
+CBasicSettingDlg::NodeFields CBasicSettingDlg::makeNodeGroup(NodeId id, const QString& title) {
+  NodeFields node;
+  node.group = new QGroupBox(title, this);
+  auto* form = new QFormLayout(node.group);
+  for (std::size_t i = 0; i < node.fields.size(); ++i) {
+    auto* edit = new CIpAddressEdit(node.group);
+    edit->setObjectName(title + "." + kAddressNames[i]);
+    form->addRow(tr(kAddressLabels[i]), edit);
+    node.fields[i] = edit;
+    connect(edit, &CIpAddressEdit::addressEdited, this, [this, id, i](const Ipv4& address) {
+      model_.setAddress(id, static_cast<AddressField>(i), address);
+    });
+  }
+  return node;
+}
+
+void CBasicSettingDlg::connectControls() {
+  connect(name_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.setDeviceName(text.toStdString()); });
+  connect(dmxHold_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setDmxHold(i); });
+  connect(displayHold_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { model_.setDisplayHold(i); });
+  connect(ipType_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    model_.onIpTypeChanged(i);
+    refresh();
+  });
+}
+
+void CBasicSettingDlg::refresh() {
+  const QSignalBlocker blockName(name_), blockDmx(dmxHold_), blockDisplay(displayHold_),
+      blockIp(ipType_);
+  showText(name_, QString::fromStdString(model_.deviceName()));
+  dmxHold_->setCurrentIndex(model_.dmxHold());
+  displayHold_->setCurrentIndex(model_.displayHold());
+  ipType_->setCurrentIndex(model_.ipType());
+  refreshNode(NodeId::A);
+  refreshNode(NodeId::B);
+}
+
+void CBasicSettingDlg::refreshNode(NodeId id) {
+  const NodeFields& node = id == NodeId::A ? nodeA_ : nodeB_;
+  const AddressGroup& values = model_.node(id);
+  for (std::size_t i = 0; i < node.fields.size(); ++i) {
+    const QSignalBlocker block(node.fields[i]);
+    node.fields[i]->setAddress(values.fields[i]);
+    node.fields[i]->setEnabled(values.enabled);
+  }
+}
+
+}  // namespace tavrik

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the option dialog of an Art-Net node family for the device table's
+// selected entry; it has the shape of a family opener of the workbench.
+#include "core/device_table.h"
+#include "core/transport.h"
+
+class QWidget;
+
+namespace tavrik {
+
+// Builds the model of the selected entry's node family, reads the device
+// under the wait cursor and runs the dialog modally; returns when it has
+// closed. Does nothing when no entry is selected or its type code is no
+// node family. table and transport are used only during the call.
+void openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
+
+}  // namespace tavrik

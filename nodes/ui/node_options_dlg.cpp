@@ -1,0 +1,175 @@
+#include "nodes/ui/node_options_dlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "nodes/ui/basic_setting_dlg.h"
+#include "nodes/ui/page_controls.h"
+#include "nodes/ui/port_setting_dlg.h"
+#include "shell/wait_cursor.h"
+
+namespace tavrik {
+
+CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QWidget* parent)
+    : QDialog(parent), model_(model), warn_(std::move(warn)) {
+  setWindowTitle(tr("Parameter settings"));
+
+  tabs_ = new QTabWidget(this);
+  const auto titles = model_.tabTitles();
+  basicPage_ = new CBasicSettingDlg(model_.basicPage(), tabs_);
+  tabs_->addTab(basicPage_, qText(titles[0]));
+  for (int i = 0; i < model_.portPageCount(); ++i) {
+    auto* page = new CPortSettingDlg(model_.portPage(i), tabs_);
+    tabs_->addTab(page, qText(titles[static_cast<std::size_t>(i) + 1]));
+    connect(page, &CPortSettingDlg::validated, this, &CNodeOptionsDlg::showWarning);
+    portPages_.push_back(page);
+  }
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
+
+  status_ = new QLabel(this);
+  status_->setObjectName("status");
+  status_->setWordWrap(true);
+  status_->setStyleSheet(QStringLiteral("color: #a00000;"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(makeInformationPanel());
+  top->addWidget(tabs_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addWidget(status_);
+  layout->addLayout(makeButtons());
+}
+
+QWidget* CNodeOptionsDlg::makeInformationPanel() {
+  auto* group = new QGroupBox(tr("Basic Information"), this);
+  auto* column = new QVBoxLayout(group);
+  infoForm_ = new QFormLayout;
+  infoForm_->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  hardware_ = addInfoField(infoForm_, tr("Hardware Version:"), "info.hardware");
+  firmware_ = addInfoField(infoForm_, tr("Firmware Version:"), "info.firmware");
+  module_ = addInfoField(infoForm_, tr("Module Name:"), "info.module");
+  nodeAMac_ = addInfoField(infoForm_, tr("NodeA MAC："), "info.nodeAMac");
+  nodeBMac_ = addInfoField(infoForm_, tr("NodeB MAC："), "info.nodeBMac");
+  serial_ = addInfoField(infoForm_, tr("Serial Number:"), "info.serial");
+  infoForm_->setRowVisible(serial_, false);  // kept, never shown
+  column->addLayout(infoForm_);
+  column->addStretch();
+  return group;
+}
+
+QLineEdit* CNodeOptionsDlg::addInfoField(QFormLayout* form, const QString& label, const QString& name) {
+  auto* field = new QLineEdit(this);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 24);
+  form->addRow(label, field);
+  return field;
+}
+
+QLayout* CNodeOptionsDlg::makeButtons() {
+  auto* defaults = new QPushButton(tr("Default"), this);
+  auto* confirmButton = new QPushButton(tr("Confirm"), this);
+  auto* applyButton = new QPushButton(tr("Apply"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
+  confirmButton->setDefault(true);
+  connect(defaults, &QPushButton::clicked, this, &CNodeOptionsDlg::restoreDefaults);
+  connect(confirmButton, &QPushButton::clicked, this, &CNodeOptionsDlg::confirm);
+  connect(applyButton, &QPushButton::clicked, this, &CNodeOptionsDlg::apply);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addWidget(defaults);
+  row->addStretch();
+  row->addWidget(confirmButton);
+  row->addWidget(applyButton);
+  row->addWidget(cancel);
+  return row;
+}
+
+void CNodeOptionsDlg::openDevice() {
+  OperationReport report;
+  {
+    WaitCursor wait;
+    report = model_.open();
+  }
+  showInformation();
+  refreshPages();
+  showReport(tr("Reading"), report);
+}
+
+void CNodeOptionsDlg::apply() {
+  OperationReport report;
+  {
+    WaitCursor wait;
+    report = model_.applyChanges();
+  }
+  afterWrite(tr("Apply"), report);
+}
+
+void CNodeOptionsDlg::confirm() {
+  ConfirmResult result;
+  {
+    WaitCursor wait;
+    result = model_.confirm();
+  }
+  if (result.close) {
+    accept();
+    return;
+  }
+  afterWrite(tr("Confirm"), result.report);
+}
+
+void CNodeOptionsDlg::restoreDefaults() {
+  OperationReport report;
+  {
+    WaitCursor wait;
+    report = model_.restoreDefaults();
+  }
+  showReport(tr("Default"), report);
+}
+
+void CNodeOptionsDlg::showInformation() {
+  const BasicInfoPanel& panel = model_.basicInfo();
+  hardware_->setText(QString::fromStdString(panel.info.hardwareVersion));
+  firmware_->setText(QString::fromStdString(panel.info.firmwareVersion));
+  module_->setText(QString::fromStdString(panel.info.moduleName));
+  nodeAMac_->setText(QString::fromStdString(panel.info.nodeAMac));
+  nodeBMac_->setText(QString::fromStdString(panel.info.nodeBMac));
+  serial_->setText(QString::fromStdString(panel.info.serialText));
+  infoForm_->setRowVisible(nodeBMac_, panel.nodeBMacVisible);
+}
+
+// Validation at Apply takes the typed numbers into the model: show them as taken.
+void CNodeOptionsDlg::refreshPages() {
+  basicPage_->refresh();
+  for (auto* page : portPages_) page->refresh();
+}
+
+void CNodeOptionsDlg::afterWrite(const QString& action, const OperationReport& report) {
+  refreshPages();
+  showReport(action, report);
+  for (const BlockOutcome& outcome : report.outcomes) {
+    if (outcome.outcome != Outcome::Invalid || !outcome.issue) continue;
+    tabs_->setCurrentIndex(outcome.page);
+    warn_(this, QString::fromStdString(outcome.issue->warning));
+    return;
+  }
+}
+
+void CNodeOptionsDlg::showReport(const QString& action, const OperationReport& report) {
+  const std::string summary = report.summary();
+  reportText_ = summary.empty() ? QString() : action + ": " + QString::fromStdString(summary);
+  status_->setText(reportText_);
+}
+
+// While a page validates cleanly, the last exchange's failures stay in view.
+void CNodeOptionsDlg::showWarning(const QString& warning) {
+  status_->setText(warning.isEmpty() ? reportText_ : warning);
+}
+
+}  // namespace tavrik

@@ -1,0 +1,65 @@
+#pragma once
+// The option dialog of every Art-Net node family ("Parameter settings"):
+// the "Basic Information" panel, one tab per page of the family, and the
+// Default, Confirm, Apply and Cancel buttons, bound to a NodeOptionsModel.
+// Exchange failures and validation problems show in a status line above the
+// buttons; validation warnings also go to the warning sink at Apply.
+#include <vector>
+
+#include <QDialog>
+
+#include "nodes/node_options_model.h"
+#include "nodes/ui/validation_warning.h"
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace tavrik {
+
+class CBasicSettingDlg;
+class CPortSettingDlg;
+
+class CNodeOptionsDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // Builds the panel, the family's tabs (the basic page shown) and the
+  // buttons; reads nothing yet. model must outlive the dialog.
+  explicit CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn = showValidationWarning,
+                           QWidget* parent = nullptr);
+
+  // Runs the model's read chain under the wait cursor and shows what was
+  // read; a failed read is shown in the status line, the dialog stays usable.
+  void openDevice();
+
+ private:
+  QWidget* makeInformationPanel();
+  QLayout* makeButtons();
+  QLineEdit* addInfoField(QFormLayout* form, const QString& label, const QString& name);
+  void apply();
+  void confirm();
+  void restoreDefaults();
+  void showInformation();
+  void refreshPages();
+  void afterWrite(const QString& action, const OperationReport& report);
+  void showReport(const QString& action, const OperationReport& report);
+  void showWarning(const QString& warning);
+
+  NodeOptionsModel& model_;
+  WarningSink warn_;
+  QFormLayout* infoForm_ = nullptr;
+  QLineEdit* hardware_ = nullptr;
+  QLineEdit* firmware_ = nullptr;
+  QLineEdit* module_ = nullptr;
+  QLineEdit* nodeAMac_ = nullptr;
+  QLineEdit* nodeBMac_ = nullptr;
+  QLineEdit* serial_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  CBasicSettingDlg* basicPage_ = nullptr;
+  std::vector<CPortSettingDlg*> portPages_;
+  QLabel* status_ = nullptr;
+  QString reportText_;  // what the last exchange left to report, or ""
+};
+
+}  // namespace tavrik

@@ -1,0 +1,23 @@
+#include "nodes/ui/page_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tavrik {
+
+QComboBox* makeChoiceCombo(ChoiceList list, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  for (std::string_view entry : list) combo->addItem(qText(entry));
+  combo->setCurrentIndex(-1);
+  return combo;
+}
+
+void showText(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace tavrik

@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers the node pages share to put model values into controls.
+#include <string_view>
+
+#include <QString>
+
+#include "nodes/choice_list.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace tavrik {
+
+// A drop-down list holding the entries of list, in order, without a selection.
+QComboBox* makeChoiceCombo(ChoiceList list, QWidget* parent);
+
+// Puts text into edit unless it holds it already, so that the caret of a
+// field being typed into stays where it is.
+void showText(QLineEdit* edit, const QString& text);
+
+// Texts from the models: 8-bit text, shown as UTF-8 like the device list.
+QString qText(std::string_view text);
+
+}  // namespace tavrik
