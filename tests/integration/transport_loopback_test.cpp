@@ -1,0 +1,125 @@
+// The real broadcast transport against the simulator over loopback, sending
+// from three local addresses at once (127.0.0.1 to .3 are all local on Linux).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+
+#include "core/clock.h"
+#include "core/request.h"
+#include "core/udp_transport.h"
+#include "sim/fleet.h"
+#include "sim/simulator.h"
+
+namespace tavrik {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::size_t kQueryReplyLength = 96;
+
+class TransportLoopback : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::SimulatorOptions options;
+    options.address = "127.0.0.1";
+    options.port = 0;
+    options.spreadMs = 0;
+    sim_ = std::make_unique<sim::Simulator>(sim::Fleet::builtIn(), options);
+    std::string error;
+    ASSERT_TRUE(sim_->start(&error)) << error;
+  }
+
+  UdpTransport transport(std::vector<std::string> interfaces) {
+    LinkSettings link;
+    link.interfaces = interfaces;
+    link.broadcastAddress = "127.0.0.1";
+    link.devicePort = sim_->port();
+    return UdpTransport(systemSocketLayer(), steadyClock(), link, std::move(interfaces));
+  }
+
+  Bytes query(std::size_t device) const { return buildCheckedRequest(OP_QUERY_DEVICE, sim_->key(device)); }
+
+  void setFault(std::size_t device, bool sim::DeviceFaults::*fault) {
+    sim::DeviceFaults faults;
+    faults.*fault = true;
+    sim_->setFaults(device, faults);
+  }
+
+  std::multiset<std::string> senders() const {
+    std::multiset<std::string> from;
+    for (const auto& request : sim_->requests()) from.insert(request.from.address);
+    return from;
+  }
+
+  const std::vector<std::string> kThree = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+  std::unique_ptr<sim::Simulator> sim_;
+};
+
+TEST_F(TransportLoopback, FirstAnswerOnAnyInterfaceEndsTheExchangeAtOnce) {
+  UdpTransport link = transport(kThree);
+  Bytes reply;
+  const auto start = SteadyClock::now();
+
+  ASSERT_TRUE(exchange(link, query(3), OP_QUERY_DEVICE, ProtocolFamily::DeviceList, reply));
+
+  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(reply.size(), kQueryReplyLength);
+  EXPECT_EQ(reply[0], 0x81);
+  EXPECT_EQ(SummaryInfo::fromBytes(std::span(reply).subspan(8)).macText(), sim_->record(3).macText());
+  // One send from each address; the device answered each of them.
+  EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.2", "127.0.0.3"}));
+}
+
+TEST_F(TransportLoopback, DeviceAnsweringTwiceStillGivesOneReply) {
+  setFault(5, &sim::DeviceFaults::everyInterface);
+  UdpTransport link = transport(kThree);
+  Bytes reply;
+  ASSERT_TRUE(exchange(link, query(5), OP_QUERY_DEVICE, ProtocolFamily::DeviceList, reply));
+  EXPECT_EQ(reply.size(), kQueryReplyLength);
+}
+
+TEST_F(TransportLoopback, OversizeDatagramIsDroppedAndTheExchangeTimesOut) {
+  setFault(2, &sim::DeviceFaults::wrongLength);  // 97 bytes where 96 are expected
+  UdpTransport link = transport(kThree);
+  Bytes reply(kQueryReplyLength);
+
+  const int count = link.sendRequest(query(2), reply, 1000);
+
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(sim_->repliesSent(), 3u);  // each was sent, none delivered
+}
+
+TEST_F(TransportLoopback, SilentDeviceGetsThreeSendsPerInterfaceThenMinusOne) {
+  setFault(1, &sim::DeviceFaults::silent);
+  UdpTransport link = transport(kThree);
+  Bytes reply(kQueryReplyLength);
+
+  const int count = link.sendRequest(query(1), reply, 3000);
+
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2",
+                                                   "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.3"}));
+}
+
+TEST_F(TransportLoopback, NoInterfaceSendsNothingAndGivesZero) {
+  UdpTransport link = transport({});
+  Bytes reply(kQueryReplyLength);
+  EXPECT_EQ(link.sendRequest(query(0), reply, 200), 0);
+  EXPECT_TRUE(sim_->requests().empty());
+}
+
+TEST_F(TransportLoopback, AddressThatIsNotLocalFailsAtOnce) {
+  UdpTransport link = transport({"127.0.0.1", "192.0.2.1"});  // TEST-NET-1: never a local address here
+  Bytes reply(kQueryReplyLength);
+  const auto start = SteadyClock::now();
+  EXPECT_EQ(link.sendRequest(query(0), reply, 3000), -1);
+  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_TRUE(sim_->requests().empty());
+}
+
+}  // namespace
+}  // namespace tavrik
