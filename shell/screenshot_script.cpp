@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -16,6 +17,21 @@
 namespace tavrik {
 namespace {
 constexpr int kPauseBetweenShotsMs = 300;
+constexpr int kDeviceTypeColumn = 1;
+constexpr int kTabSwitchMs = 500;
+
+// Selects the first row showing the model name and opens its dialog, as Config
+// does, with the dialog's tab page `tab` in front once it is up.
+void openModel(CMainFrame& frame, const QString& model, int tab) {
+  QTimer::singleShot(kTabSwitchMs, [tab] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* tabs = modal != nullptr ? modal->findChild<QTabWidget*>() : nullptr) tabs->setCurrentIndex(tab);
+  });
+  const auto items = frame.deviceList()->findItems(model, Qt::MatchExactly, kDeviceTypeColumn);
+  if (items.isEmpty()) return;
+  frame.deviceList()->setCurrentItem(items.front());
+  frame.configSelectedDevice();
+}
 }
 
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
@@ -27,6 +43,14 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"search-dialog.png", [&frame] { frame.broadcastSearch(); }, 2600, false},
       {"main-window.png", selectThirdRow, 400, false},
       {"about.png", [&frame] { frame.showAbout(); }, 500, true},
+      {"node-pavo-dmx8-basic.png", [&frame] { openModel(frame, "Pavo-DMX8", 0); }, 800, true},
+      {"node-pavo-dmx1.png", [&frame] { openModel(frame, "Pavo-DMX1", 1); }, 800, true},
+      {"node-pavo-dmx2.png", [&frame] { openModel(frame, "Pavo-DMX2", 1); }, 800, true},
+      {"node-pavo-dmx4.png", [&frame] { openModel(frame, "Pavo-DMX4", 1); }, 800, true},
+      {"node-pavo-dmx8.png", [&frame] { openModel(frame, "Pavo-DMX8", 1); }, 800, true},
+      {"node-pavo-dmx-em.png", [&frame] { openModel(frame, "Pavo-DMX-EM", 1); }, 800, true},
+      {"node-pavo-rdm-em.png", [&frame] { openModel(frame, "Pavo-RDM-EM", 1); }, 800, true},
+      {"node-pavo-rdm-2.png", [&frame] { openModel(frame, "Pavo-RDM-2", 1); }, 800, true},
   };
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });

@@ -45,6 +45,7 @@ CBasicSettingDlg::CBasicSettingDlg(BasicPageModel& model, QWidget* parent)
   auto* nodes = new QHBoxLayout;
   nodes->addWidget(nodeA_.group);
   nodes->addWidget(nodeB_.group);
+  nodes->addStretch();
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);

@@ -13,8 +13,10 @@ const QString kOctet = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0
 CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
   const QString quad = kOctet + "\\." + kOctet + "\\." + kOctet + "\\." + kOctet;
   setValidator(new QRegularExpressionValidator(QRegularExpression("^" + quad + "$"), this));
-  // Wide enough for "255.255.255.255" without growing the page.
-  setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16);
+  // Wide enough for "255.255.255.255", and no wider: an address does not grow.
+  const int width = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
+  setMinimumWidth(width);
+  setMaximumWidth(width * 5 / 4);
   connect(this, &QLineEdit::textEdited, this, &CIpAddressEdit::onTextEdited);
 }
 
