@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "core/clock.h"
 #include "core/socket_layer.h"
@@ -21,6 +22,7 @@
 #include "nodes/fake_node.h"
 #include "nodes/node_family.h"
 #include "nodes/ui/node_options_dlg.h"
+#include "shell/family_dialogs.h"
 #include "sim/simulator.h"
 
 // Readable failure messages for Qt texts.
@@ -31,7 +33,6 @@ namespace {
 
 constexpr std::uint32_t kEightPort = 0x90000008;
 constexpr std::uint32_t kTwoPort = 0x90000002;
-constexpr std::uint32_t kSingleUniverse = 0x90000011;
 
 sim::DeviceIdentity identity(std::uint32_t typeCode, std::uint8_t macLast, std::array<std::uint8_t, 4> ip) {
   sim::DeviceIdentity id;
@@ -262,6 +263,27 @@ TEST_F(NodeDialogTest, DefaultSendsOneRestoreAndCancelSendsNothing) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_TRUE(simulator->requests().empty());
+}
+
+TEST_F(NodeDialogTest, TheRegisteredOpenerReadsTheDeviceAndRunsTheDialogModally) {
+  FamilyRegistry registry;
+  registerFamilyDialogs(registry);
+  for (const NodeFamily& family : nodeFamilies())
+    EXPECT_NE(registry.find(familyFor(family.typeCode)), nullptr) << std::hex << family.typeCode;
+
+  QString caption;
+  QTimer closer;  // closes the dialog once it runs, however long opening took
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      caption = modal->windowTitle();
+      modal->close();
+    }
+  });
+  closer.start(20);
+  table.setSelectedIndex(1);
+  (*registry.find(familyFor(kTwoPort)))(nullptr, table, *transport);
+  EXPECT_EQ(caption, "Parameter settings");
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}));
 }
 
 }  // namespace
