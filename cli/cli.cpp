@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cli/cli_args.h"
-#include "cli/demo_fleet.h"
+#include "sim/demo_fleet.h"
 #include "cli/device_lookup.h"
 #include "cli/node_commands.h"
 #include "cli/record_output.h"
@@ -122,7 +122,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::unique_ptr<sim::Simulator> demo;
   if (parsed.demo) {
     std::string error;
-    demo = startDemoFleet(parsed.link, &error);
+    demo = sim::startDemoFleet(parsed.link, &error);
     if (!demo) {
       err << "tavrik-cli: the demonstration fleet cannot start: " << error << '\n';
       return kExitNoAnswer;

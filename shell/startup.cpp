@@ -8,7 +8,7 @@
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "shell/app_identity.h"
-#include "shell/demo_fleet.h"
+#include "sim/demo_fleet.h"
 #include "shell/family_dialogs.h"
 #include "shell/main_frame.h"
 #include "shell/messages.h"
@@ -43,7 +43,7 @@ int runWorkbench(const AppOptions& options) {
   std::unique_ptr<sim::Simulator> demo;
   if (options.demo) {
     std::string error;
-    demo = startDemoFleet(settings, &error);
+    demo = sim::startDemoFleet(settings, &error);
     if (!demo) {
       showMessageBox(nullptr, QStringLiteral("The demonstration fleet cannot start: ") +
                                   QString::fromStdString(error));

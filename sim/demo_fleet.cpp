@@ -1,15 +1,15 @@
-#include "shell/demo_fleet.h"
+#include "sim/demo_fleet.h"
 
-namespace tavrik {
+namespace tavrik::sim {
 namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 }
 
-std::unique_ptr<sim::Simulator> startDemoFleet(LinkSettings& settings, std::string* error) {
-  sim::SimulatorOptions options;
+std::unique_ptr<Simulator> startDemoFleet(LinkSettings& settings, std::string* error) {
+  SimulatorOptions options;
   options.address = kLoopback;
   options.port = 0;
-  auto fleet = std::make_unique<sim::Simulator>(sim::Fleet::builtIn(), options);
+  auto fleet = std::make_unique<Simulator>(Fleet::builtIn(), options);
   if (!fleet->start(error)) return nullptr;
   settings.interfaces = {kLoopback};
   settings.broadcastAddress = kLoopback;
@@ -17,4 +17,4 @@ std::unique_ptr<sim::Simulator> startDemoFleet(LinkSettings& settings, std::stri
   return fleet;
 }
 
-}  // namespace tavrik
+}  // namespace tavrik::sim
