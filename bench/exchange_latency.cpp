@@ -11,6 +11,7 @@
 #include "core/request.h"
 #include "core/udp_transport.h"
 #include "sim/fleet.h"
+#include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
 using namespace tavrik;
@@ -29,20 +30,14 @@ double percentile(std::vector<double> sorted, double p) {
 }  // namespace
 
 int main() {
-  sim::SimulatorOptions options;
-  options.address = "127.0.0.1";
-  options.port = 0;
-  options.spreadMs = 0;
-  sim::Simulator simulator(sim::Fleet::builtIn(), options);
+  LinkSettings link;
   std::string error;
-  if (!simulator.start(&error)) {
+  const auto fleet = sim::startOnLoopback(sim::Fleet::builtIn(), link, 0, &error);
+  if (!fleet) {
     std::fprintf(stderr, "cannot start the simulator: %s\n", error.c_str());
     return 1;
   }
-  LinkSettings link;
-  link.interfaces = {"127.0.0.1"};
-  link.broadcastAddress = "127.0.0.1";
-  link.devicePort = simulator.port();
+  const sim::Simulator& simulator = *fleet;
   UdpTransport transport(systemSocketLayer(), steadyClock(), link, link.interfaces);
   const auto request = buildCheckedRequest(OP_QUERY_DEVICE, simulator.key(3));
 

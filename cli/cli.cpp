@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cli/cli_args.h"
-#include "sim/demo_fleet.h"
+#include "sim/loopback_fleet.h"
 #include "cli/device_lookup.h"
 #include "cli/node_commands.h"
 #include "cli/record_output.h"

@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "sim/fleet.h"
+#include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
 namespace tavrik::cli::test {
@@ -33,19 +34,15 @@ class CliTest : public ::testing::Test {
   void SetUp() override { startWith(sim::Fleet::builtIn()); }
 
   void startWith(sim::Fleet fleet) {
-    sim::SimulatorOptions options;
-    options.address = "127.0.0.1";
-    options.port = 0;
-    options.spreadMs = 0;
-    sim_ = std::make_unique<sim::Simulator>(std::move(fleet), options);
     std::string error;
-    ASSERT_TRUE(sim_->start(&error)) << error;
+    sim_ = sim::startOnLoopback(std::move(fleet), link_, 0, &error);
+    ASSERT_TRUE(sim_) << error;
   }
 
   // Runs the CLI pointed at the simulator only, with an ephemeral search port.
   CliRun run(std::vector<std::string> command) {
-    std::vector<std::string> args = {"--interface",   "127.0.0.1", "--broadcast",   "127.0.0.1",
-                                     "--device-port", std::to_string(sim_->port()), "--search-port", "0"};
+    std::vector<std::string> args = {"--interface",   link_.interfaces.front(), "--broadcast",   link_.broadcastAddress,
+                                     "--device-port", std::to_string(link_.devicePort), "--search-port", "0"};
     args.insert(args.end(), command.begin(), command.end());
     return runWith(args);
   }
@@ -59,6 +56,7 @@ class CliTest : public ::testing::Test {
     return 0;
   }
 
+  LinkSettings link_;
   std::unique_ptr<sim::Simulator> sim_;
 };
 

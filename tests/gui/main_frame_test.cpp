@@ -23,6 +23,7 @@
 #include "shell/main_frame.h"
 #include "shell/preview_pane.h"
 #include "sim/default_blocks.h"
+#include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
 namespace tavrik {
@@ -67,16 +68,9 @@ class MainFrameTest : public ::testing::Test {
   static void SetUpTestSuite() { test::ensureApplication(); }
 
   void SetUp() override {
-    sim::SimulatorOptions options;
-    options.address = "127.0.0.1";
-    options.port = 0;
-    options.spreadMs = 0;
-    simulator = std::make_unique<sim::Simulator>(threeDevices(), options);
     std::string error;
-    ASSERT_TRUE(simulator->start(&error)) << error;
-    settings.interfaces = {"127.0.0.1"};
-    settings.broadcastAddress = "127.0.0.1";
-    settings.devicePort = simulator->port();
+    simulator = sim::startOnLoopback(threeDevices(), settings, 0, &error);
+    ASSERT_TRUE(simulator) << error;
     settings.searchPort = 0;
     transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings,
                                                settings.interfaces);

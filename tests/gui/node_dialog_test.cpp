@@ -23,6 +23,7 @@
 #include "nodes/node_family.h"
 #include "nodes/ui/node_options_dlg.h"
 #include "shell/family_dialogs.h"
+#include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
 // Readable failure messages for Qt texts.
@@ -80,16 +81,9 @@ class NodeDialogTest : public ::testing::Test {
   static void SetUpTestSuite() { test::ensureApplication(); }
 
   void SetUp() override {
-    sim::SimulatorOptions options;
-    options.address = "127.0.0.1";
-    options.port = 0;
-    options.spreadMs = 0;
-    simulator = std::make_unique<sim::Simulator>(twoNodes(), options);
     std::string error;
-    ASSERT_TRUE(simulator->start(&error)) << error;
-    settings.interfaces = {"127.0.0.1"};
-    settings.broadcastAddress = "127.0.0.1";
-    settings.devicePort = simulator->port();
+    simulator = sim::startOnLoopback(twoNodes(), settings, 0, &error);
+    ASSERT_TRUE(simulator) << error;
     transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings,
                                                settings.interfaces);
     for (std::size_t i = 0; i < simulator->deviceCount(); ++i) table.append(simulator->record(i));

@@ -11,6 +11,7 @@
 #include "core/request.h"
 #include "core/udp_transport.h"
 #include "sim/fleet.h"
+#include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
 namespace tavrik {
@@ -24,21 +25,13 @@ constexpr std::size_t kQueryReplyLength = 96;
 class TransportLoopback : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::SimulatorOptions options;
-    options.address = "127.0.0.1";
-    options.port = 0;
-    options.spreadMs = 0;
-    sim_ = std::make_unique<sim::Simulator>(sim::Fleet::builtIn(), options);
     std::string error;
-    ASSERT_TRUE(sim_->start(&error)) << error;
+    sim_ = sim::startOnLoopback(sim::Fleet::builtIn(), link_, 0, &error);
+    ASSERT_TRUE(sim_) << error;
   }
 
   UdpTransport transport(std::vector<std::string> interfaces) {
-    LinkSettings link;
-    link.interfaces = interfaces;
-    link.broadcastAddress = "127.0.0.1";
-    link.devicePort = sim_->port();
-    return UdpTransport(systemSocketLayer(), steadyClock(), link, std::move(interfaces));
+    return UdpTransport(systemSocketLayer(), steadyClock(), link_, std::move(interfaces));
   }
 
   Bytes query(std::size_t device) const { return buildCheckedRequest(OP_QUERY_DEVICE, sim_->key(device)); }
@@ -56,6 +49,7 @@ class TransportLoopback : public ::testing::Test {
   }
 
   const std::vector<std::string> kThree = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+  LinkSettings link_;
   std::unique_ptr<sim::Simulator> sim_;
 };
 
