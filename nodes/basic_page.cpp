@@ -21,11 +21,11 @@ constexpr std::array kDisplayHold{"Always On"sv, "10 seconds"sv, "30 seconds"sv,
                                   "2 minutes"sv};
 constexpr std::array kRdm{"Off"sv, "On"sv};
 
-constexpr std::array kSpecs{
-    BasicPageSpec{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},
-    BasicPageSpec{BasicPageVariant::Pavo4, "CPavo4BasicSettingDlg", false, false, true, true},
-    BasicPageSpec{BasicPageVariant::Pavo1EM, "CPavo1EMBasicSettingDlg", false, false, true, false},
-    BasicPageSpec{BasicPageVariant::Pavo1RdmEM, "CPavo1RdmEMBasicSettingDlg", false, true, false,
+constexpr std::array kLayouts{
+    BasicPageLayout{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},
+    BasicPageLayout{BasicPageVariant::Pavo4, "CPavo4BasicSettingDlg", false, false, true, true},
+    BasicPageLayout{BasicPageVariant::Pavo1EM, "CPavo1EMBasicSettingDlg", false, false, true, false},
+    BasicPageLayout{BasicPageVariant::Pavo1RdmEM, "CPavo1RdmEMBasicSettingDlg", false, true, false,
                   false},
 };
 
@@ -43,21 +43,21 @@ void copyBytes(const NetworkBlock& from, NetworkBlock& to, std::size_t offset, s
 
 }  // namespace
 
-const BasicPageSpec& basicPageSpec(BasicPageVariant variant) {
-  return *std::find_if(kSpecs.begin(), kSpecs.end(),
-                       [variant](const BasicPageSpec& s) { return s.variant == variant; });
+const BasicPageLayout& basicPageLayout(BasicPageVariant variant) {
+  return *std::find_if(kLayouts.begin(), kLayouts.end(),
+                       [variant](const BasicPageLayout& s) { return s.variant == variant; });
 }
 
-BasicPageModel::BasicPageModel(BasicPageVariant variant) : spec_(basicPageSpec(variant)) {
+BasicPageModel::BasicPageModel(BasicPageVariant variant) : layout_(basicPageLayout(variant)) {
   updateIpTypeControls();
 }
 
 ChoiceList BasicPageModel::ipTypeList() { return kIpTypes; }
 ChoiceList BasicPageModel::dmxHoldList() const {
-  return spec_.rdmPage ? ChoiceList(kRdmDmxHold) : ChoiceList(kDmxHold);
+  return layout_.rdmPage ? ChoiceList(kRdmDmxHold) : ChoiceList(kDmxHold);
 }
 ChoiceList BasicPageModel::displayHoldList() { return kDisplayHold; }
-ChoiceList BasicPageModel::rdmList() const { return spec_.rdmPage ? ChoiceList(kRdm) : ChoiceList(); }
+ChoiceList BasicPageModel::rdmList() const { return layout_.rdmPage ? ChoiceList(kRdm) : ChoiceList(); }
 
 const AddressGroup& BasicPageModel::node(NodeId id) const { return id == NodeId::A ? nodeA_ : nodeB_; }
 AddressGroup& BasicPageModel::mutableNode(NodeId id) { return id == NodeId::A ? nodeA_ : nodeB_; }
@@ -80,7 +80,7 @@ void BasicPageModel::showBlock(const NetworkBlock& block) {
   deviceName_ = getText(block, netblock::kName, netblock::kNameSize);
   dmxHold_ = selectionFromByte(dmxHoldList(), block[netblock::kDmxHold]);
   displayHold_ = selectionFromByte(displayHoldList(), block[netblock::kDisplayHold]);
-  if (spec_.rdmPage) rdm_ = selectionFromByte(rdmList(), block[netblock::kRdm]);
+  if (layout_.rdmPage) rdm_ = selectionFromByte(rdmList(), block[netblock::kRdm]);
   ipType_ = selectionFromByte(ipTypeList(), block[netblock::kIpType]);
   loadAddresses(nodeA_, netblock::kNodeACurrent);
   loadAddresses(nodeB_, netblock::kNodeBCurrent);
@@ -98,9 +98,9 @@ void BasicPageModel::updateIpTypeControls() {
   if (ipType_ < 0 || ipType_ > kCustomIp) return;
   const bool custom = ipType_ == kCustomIp;
   nodeA_.enabled = custom;
-  nodeB_.enabled = custom && spec_.twoNodes;
+  nodeB_.enabled = custom && layout_.twoNodes;
   loadAddresses(nodeA_, custom ? netblock::kNodeAStatic : netblock::kNodeACurrent);
-  if (spec_.twoNodes) loadAddresses(nodeB_, custom ? netblock::kNodeBStatic : netblock::kNodeBCurrent);
+  if (layout_.twoNodes) loadAddresses(nodeB_, custom ? netblock::kNodeBStatic : netblock::kNodeBCurrent);
 }
 
 NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const {
@@ -108,7 +108,7 @@ NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const 
   putText(block, netblock::kName, netblock::kNameSize, deviceName_);
   block[netblock::kDmxHold] = byteFromSelection(dmxHold_);
   block[netblock::kDisplayHold] = byteFromSelection(displayHold_);
-  block[netblock::kRdm] = spec_.rdmPage ? byteFromSelection(rdm_) : lastRead[netblock::kRdm];
+  block[netblock::kRdm] = layout_.rdmPage ? byteFromSelection(rdm_) : lastRead[netblock::kRdm];
   block[netblock::kIpType] = byteFromSelection(ipType_);
   putGroup(block, netblock::kNodeAStatic, nodeA_);
   putGroup(block, netblock::kNodeBStatic, nodeB_);

@@ -14,7 +14,7 @@ namespace tavrik {
 
 enum class BasicPageVariant { Pavo8, Pavo4, Pavo1EM, Pavo1RdmEM };
 
-struct BasicPageSpec {
+struct BasicPageLayout {
   BasicPageVariant variant;
   std::string_view className;  // "CPavo8BasicSettingDlg"
   bool twoNodes;               // NodeB group shown and tied to the IP type
@@ -23,7 +23,7 @@ struct BasicPageSpec {
   bool displayHoldVisible;
 };
 
-const BasicPageSpec& basicPageSpec(BasicPageVariant variant);
+const BasicPageLayout& basicPageLayout(BasicPageVariant variant);
 
 using Ipv4 = std::array<std::uint8_t, 4>;
 
@@ -42,7 +42,7 @@ class BasicPageModel {
   // without a selection, then UpdateIpTypeControls.
   explicit BasicPageModel(BasicPageVariant variant);
 
-  const BasicPageSpec& spec() const { return spec_; }
+  const BasicPageLayout& layout() const { return layout_; }
 
   static ChoiceList ipTypeList();
   ChoiceList dmxHoldList() const;  // last entry "off", "Off" on the RDM page
@@ -83,7 +83,7 @@ class BasicPageModel {
   AddressGroup& mutableNode(NodeId id);
   void loadAddresses(AddressGroup& group, std::size_t offset);
 
-  const BasicPageSpec& spec_;
+  const BasicPageLayout& layout_;
   std::string deviceName_;
   int dmxHold_ = -1;
   int displayHold_ = -1;

@@ -113,7 +113,7 @@ void addNodeAddresses(std::vector<Setting>& out, NodeId id, const std::string& p
   }
 }
 
-void addBasicSettings(std::vector<Setting>& out, const BasicPageSpec& spec) {
+void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) {
   Setting name;
   name.name = "basic.device_name";
   name.get = [](const Model& m) { return m.basicPage().deviceName(); };
@@ -123,13 +123,13 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageSpec& spec) {
     return std::nullopt;
   };
   out.push_back(std::move(name));
-  if (spec.dmxHoldVisible) {
+  if (layout.dmxHoldVisible) {
     out.push_back(choiceSetting(
         "basic.dmx_hold", [](const Model& m) { return m.basicPage().dmxHoldList(); },
         [](const Model& m) { return m.basicPage().dmxHold(); },
         [](Model& m, int i) { m.basicPage().setDmxHold(i); }));
   }
-  if (spec.displayHoldVisible) {
+  if (layout.displayHoldVisible) {
     out.push_back(choiceSetting(
         "basic.display_hold", [](const Model&) { return BasicPageModel::displayHoldList(); },
         [](const Model& m) { return m.basicPage().displayHold(); },
@@ -140,7 +140,7 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageSpec& spec) {
       [](const Model& m) { return m.basicPage().ipType(); },
       [](Model& m, int i) { m.basicPage().onIpTypeChanged(i); }));
   addNodeAddresses(out, NodeId::A, "basic.nodeA.");
-  if (spec.twoNodes) addNodeAddresses(out, NodeId::B, "basic.nodeB.");
+  if (layout.twoNodes) addNodeAddresses(out, NodeId::B, "basic.nodeB.");
 }
 
 void addUniverseSettings(std::vector<Setting>& out, int page) {
@@ -154,10 +154,10 @@ void addUniverseSettings(std::vector<Setting>& out, int page) {
 
 void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int page,
                      const std::string& prefix, int p) {
-  const PortPageSpec& spec = model.spec();
+  const PortPageLayout& layout = model.layout();
   const std::string base = prefix + ".port" + std::to_string(model.portNumber(p)) + ".";
   const auto port = [page, p](const Model& m) -> const PortControls& { return m.portPage(page).port(p); };
-  if (spec.modeVisible) {
+  if (layout.modeVisible) {
     out.push_back(choiceSetting(
         base + "mode", [](const Model&) { return PortPageModel::modeList(); },
         [port](const Model& m) { return port(m).mode; },
@@ -166,18 +166,18 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
   out.push_back(numberSetting(
       base + "universe", kMaxByte, [port](const Model& m) { return port(m).universe.text; },
       [page, p](Model& m, std::string v) { m.portPage(page).onUniverseEdited(p, std::move(v)); }));
-  if (spec.mergeVisible) {
+  if (layout.mergeVisible) {
     out.push_back(choiceSetting(
         base + "merge", [](const Model&) { return PortPageModel::mergeList(); },
         [port](const Model& m) { return port(m).merge; },
         [page, p](Model& m, int i) { m.portPage(page).setMerge(p, i); }));
   }
-  if (spec.frameRateVisible) {
+  if (layout.frameRateVisible) {
     out.push_back(numberSetting(
         base + "frame_rate", kMaxFrameRate, [port](const Model& m) { return port(m).frameRate.text; },
         [page, p](Model& m, std::string v) { m.portPage(page).setFrameRateText(p, std::move(v)); }));
   }
-  if (!spec.unicastVisible) return;
+  if (!layout.unicastVisible) return;
   auto unicast = switchSetting(
       base + "unicast", [port](const Model& m) { return port(m).unicast; },
       [page, p](Model& m, bool on) { m.portPage(page).onUnicastClicked(p, on); });
@@ -194,10 +194,10 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
 
 std::vector<Setting> settingsOf(const Model& model) {
   std::vector<Setting> out;
-  addBasicSettings(out, model.basicPage().spec());
+  addBasicSettings(out, model.basicPage().layout());
   for (int page = 0; page < model.portPageCount(); ++page) {
     const PortPageModel& pm = model.portPage(page);
-    if (pm.spec().kind == PortPageKind::Universe) {
+    if (pm.layout().kind == PortPageKind::Universe) {
       addUniverseSettings(out, page);
       continue;
     }

@@ -18,29 +18,29 @@ constexpr std::array kModes{"Input"sv, "Output"sv};
 constexpr std::array kMerges{"OFF"sv, "HTP"sv, "LTP"sv, "Backup"sv};
 
 using K = PortPageKind;
-constexpr std::array kSpecs{
+constexpr std::array kLayouts{
     //           variant                        class                      kind           ports slot number mode  merge  rate   unicast
-    PortPageSpec{PortPageVariant::Pavo8NodeA, "CPavo8NodeASettingDlg", K::MultiPort, 4, 0, 1, true, true, true, true},
-    PortPageSpec{PortPageVariant::Pavo8NodeB, "CPavo8NodeBSettingDlg", K::MultiPort, 4, 0, 5, true, true, true, true},
-    PortPageSpec{PortPageVariant::Pavo2NodeA, "CPavo2NodeASettingDlg", K::MultiPort, 2, 0, 1, true, true, true, true},
-    PortPageSpec{PortPageVariant::Pavo1NodeA, "CPavo1NodeASettingDlg", K::OnePort, 1, 1, 1, true, false, true, true},
-    PortPageSpec{PortPageVariant::Pavo1EMNodeA, "CPavo1EMNodeASettingDlg", K::Universe, 1, 0, 1, false, false, false, false},
+    PortPageLayout{PortPageVariant::Pavo8NodeA, "CPavo8NodeASettingDlg", K::MultiPort, 4, 0, 1, true, true, true, true},
+    PortPageLayout{PortPageVariant::Pavo8NodeB, "CPavo8NodeBSettingDlg", K::MultiPort, 4, 0, 5, true, true, true, true},
+    PortPageLayout{PortPageVariant::Pavo2NodeA, "CPavo2NodeASettingDlg", K::MultiPort, 2, 0, 1, true, true, true, true},
+    PortPageLayout{PortPageVariant::Pavo1NodeA, "CPavo1NodeASettingDlg", K::OnePort, 1, 1, 1, true, false, true, true},
+    PortPageLayout{PortPageVariant::Pavo1EMNodeA, "CPavo1EMNodeASettingDlg", K::Universe, 1, 0, 1, false, false, false, false},
 };
 
 std::uint8_t low8(std::uint32_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 }  // namespace
 
-const PortPageSpec& portPageSpec(PortPageVariant variant) {
-  return *std::find_if(kSpecs.begin(), kSpecs.end(),
-                       [variant](const PortPageSpec& s) { return s.variant == variant; });
+const PortPageLayout& portPageLayout(PortPageVariant variant) {
+  return *std::find_if(kLayouts.begin(), kLayouts.end(),
+                       [variant](const PortPageLayout& s) { return s.variant == variant; });
 }
 
 ChoiceList PortPageModel::modeList() { return kModes; }
 ChoiceList PortPageModel::mergeList() { return kMerges; }
 
 PortPageModel::PortPageModel(PortPageVariant variant)
-    : spec_(portPageSpec(variant)), ports_(static_cast<std::size_t>(spec_.portCount)) {
+    : layout_(portPageLayout(variant)), ports_(static_cast<std::size_t>(layout_.portCount)) {
   updatePortTitles();
 }
 
@@ -50,7 +50,7 @@ void PortPageModel::setUnicastIp(int port, const Ipv4& address) { at(port).unica
 
 std::optional<FieldIssue> PortPageModel::onModeChanged(int port, int index) {
   at(port).mode = clampSelection(modeList(), index);
-  auto issue = spec_.kind == K::MultiPort ? syncSubNet(port) : validate();
+  auto issue = layout_.kind == K::MultiPort ? syncSubNet(port) : validate();
   updatePortTitles();
   updateUnicastControls(port);
   return issue;
@@ -58,7 +58,7 @@ std::optional<FieldIssue> PortPageModel::onModeChanged(int port, int index) {
 
 std::optional<FieldIssue> PortPageModel::onUniverseEdited(int port, std::string text) {
   at(port).universe.text = std::move(text);
-  auto issue = spec_.kind == K::MultiPort ? syncSubNet(port) : validate();
+  auto issue = layout_.kind == K::MultiPort ? syncSubNet(port) : validate();
   updatePortTitles();
   return issue;
 }
@@ -77,7 +77,7 @@ void PortPageModel::onUnicastClicked(int port, bool checked) {
 
 void PortPageModel::showBlock(const PortBlock& block) {
   for (int i = 0; i < portCount(); ++i) {
-    const auto record = portRecord(block, static_cast<std::size_t>(spec_.firstSlot + i));
+    const auto record = portRecord(block, static_cast<std::size_t>(layout_.firstSlot + i));
     PortControls& p = at(i);
     p.mode = selectionFromByte(modeList(), record[portrec::kMode]);
     p.merge = selectionFromByte(mergeList(), record[portrec::kMerge]);
@@ -85,7 +85,7 @@ void PortPageModel::showBlock(const PortBlock& block) {
     std::copy_n(record.begin() + portrec::kUnicastIp, p.unicastIp.size(), p.unicastIp.begin());
     p.universe.value = record[portrec::kSubUni];
     p.frameRate.value = record[portrec::kFrameRate];
-    if (spec_.kind == K::Universe) net_.value = record[portrec::kNet];
+    if (layout_.kind == K::Universe) net_.value = record[portrec::kNet];
   }
   updatePortTitles();
   showNumbers();
@@ -95,15 +95,15 @@ void PortPageModel::showBlock(const PortBlock& block) {
 PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
   PortCandidate candidate{lastRead, validate()};
   for (int i = 0; i < portCount(); ++i) {
-    const auto record = portRecord(candidate.block, static_cast<std::size_t>(spec_.firstSlot + i));
+    const auto record = portRecord(candidate.block, static_cast<std::size_t>(layout_.firstSlot + i));
     const PortControls& p = port(i);
-    record[portrec::kMode] = spec_.kind == K::Universe ? kOutput : byteFromSelection(p.mode);
+    record[portrec::kMode] = layout_.kind == K::Universe ? kOutput : byteFromSelection(p.mode);
     record[portrec::kMerge] = byteFromSelection(p.merge);
     record[portrec::kUnicast] = p.unicast ? 1 : 0;
     std::copy(p.unicastIp.begin(), p.unicastIp.end(), record.begin() + portrec::kUnicastIp);
     record[portrec::kSubUni] = low8(p.universe.value);
     record[portrec::kFrameRate] = low8(p.frameRate.value);
-    if (spec_.kind == K::Universe) record[portrec::kNet] = low8(net_.value);
+    if (layout_.kind == K::Universe) record[portrec::kNet] = low8(net_.value);
   }
   sealPortBlock(candidate.block);
   return candidate;
@@ -114,12 +114,12 @@ std::optional<FieldIssue> PortPageModel::validate() {
     return warning ? std::optional<FieldIssue>(FieldIssue{port, field, std::move(*warning)})
                    : std::nullopt;
   };
-  if (spec_.kind == K::Universe) {
+  if (layout_.kind == K::Universe) {
     if (auto issue = fail(0, PortField::Net, takeNumber(net_))) return issue;
   }
   for (int i = 0; i < portCount(); ++i) {
     if (auto issue = fail(i, PortField::Universe, takeNumber(at(i).universe, 0, kMaxUniverse))) return issue;
-    if (!spec_.frameRateVisible) continue;
+    if (!layout_.frameRateVisible) continue;
     if (auto issue = fail(i, PortField::FrameRate, takeNumber(at(i).frameRate, 0, kMaxFrameRate))) return issue;
   }
   return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<FieldIssue> PortPageModel::validate() {
 std::string PortPageModel::titleOf(int port) const {
   const unsigned u = low8(ports_[static_cast<std::size_t>(port)].universe.value);
   char text[64];
-  if (spec_.kind == K::Universe) {
+  if (layout_.kind == K::Universe) {
     const unsigned net = low8(net_.value);
     std::snprintf(text, sizeof text, "UNIVERSE = %u ( %02X-%X-%X )", net * 256 + u, net, u >> 4, u & 15);
   } else {

@@ -28,7 +28,7 @@ enum class PortPageVariant { Pavo8NodeA, Pavo8NodeB, Pavo2NodeA, Pavo1NodeA, Pav
 // edits Net and Sub-Uni of one port and always writes mode "Output".
 enum class PortPageKind { MultiPort, OnePort, Universe };
 
-struct PortPageSpec {
+struct PortPageLayout {
   PortPageVariant variant;
   std::string_view className;  // "CPavo8NodeASettingDlg"
   PortPageKind kind;
@@ -41,7 +41,7 @@ struct PortPageSpec {
   bool unicastVisible;
 };
 
-const PortPageSpec& portPageSpec(PortPageVariant variant);
+const PortPageLayout& portPageLayout(PortPageVariant variant);
 
 // What one port's controls hold.
 struct PortControls {
@@ -75,12 +75,12 @@ class PortPageModel {
   // Page creation: every port "Output", merge without a selection, numbers 0.
   explicit PortPageModel(PortPageVariant variant);
 
-  const PortPageSpec& spec() const { return spec_; }
+  const PortPageLayout& layout() const { return layout_; }
   static ChoiceList modeList();   // "Input", "Output"
   static ChoiceList mergeList();  // "OFF", "HTP", "LTP", "Backup"
 
   int portCount() const { return static_cast<int>(ports_.size()); }
-  int portNumber(int port) const { return spec_.firstPortNumber + port; }
+  int portNumber(int port) const { return layout_.firstPortNumber + port; }
   const PortControls& port(int port) const { return ports_.at(static_cast<std::size_t>(port)); }
   const NumberField& net() const { return net_; }  // universe page only
 
@@ -118,7 +118,7 @@ class PortPageModel {
   std::string titleOf(int port) const;
   void showNumbers();
 
-  const PortPageSpec& spec_;
+  const PortPageLayout& layout_;
   std::vector<PortControls> ports_;
   NumberField net_;
 };

@@ -10,13 +10,13 @@
 
 namespace tavrik {
 
-struct ColumnSpec {
+struct ColumnLayout {
   const char* title;
   int width;
 };
 
 constexpr std::size_t kDeviceColumnCount = 8;
-constexpr std::array<ColumnSpec, kDeviceColumnCount> kDeviceColumns{{
+constexpr std::array<ColumnLayout, kDeviceColumnCount> kDeviceColumns{{
     {"No.", 100},
     {"Device Type", 130},
     {"MAC", 150},
@@ -32,7 +32,7 @@ constexpr std::size_t kFirstRefreshedColumn = 1;
 constexpr std::size_t kLastRefreshedColumn = 6;
 
 constexpr std::size_t kSearchColumnCount = 4;
-constexpr std::array<ColumnSpec, kSearchColumnCount> kSearchColumns{{
+constexpr std::array<ColumnLayout, kSearchColumnCount> kSearchColumns{{
     {"No.", 50},
     {"Device Type", 100},
     {"Mac", 120},

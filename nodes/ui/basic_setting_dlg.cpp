@@ -36,12 +36,12 @@ CBasicSettingDlg::CBasicSettingDlg(BasicPageModel& model, QWidget* parent)
   form->addRow(tr("DMX Hold Time:"), dmxHold_);
   form->addRow(tr("Display Hold Time:"), displayHold_);
   form->addRow(tr("IP Type:"), ipType_);
-  form->setRowVisible(dmxHold_, model_.spec().dmxHoldVisible);
-  form->setRowVisible(displayHold_, model_.spec().displayHoldVisible);
+  form->setRowVisible(dmxHold_, model_.layout().dmxHoldVisible);
+  form->setRowVisible(displayHold_, model_.layout().displayHoldVisible);
 
   nodeA_ = makeNodeGroup(NodeId::A, QStringLiteral("NodeA"));
   nodeB_ = makeNodeGroup(NodeId::B, QStringLiteral("NodeB"));
-  nodeB_.group->setVisible(model_.spec().twoNodes);
+  nodeB_.group->setVisible(model_.layout().twoNodes);
   auto* nodes = new QHBoxLayout;
   nodes->addWidget(nodeA_.group);
   nodes->addWidget(nodeB_.group);

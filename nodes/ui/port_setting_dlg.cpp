@@ -41,8 +41,8 @@ CPortSettingDlg::CPortSettingDlg(PortPageModel& model, QWidget* parent)
 }
 
 QGroupBox* CPortSettingDlg::makePortGroup(int port) {
-  const PortPageSpec& spec = model_.spec();
-  const bool universePage = spec.kind == PortPageKind::Universe;
+  const PortPageLayout& layout = model_.layout();
+  const bool universePage = layout.kind == PortPageKind::Universe;
   const QString prefix = QStringLiteral("port%1.").arg(port + 1);
   PortControlsUi& ui = ports_[static_cast<std::size_t>(port)];
   ui.group = new QGroupBox(this);
@@ -51,7 +51,7 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
   ui.mode = makeChoiceCombo(PortPageModel::modeList(), ui.group);
   ui.mode->setObjectName(prefix + "mode");
   form->addRow(tr("Mode:"), ui.mode);
-  form->setRowVisible(ui.mode, spec.modeVisible);
+  form->setRowVisible(ui.mode, layout.modeVisible);
 
   if (universePage) {
     net_ = makeNumberField(QStringLiteral("net"), ui.group);
@@ -63,11 +63,11 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
   ui.merge = makeChoiceCombo(PortPageModel::mergeList(), ui.group);
   ui.merge->setObjectName(prefix + "merge");
   form->addRow(tr("Merge:"), ui.merge);
-  form->setRowVisible(ui.merge, spec.mergeVisible);
+  form->setRowVisible(ui.merge, layout.mergeVisible);
 
   ui.frameRate = makeNumberField(prefix + "frameRate", ui.group);
   form->addRow(tr("Frame Rate\n(10-40):"), ui.frameRate);
-  form->setRowVisible(ui.frameRate, spec.frameRateVisible);
+  form->setRowVisible(ui.frameRate, layout.frameRateVisible);
 
   ui.unicast = new QCheckBox(ui.group);
   ui.unicast->setObjectName(prefix + "unicast");
@@ -79,7 +79,7 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
   unicastLayout->addWidget(ui.unicast);
   unicastLayout->addWidget(ui.address, 1);
   form->addRow(tr("Unicast:"), unicastRow);
-  form->setRowVisible(unicastRow, spec.unicastVisible);
+  form->setRowVisible(unicastRow, layout.unicastVisible);
   return ui.group;
 }
 
