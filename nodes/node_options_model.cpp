@@ -14,15 +14,20 @@ std::optional<DeviceKey> NodeOptionsModel::selectedKey() const {
   return entry->key();
 }
 
-OperationReport NodeOptionsModel::open() {
+OperationReport NodeOptionsModel::withSelectedKey(
+    const std::function<void(const DeviceKey&, OperationReport&)>& operation) {
   OperationReport report;
-  const auto key = selectedKey();
-  if (!key) {
+  if (const auto key = selectedKey())
+    operation(*key, report);
+  else
     report.add(BlockId::Device, Outcome::NoDevice);
-    return report;
-  }
-  if (readChain(*key, report) && !family_.keepsNodeBMac) panel_.nodeBMacVisible = false;
   return report;
+}
+
+OperationReport NodeOptionsModel::open() {
+  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+    if (readChain(key, report) && !family_.keepsNodeBMac) panel_.nodeBMacVisible = false;
+  });
 }
 
 bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
@@ -53,16 +58,11 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
 }
 
 OperationReport NodeOptionsModel::applyChanges() {
-  OperationReport report;
-  const auto key = selectedKey();
-  if (!key) {
-    report.add(BlockId::Device, Outcome::NoDevice);
-    return report;
-  }
-  bool changed = applyNetwork(*key, report);
-  for (int i = 0; i < portPageCount(); ++i) changed = applyPorts(*key, i, report) || changed;
-  if (changed) report.add(BlockId::Apply, outcomeOf(sendApply(transport_, *key)));
-  return report;
+  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+    bool changed = applyNetwork(key, report);
+    for (int i = 0; i < portPageCount(); ++i) changed = applyPorts(key, i, report) || changed;
+    if (changed) report.add(BlockId::Apply, outcomeOf(sendApply(transport_, key)));
+  });
 }
 
 // Returns whether a write was attempted.
@@ -107,14 +107,9 @@ ConfirmResult NodeOptionsModel::confirm() {
 }
 
 OperationReport NodeOptionsModel::restoreDefaults() {
-  OperationReport report;
-  const auto key = selectedKey();
-  if (!key) {
-    report.add(BlockId::Device, Outcome::NoDevice);
-    return report;
-  }
-  report.add(BlockId::RestoreDefaults, outcomeOf(sendRestoreDefaults(transport_, *key)));
-  return report;
+  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+    report.add(BlockId::RestoreDefaults, outcomeOf(sendRestoreDefaults(transport_, key)));
+  });
 }
 
 void NodeOptionsModel::selectTab(int index) {

@@ -4,6 +4,7 @@
 // blocks that changed. Thin widgets bind to this model; it knows no windows.
 //
 // Cancel needs nothing here: the dialog closes and nothing is sent.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,10 @@ class NodeOptionsModel {
   };
 
   std::optional<DeviceKey> selectedKey() const;
+  // Runs operation with the selected entry's key; without a selected entry
+  // nothing is sent and the report says so.
+  OperationReport withSelectedKey(
+      const std::function<void(const DeviceKey&, OperationReport&)>& operation);
   bool readChain(const DeviceKey& key, OperationReport& report);
   bool applyNetwork(const DeviceKey& key, OperationReport& report);
   bool applyPorts(const DeviceKey& key, int page, OperationReport& report);

@@ -8,11 +8,11 @@
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "shell/app_identity.h"
-#include "sim/loopback_fleet.h"
 #include "shell/family_dialogs.h"
 #include "shell/main_frame.h"
 #include "shell/messages.h"
 #include "shell/screenshot_script.h"
+#include "sim/loopback_fleet.h"
 
 namespace tavrik {
 

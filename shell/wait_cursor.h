@@ -14,4 +14,11 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Runs exchange under the wait cursor and returns its result.
+template <class Exchange>
+auto withWaitCursor(Exchange&& exchange) {
+  const WaitCursor wait;
+  return exchange();
+}
+
 }  // namespace tavrik

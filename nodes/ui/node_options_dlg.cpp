@@ -92,31 +92,19 @@ QLayout* CNodeOptionsDlg::makeButtons() {
 }
 
 void CNodeOptionsDlg::openDevice() {
-  OperationReport report;
-  {
-    WaitCursor wait;
-    report = model_.open();
-  }
+  const OperationReport report = withWaitCursor([this] { return model_.open(); });
   showInformation();
   refreshPages();
   showReport(tr("Reading"), report);
 }
 
 void CNodeOptionsDlg::apply() {
-  OperationReport report;
-  {
-    WaitCursor wait;
-    report = model_.applyChanges();
-  }
+  const OperationReport report = withWaitCursor([this] { return model_.applyChanges(); });
   afterWrite(tr("Apply"), report);
 }
 
 void CNodeOptionsDlg::confirm() {
-  ConfirmResult result;
-  {
-    WaitCursor wait;
-    result = model_.confirm();
-  }
+  const ConfirmResult result = withWaitCursor([this] { return model_.confirm(); });
   if (result.close) {
     accept();
     return;
@@ -125,11 +113,7 @@ void CNodeOptionsDlg::confirm() {
 }
 
 void CNodeOptionsDlg::restoreDefaults() {
-  OperationReport report;
-  {
-    WaitCursor wait;
-    report = model_.restoreDefaults();
-  }
+  const OperationReport report = withWaitCursor([this] { return model_.restoreDefaults(); });
   showReport(tr("Default"), report);
 }
 
