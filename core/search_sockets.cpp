@@ -39,7 +39,7 @@ void SearchSockets::broadcast(std::span<const std::uint8_t> request) {
 
 void SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {
   if (i >= sockets_.size()) return;
-  for (;;) {
+  for (std::size_t taken = 0; taken < kMaxDatagramsPerDrain; ++taken) {
     std::array<std::uint8_t, SearchSession::kReceiveBufferSize> buffer{};
     const int count = sockets_[i]->receive(buffer);
     if (count == DatagramSocket::kNothing) return;

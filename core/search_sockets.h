@@ -28,8 +28,12 @@ class SearchSockets {
   // Sends the request from every open socket in turn; results are not examined.
   void broadcast(std::span<const std::uint8_t> request);
 
-  // Reads every datagram waiting on socket i (up to 256 bytes each; longer
-  // ones are dropped) and hands each to sink.
+  // At most this many datagrams are taken per drain, so that a flood of
+  // datagrams cannot starve the countdown; the rest wait for the next one.
+  static constexpr std::size_t kMaxDatagramsPerDrain = 64;
+
+  // Reads the datagrams waiting on socket i, up to kMaxDatagramsPerDrain
+  // (up to 256 bytes each; longer ones are dropped), and hands each to sink.
   void drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
 
   std::vector<DatagramSocket*> sockets() const;

@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "shell/device_refresh.h"
 #include "shell/device_texts.h"
+#include "shell/eight_bit_text.h"
 #include "shell/wait_cursor.h"
 
 namespace tavrik {
@@ -52,7 +53,7 @@ void CConfigurationListCtrl::setCells(QTreeWidgetItem* item, int row, std::size_
   if (row < 0 || static_cast<std::size_t>(row) >= table_.size()) return;
   const auto texts = deviceRowTexts(table_.at(static_cast<std::size_t>(row)), row + 1);
   for (std::size_t c = first; c <= last; ++c)
-    item->setText(static_cast<int>(c), QString::fromStdString(texts[c]));
+    item->setText(static_cast<int>(c), fromDeviceText(texts[c]));
 }
 
 int CConfigurationListCtrl::selectedRow() const {

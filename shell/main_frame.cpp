@@ -175,7 +175,10 @@ void CMainFrame::placeOnScreen() {
   if (s == nullptr) return;
   const QRect g = s->geometry();
   const WindowRect r = mainWindowRect(g.width(), g.height());
-  setGeometry(g.x() + r.x, g.y() + r.y, r.width, r.height);
+  // A top-level move() places the outer frame; resize() sizes the inside,
+  // the nearest Qt comes to sizing the frame before it is shown.
+  resize(r.width, r.height);
+  move(g.x() + r.x, g.y() + r.y);
 }
 
 QAction* CMainFrame::action(int commandId) const {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/device_texts.h"
+#include "shell/eight_bit_text.h"
 
 namespace tavrik {
 
@@ -121,7 +122,7 @@ void CSearchDlg::addRow(std::size_t tableIndex) {
   const auto texts = searchRowTexts(table_.at(tableIndex), list_->topLevelItemCount() + 1);
   auto* item = new QTreeWidgetItem(list_);
   for (std::size_t c = 0; c < texts.size(); ++c)
-    item->setText(static_cast<int>(c), QString::fromStdString(texts[c]));
+    item->setText(static_cast<int>(c), fromDeviceText(texts[c]));
 }
 
 }  // namespace tavrik

@@ -11,6 +11,7 @@
 #include "nodes/network_block.h"
 #include "nodes/ui/ip_address_edit.h"
 #include "nodes/ui/page_controls.h"
+#include "shell/eight_bit_text.h"
 
 namespace tavrik {
 
@@ -74,7 +75,7 @@ CBasicSettingDlg::NodeFields CBasicSettingDlg::makeNodeGroup(NodeId id, const QS
 
 void CBasicSettingDlg::connectControls() {
   connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.setDeviceName(text.toStdString()); });
+          [this](const QString& text) { model_.setDeviceName(toDeviceText(text)); });
   connect(dmxHold_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setDmxHold(i); });
   connect(displayHold_, &QComboBox::currentIndexChanged, this,
           [this](int i) { model_.setDisplayHold(i); });
@@ -87,7 +88,7 @@ void CBasicSettingDlg::connectControls() {
 void CBasicSettingDlg::refresh() {
   const QSignalBlocker blockName(name_), blockDmx(dmxHold_), blockDisplay(displayHold_),
       blockIp(ipType_);
-  showText(name_, QString::fromStdString(model_.deviceName()));
+  showText(name_, fromDeviceText(model_.deviceName()));
   dmxHold_->setCurrentIndex(model_.dmxHold());
   displayHold_->setCurrentIndex(model_.displayHold());
   ipType_->setCurrentIndex(model_.ipType());

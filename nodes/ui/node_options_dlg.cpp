@@ -12,6 +12,7 @@
 #include "nodes/ui/basic_setting_dlg.h"
 #include "nodes/ui/page_controls.h"
 #include "nodes/ui/port_setting_dlg.h"
+#include "shell/eight_bit_text.h"
 #include "shell/wait_cursor.h"
 
 namespace tavrik {
@@ -119,9 +120,9 @@ void CNodeOptionsDlg::restoreDefaults() {
 
 void CNodeOptionsDlg::showInformation() {
   const BasicInfoPanel& panel = model_.basicInfo();
-  hardware_->setText(QString::fromStdString(panel.info.hardwareVersion));
-  firmware_->setText(QString::fromStdString(panel.info.firmwareVersion));
-  module_->setText(QString::fromStdString(panel.info.moduleName));
+  hardware_->setText(fromDeviceText(panel.info.hardwareVersion));
+  firmware_->setText(fromDeviceText(panel.info.firmwareVersion));
+  module_->setText(fromDeviceText(panel.info.moduleName));
   nodeAMac_->setText(QString::fromStdString(panel.info.nodeAMac));
   nodeBMac_->setText(QString::fromStdString(panel.info.nodeBMac));
   serial_->setText(QString::fromStdString(panel.info.serialText));

@@ -121,6 +121,23 @@ TEST(SearchSockets, OpensAtMostTwentyAndSkipsLongDatagrams) {
   EXPECT_EQ(sizes, (std::vector<std::size_t>{40, 256}));
 }
 
+// A flood must not keep the search from its countdown: one drain takes a
+// bounded share and leaves the rest for the next.
+TEST(SearchSockets, ADrainTakesABoundedShareOfAFlood) {
+  FakeClock clock;
+  FakeSocketLayer layer(clock);
+  SearchSockets sockets(layer, loopbackSettings());
+  sockets.open({"127.0.0.1"}, [](const std::string&) {});
+  const std::size_t flood = SearchSockets::kMaxDatagramsPerDrain + 10;
+  for (std::size_t i = 0; i < flood; ++i) layer.deliverAt("127.0.0.1", 0, Bytes(96, 1));
+  std::size_t taken = 0;
+  const auto count = [&](std::span<const std::uint8_t>) { ++taken; };
+  sockets.drain(0, count);
+  EXPECT_EQ(taken, SearchSockets::kMaxDatagramsPerDrain);
+  sockets.drain(0, count);
+  EXPECT_EQ(taken, flood);
+}
+
 // The whole search on loopback with a device answering from a thread.
 TEST(SearchRunner, FindsALoopbackDevice) {
   std::string error;

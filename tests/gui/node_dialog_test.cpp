@@ -201,6 +201,30 @@ TEST_F(NodeDialogTest, EditsAndApplyWriteTheBlocksTheDeviceThenHolds) {
   EXPECT_TRUE(d.isVisible());
 }
 
+TEST_F(NodeDialogTest, ANameWithEightBitBytesIsShownAndWrittenBackByteForByte) {
+  // "Bühne 1" as the device holds it: one byte per character, not UTF-8.
+  const std::string name = "B\xFChne 1";
+  sim::DeviceIdentity id = identity(kEightPort, 0x03, {192, 168, 1, 30});
+  id.name = name;
+  sim::Fleet fleet;
+  fleet.devices.push_back(sim::SimDevice::fromIdentity(id));
+  std::string error;
+  simulator = sim::startOnLoopback(std::move(fleet), settings, 0, &error);
+  ASSERT_TRUE(simulator) << error;
+  transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings, settings.interfaces);
+  table.clear();
+  table.append(simulator->record(0));
+
+  CNodeOptionsDlg& d = open(0);
+  auto* nameField = control<QLineEdit>(d, 0, "basic.device_name");
+  EXPECT_EQ(nameField->text(), QString::fromUtf8("B\u00FChne 1"));
+  nameField->end(false);
+  QTest::keyClicks(nameField, "b");
+  button(d, "Apply")->click();
+  const auto network = *simulator->block(0, OP_READ_NETWORK);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "B\xFChne 1b");
+}
+
 TEST_F(NodeDialogTest, TypingShowsWarningsInTheStatusLineAndApplyShowsTheBox) {
   CNodeOptionsDlg& d = open(0);
   retype(control<QLineEdit>(d, 2, "port1.frameRate"), "41");
