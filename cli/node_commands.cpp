@@ -89,7 +89,9 @@ void printValuesJson(std::ostream& out, const NodeOptionsModel& model) {
 // knows, as a message; nullopt when all are.
 std::optional<std::string> checkNames(const NodeOptionsModel& model, const std::vector<std::string>& assignments) {
   for (const std::string& assignment : assignments) {
-    const std::string name = assignment.substr(0, assignment.find('='));
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) return assignment + " is not NAME=VALUE";
+    const std::string name = assignment.substr(0, equals);
     if (!getPageValue(model, name)) return "unknown setting " + name + " for this device (see docs/cli.md)";
   }
   return std::nullopt;
