@@ -128,7 +128,7 @@ int setNode(const SummaryInfo& device, Transport& transport, const std::vector<s
     io.err << "tavrik-cli: " << *problem << "; nothing written\n";
     return kExitUsage;
   }
-  const OperationReport report = model.applyChanges();
+  const OperationReport report = model.ApplyChanges();
   if (report.outcomes.empty()) io.out << "nothing changed; nothing written\n";
   printOutcomes(io.out, report);
   return report.failed() ? kExitNoAnswer : kExitOk;

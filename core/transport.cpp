@@ -8,7 +8,7 @@ bool exchange(Transport& transport, std::span<const std::uint8_t> request, Opcod
   const auto entry = findOpcode(op, family);
   if (!entry) return false;
   std::vector<std::uint8_t> buffer(entry->replyLength, 0);
-  const int count = transport.sendRequest(request, buffer, entry->timeoutMs);
+  const int count = transport.SendRequest(request, buffer, entry->timeoutMs);
   if (!acceptReply(buffer, count, entry->replyLength, op)) return false;
   reply = std::move(buffer);
   return true;

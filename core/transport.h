@@ -18,7 +18,7 @@ class Transport {
   // reply; a datagram longer than reply.size() is dropped and waiting goes
   // on), -1 on a socket failure or time-out, 0 when there is no interface
   // (after waiting out the time-out). Blocks the calling thread.
-  virtual int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+  virtual int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                           int timeoutMs) = 0;
 };
 

@@ -41,7 +41,7 @@ UdpTransport::UdpTransport(SocketLayer& sockets, Clock& clock, LinkSettings sett
                            std::vector<std::string> interfaces)
     : sockets_(sockets), clock_(clock), settings_(std::move(settings)), interfaces_(std::move(interfaces)) {}
 
-int UdpTransport::sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+int UdpTransport::SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                               int timeoutMs) {
   SocketList owned;
   if (!openAll(sockets_, interfaces_, owned)) return -1;

@@ -18,7 +18,7 @@ class UdpTransport : public Transport {
   UdpTransport(SocketLayer& sockets, Clock& clock, LinkSettings settings,
                std::vector<std::string> interfaces);
 
-  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+  int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                   int timeoutMs) override;
 
   const std::vector<std::string>& interfaces() const { return interfaces_; }

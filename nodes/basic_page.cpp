@@ -49,7 +49,7 @@ const BasicPageLayout& basicPageLayout(BasicPageVariant variant) {
 }
 
 BasicPageModel::BasicPageModel(BasicPageVariant variant) : layout_(basicPageLayout(variant)) {
-  updateIpTypeControls();
+  UpdateIpTypeControls();
 }
 
 ChoiceList BasicPageModel::ipTypeList() { return kIpTypes; }
@@ -72,7 +72,7 @@ void BasicPageModel::setAddress(NodeId id, AddressField field, const Ipv4& value
 
 void BasicPageModel::onIpTypeChanged(int index) {
   ipType_ = clampSelection(ipTypeList(), index);
-  updateIpTypeControls();
+  UpdateIpTypeControls();
 }
 
 void BasicPageModel::showBlock(const NetworkBlock& block) {
@@ -84,7 +84,7 @@ void BasicPageModel::showBlock(const NetworkBlock& block) {
   ipType_ = selectionFromByte(ipTypeList(), block[netblock::kIpType]);
   loadAddresses(nodeA_, netblock::kNodeACurrent);
   loadAddresses(nodeB_, netblock::kNodeBCurrent);
-  updateIpTypeControls();
+  UpdateIpTypeControls();
 }
 
 void BasicPageModel::loadAddresses(AddressGroup& group, std::size_t offset) {
@@ -94,7 +94,7 @@ void BasicPageModel::loadAddresses(AddressGroup& group, std::size_t offset) {
   }
 }
 
-void BasicPageModel::updateIpTypeControls() {
+void BasicPageModel::UpdateIpTypeControls() {
   if (ipType_ < 0 || ipType_ > kCustomIp) return;
   const bool custom = ipType_ == kCustomIp;
   nodeA_.enabled = custom;

@@ -72,7 +72,7 @@ class BasicPageModel {
   void showBlock(const NetworkBlock& block);
 
   // Enables and loads the address fields for the selected IP type.
-  void updateIpTypeControls();
+  void UpdateIpTypeControls();
 
   // The candidate block: built from zeros and this page; bytes no page
   // edits (current addresses, and byte 34 off the RDM page) come from

@@ -18,9 +18,9 @@ class ReplyWitness : public Transport {
  public:
   explicit ReplyWitness(Transport& inner) : inner_(inner) {}
 
-  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+  int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                   int timeoutMs) override {
-    count_ = inner_.sendRequest(request, reply, timeoutMs);
+    count_ = inner_.SendRequest(request, reply, timeoutMs);
     const auto kept = static_cast<std::size_t>(std::clamp<int>(count_, 0, static_cast<int>(reply.size())));
     last_.assign(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(kept));
     return count_;
@@ -84,36 +84,36 @@ const char* exchangeResultText(ExchangeResult result) {
   return "no answer";
 }
 
-ExchangeResult readDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out) {
+ExchangeResult ReadDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out) {
   return readBlock(transport, key, OP_READ_INFO, 0, out);
 }
 
-ExchangeResult readNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out) {
+ExchangeResult ReadNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out) {
   return readBlock(transport, key, OP_READ_NETWORK, header::kSize, out);
 }
 
-ExchangeResult readPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+ExchangeResult ReadPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
                              PortBlock& out) {
   if (!validPortBlock(blockNumber)) return ExchangeResult::NoAnswer;
   return readBlock(transport, key, portOpcode(OP_READ_PORTS1, blockNumber), header::kSize, out);
 }
 
-ExchangeResult writeNetworkBlock(Transport& transport, const DeviceKey& key,
+ExchangeResult WriteNetworkBlock(Transport& transport, const DeviceKey& key,
                                  const NetworkBlock& block) {
   return write(transport, key, OP_WRITE_NETWORK, block);
 }
 
-ExchangeResult writePortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+ExchangeResult WritePortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
                               const PortBlock& block) {
   if (!validPortBlock(blockNumber)) return ExchangeResult::NoAnswer;
   return write(transport, key, portOpcode(OP_WRITE_PORTS1, blockNumber), block);
 }
 
-ExchangeResult sendApply(Transport& transport, const DeviceKey& key) {
+ExchangeResult SendApply(Transport& transport, const DeviceKey& key) {
   return command(transport, key, OP_APPLY);
 }
 
-ExchangeResult sendRestoreDefaults(Transport& transport, const DeviceKey& key) {
+ExchangeResult SendRestoreDefaults(Transport& transport, const DeviceKey& key) {
   return command(transport, key, OP_RESTORE_DEFAULTS);
 }
 

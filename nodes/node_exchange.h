@@ -22,22 +22,22 @@ const char* exchangeResultText(ExchangeResult result);
 
 // Reads fill their out-block only on Ok (bytes 8.. of the reply, or the
 // whole reply for the information block); otherwise it is left untouched.
-ExchangeResult readDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out);
-ExchangeResult readNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out);
+ExchangeResult ReadDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out);
+ExchangeResult ReadNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out);
 // blockNumber 1..3; any other number sends nothing and gives NoAnswer.
-ExchangeResult readPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+ExchangeResult ReadPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
                              PortBlock& out);
 
 // Writes send the block as given: the caller has sealed its check word.
-ExchangeResult writeNetworkBlock(Transport& transport, const DeviceKey& key,
+ExchangeResult WriteNetworkBlock(Transport& transport, const DeviceKey& key,
                                  const NetworkBlock& block);
 // blockNumber 1..3; any other number sends nothing and gives NoAnswer.
-ExchangeResult writePortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
+ExchangeResult WritePortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
                               const PortBlock& block);
 
 // OP_APPLY: the node takes the written settings into use.
-ExchangeResult sendApply(Transport& transport, const DeviceKey& key);
+ExchangeResult SendApply(Transport& transport, const DeviceKey& key);
 // OP_RESTORE_DEFAULTS: the node goes back to its factory settings.
-ExchangeResult sendRestoreDefaults(Transport& transport, const DeviceKey& key);
+ExchangeResult SendRestoreDefaults(Transport& transport, const DeviceKey& key);
 
 }  // namespace tavrik

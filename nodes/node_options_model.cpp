@@ -32,13 +32,13 @@ OperationReport NodeOptionsModel::open() {
 
 bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
   DeviceInfoBlock info{};
-  auto result = readDeviceInfo(transport_, key, info);
+  auto result = ReadDeviceInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return false;
   panel_.info = decodeDeviceInfo(info);
 
   NetworkBlock network{};
-  result = readNetworkBlock(transport_, key, network);
+  result = ReadNetworkBlock(transport_, key, network);
   report.add(BlockId::Network, outcomeOf(result));
   if (result != ExchangeResult::Ok) return false;
   network_ = network;
@@ -47,7 +47,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
 
   for (auto& binding : ports_) {
     PortBlock block{};
-    result = readPortBlock(transport_, key, binding.row.blockNumber, block);
+    result = ReadPortBlock(transport_, key, binding.row.blockNumber, block);
     report.add(portBlockId(binding.row.blockNumber), outcomeOf(result));
     if (result != ExchangeResult::Ok) return false;
     binding.lastRead = block;
@@ -57,11 +57,11 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
   return true;
 }
 
-OperationReport NodeOptionsModel::applyChanges() {
+OperationReport NodeOptionsModel::ApplyChanges() {
   return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
     bool changed = applyNetwork(key, report);
     for (int i = 0; i < portPageCount(); ++i) changed = applyPorts(key, i, report) || changed;
-    if (changed) report.add(BlockId::Apply, outcomeOf(sendApply(transport_, key)));
+    if (changed) report.add(BlockId::Apply, outcomeOf(SendApply(transport_, key)));
   });
 }
 
@@ -74,7 +74,7 @@ bool NodeOptionsModel::applyNetwork(const DeviceKey& key, OperationReport& repor
   }
   const NetworkBlock candidate = basic_.buildCandidate(network_);
   if (candidate == network_) return false;
-  const auto result = writeNetworkBlock(transport_, key, candidate);
+  const auto result = WriteNetworkBlock(transport_, key, candidate);
   if (result == ExchangeResult::Ok) network_ = candidate;
   report.add(BlockId::Network, outcomeOf(result));
   return true;
@@ -94,21 +94,21 @@ bool NodeOptionsModel::applyPorts(const DeviceKey& key, int page, OperationRepor
     return false;
   }
   if (candidate.block == binding.lastRead) return false;
-  const auto result = writePortBlock(transport_, key, binding.row.blockNumber, candidate.block);
+  const auto result = WritePortBlock(transport_, key, binding.row.blockNumber, candidate.block);
   if (result == ExchangeResult::Ok) binding.lastRead = candidate.block;
   report.add(id, outcomeOf(result));
   return true;
 }
 
 ConfirmResult NodeOptionsModel::confirm() {
-  ConfirmResult result{applyChanges(), false};
+  ConfirmResult result{ApplyChanges(), false};
   result.close = !result.report.writeFailed();
   return result;
 }
 
 OperationReport NodeOptionsModel::restoreDefaults() {
   return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
-    report.add(BlockId::RestoreDefaults, outcomeOf(sendRestoreDefaults(transport_, key)));
+    report.add(BlockId::RestoreDefaults, outcomeOf(SendRestoreDefaults(transport_, key)));
   });
 }
 

@@ -50,9 +50,9 @@ class NodeOptionsModel {
   // order) and then OP_APPLY when any write was attempted. A block never
   // read is skipped; a page that fails validation is reported and its block
   // not written; the other blocks go on. No retries.
-  OperationReport applyChanges();
+  OperationReport ApplyChanges();
 
-  // applyChanges, and whether the dialog may close (only when no block
+  // ApplyChanges, and whether the dialog may close (only when no block
   // failed to be written).
   ConfirmResult confirm();
 

@@ -29,7 +29,7 @@ std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::stri
 // Sets one value. Returns a message naming the setting when the name is
 // unknown, its control is disabled, or the value is not acceptable; the
 // model is then unchanged. Warnings about other fields of the page are left
-// to applyChanges, which reports them.
+// to ApplyChanges, which reports them.
 std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_view name,
                                         std::string_view value);
 

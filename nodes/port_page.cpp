@@ -41,7 +41,7 @@ ChoiceList PortPageModel::mergeList() { return kMerges; }
 
 PortPageModel::PortPageModel(PortPageVariant variant)
     : layout_(portPageLayout(variant)), ports_(static_cast<std::size_t>(layout_.portCount)) {
-  updatePortTitles();
+  UpdatePortTitles();
 }
 
 void PortPageModel::setMerge(int port, int index) { at(port).merge = clampSelection(mergeList(), index); }
@@ -50,23 +50,23 @@ void PortPageModel::setUnicastIp(int port, const Ipv4& address) { at(port).unica
 
 std::optional<FieldIssue> PortPageModel::onModeChanged(int port, int index) {
   at(port).mode = clampSelection(modeList(), index);
-  auto issue = layout_.kind == K::MultiPort ? syncSubNet(port) : validate();
-  updatePortTitles();
-  updateUnicastControls(port);
+  auto issue = layout_.kind == K::MultiPort ? SyncSubNet(port) : validate();
+  UpdatePortTitles();
+  UpdateUnicastControls(port);
   return issue;
 }
 
 std::optional<FieldIssue> PortPageModel::onUniverseEdited(int port, std::string text) {
   at(port).universe.text = std::move(text);
-  auto issue = layout_.kind == K::MultiPort ? syncSubNet(port) : validate();
-  updatePortTitles();
+  auto issue = layout_.kind == K::MultiPort ? SyncSubNet(port) : validate();
+  UpdatePortTitles();
   return issue;
 }
 
 std::optional<FieldIssue> PortPageModel::onNetEdited(std::string text) {
   net_.text = std::move(text);
   auto issue = validate();
-  updatePortTitles();
+  UpdatePortTitles();
   return issue;
 }
 
@@ -87,9 +87,9 @@ void PortPageModel::showBlock(const PortBlock& block) {
     p.frameRate.value = record[portrec::kFrameRate];
     if (layout_.kind == K::Universe) net_.value = record[portrec::kNet];
   }
-  updatePortTitles();
+  UpdatePortTitles();
   showNumbers();
-  for (int i = 0; i < portCount(); ++i) updateUnicastControls(i);
+  for (int i = 0; i < portCount(); ++i) UpdateUnicastControls(i);
 }
 
 PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
@@ -138,11 +138,11 @@ std::string PortPageModel::titleOf(int port) const {
   return text;
 }
 
-void PortPageModel::updatePortTitles() {
+void PortPageModel::UpdatePortTitles() {
   for (int i = 0; i < portCount(); ++i) at(i).title = titleOf(i);
 }
 
-std::optional<FieldIssue> PortPageModel::syncSubNet(int port) {
+std::optional<FieldIssue> PortPageModel::SyncSubNet(int port) {
   auto issue = validate();
   const int mode = at(port).mode;
   const std::uint32_t subNet = at(port).universe.value & 0xF0;
@@ -155,7 +155,7 @@ std::optional<FieldIssue> PortPageModel::syncSubNet(int port) {
   return issue;
 }
 
-void PortPageModel::updateUnicastControls(int port) {
+void PortPageModel::UpdateUnicastControls(int port) {
   PortControls& p = at(port);
   p.unicastEnabled = p.mode == kInput;
   p.addressEnabled = p.unicastEnabled && p.unicast;

@@ -108,10 +108,10 @@ class PortPageModel {
   // failure; values taken before it (and an out-of-range number in it) stay.
   std::optional<FieldIssue> validate();
 
-  void updatePortTitles();
+  void UpdatePortTitles();
   // Ports of the same mode as `port` take its Sub-Net (multi-port pages).
-  std::optional<FieldIssue> syncSubNet(int port);
-  void updateUnicastControls(int port);
+  std::optional<FieldIssue> SyncSubNet(int port);
+  void UpdateUnicastControls(int port);
 
  private:
   PortControls& at(int port) { return ports_.at(static_cast<std::size_t>(port)); }

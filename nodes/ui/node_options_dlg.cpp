@@ -100,7 +100,7 @@ void CNodeOptionsDlg::openDevice() {
 }
 
 void CNodeOptionsDlg::apply() {
-  const OperationReport report = withWaitCursor([this] { return model_.applyChanges(); });
+  const OperationReport report = withWaitCursor([this] { return model_.ApplyChanges(); });
   afterWrite(tr("Apply"), report);
 }
 

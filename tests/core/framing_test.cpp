@@ -190,7 +190,7 @@ class ScriptedTransport : public Transport {
   std::size_t lastCapacity = 0;
   int lastTimeout = 0;
 
-  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, int timeoutMs) override {
+  int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, int timeoutMs) override {
     ++calls;
     lastRequest.assign(request.begin(), request.end());
     lastCapacity = reply.size();

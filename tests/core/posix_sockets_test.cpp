@@ -105,7 +105,7 @@ TEST(PosixSockets, TransportTakesTheAnswerAsSoonAsItArrives) {
   UdpTransport transport(sys(), steadyClock(), settings, {"127.0.0.1"});
   std::array<std::uint8_t, 96> reply{};
   const auto start = steadyClock().nowMs();
-  const int count = transport.sendRequest(Bytes(24, 0x03), reply, 3000);
+  const int count = transport.SendRequest(Bytes(24, 0x03), reply, 3000);
   const auto took = steadyClock().nowMs() - start;
   peer.join();
   EXPECT_EQ(count, 96);

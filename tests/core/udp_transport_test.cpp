@@ -39,7 +39,7 @@ class UdpTransportTest : public ::testing::Test {
 TEST_F(UdpTransportTest, NoAnswerResendsEverySecondUntilTheTimeout) {
   clock.set(5000);
   auto t = transport({"127.0.0.1", "127.0.0.2"});
-  EXPECT_EQ(t.sendRequest(request, reply, 3000), -1);
+  EXPECT_EQ(t.SendRequest(request, reply, 3000), -1);
   const std::vector<std::int64_t> expected = {5000, 6000, 7000};
   EXPECT_EQ(sendTimes(), (std::map<std::string, std::vector<std::int64_t>>{{"127.0.0.1", expected},
                                                                            {"127.0.0.2", expected}}));
@@ -54,13 +54,13 @@ TEST_F(UdpTransportTest, NoAnswerResendsEverySecondUntilTheTimeout) {
 
 TEST_F(UdpTransportTest, QueryTimeoutSendsFourTimes) {
   auto t = transport({"127.0.0.1"});
-  EXPECT_EQ(t.sendRequest(request, reply, 4000), -1);
+  EXPECT_EQ(t.SendRequest(request, reply, 4000), -1);
   EXPECT_EQ(sendTimes()["127.0.0.1"], (std::vector<std::int64_t>{0, 1000, 2000, 3000}));
 }
 
 TEST_F(UdpTransportTest, EmptyInterfaceListWaitsOutTheTimeoutAndReturnsZero) {
   auto t = transport({});
-  EXPECT_EQ(t.sendRequest(request, reply, 4000), 0);
+  EXPECT_EQ(t.SendRequest(request, reply, 4000), 0);
   EXPECT_TRUE(layer.sent.empty());
   EXPECT_EQ(clock.nowMs(), 4000);
 }
@@ -70,7 +70,7 @@ TEST_F(UdpTransportTest, ReturnsTheFirstAnswerOnAnyInterfaceAtOnce) {
   layer.deliverAt("127.0.0.2", 1234, answer);
   layer.deliverAt("127.0.0.3", 1500, Bytes(96, 0x99));
   auto t = transport({"127.0.0.1", "127.0.0.2", "127.0.0.3"});
-  EXPECT_EQ(t.sendRequest(request, reply, 3000), 96);
+  EXPECT_EQ(t.SendRequest(request, reply, 3000), 96);
   EXPECT_EQ(clock.nowMs(), 1234);
   EXPECT_EQ(reply[0], 0x83);
   EXPECT_EQ(sendTimes()["127.0.0.2"], (std::vector<std::int64_t>{0, 1000}));
@@ -84,7 +84,7 @@ TEST_F(UdpTransportTest, DatagramLongerThanTheReplyIsDroppedAndWaitingGoesOn) {
   layer.deliverAt("127.0.0.1", 200, Bytes(100, 0x11));
   layer.deliverAt("127.0.0.1", 2500, Bytes(60, 0x22));
   auto t = transport({"127.0.0.1"});
-  EXPECT_EQ(t.sendRequest(request, reply, 3000), 60);
+  EXPECT_EQ(t.SendRequest(request, reply, 3000), 60);
   EXPECT_EQ(clock.nowMs(), 2500);
   EXPECT_EQ(reply[0], 0x22);
 }
@@ -92,13 +92,13 @@ TEST_F(UdpTransportTest, DatagramLongerThanTheReplyIsDroppedAndWaitingGoesOn) {
 TEST_F(UdpTransportTest, AnswerAfterTheTimeoutIsNotTaken) {
   layer.deliverAt("127.0.0.1", 3001, Bytes(96, 0x83));
   auto t = transport({"127.0.0.1"});
-  EXPECT_EQ(t.sendRequest(request, reply, 3000), -1);
+  EXPECT_EQ(t.SendRequest(request, reply, 3000), -1);
 }
 
 TEST_F(UdpTransportTest, OneSocketFailingFailsAtOnceWithNothingSent) {
   layer.failing.insert("127.0.0.2");
   auto t = transport({"127.0.0.1", "127.0.0.2", "127.0.0.3"});
-  EXPECT_EQ(t.sendRequest(request, reply, 3000), -1);
+  EXPECT_EQ(t.SendRequest(request, reply, 3000), -1);
   EXPECT_TRUE(layer.sent.empty());
   EXPECT_EQ(clock.nowMs(), 0);
 }
@@ -107,7 +107,7 @@ TEST_F(UdpTransportTest, OnlyTheFirstTwentyInterfacesAreUsed) {
   std::vector<std::string> many;
   for (int i = 1; i <= 25; ++i) many.push_back("127.0.0." + std::to_string(i));
   auto t = transport(many);
-  t.sendRequest(request, reply, 1000);
+  t.SendRequest(request, reply, 1000);
   ASSERT_EQ(layer.opened.size(), 20u);
   EXPECT_EQ(layer.opened.back(), "127.0.0.20");
   EXPECT_EQ(layer.sent.size(), 20u);

@@ -56,7 +56,7 @@ sim::Fleet threeDevices() {
 // A transport whose device never answers, for rules that need no device.
 class SilentTransport : public Transport {
  public:
-  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t>, int) override {
+  int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t>, int) override {
     sent.emplace_back(request.begin(), request.end());
     return -1;
   }
@@ -224,7 +224,7 @@ TEST_F(MainFrameTest, AfterTheDialogClosesTheRowShowsTheDevicesNewAddress) {
     const std::uint8_t newIp[4] = {172, 16, 5, 9};
     std::memcpy(block.data() + sim::any_net::kIp, newIp, 4);
     std::array<std::uint8_t, 256> reply{};
-    through.sendRequest(buildWriteRequest(OP_WRITE_NETWORK, t.selected()->key(), block), reply, 3000);
+    through.SendRequest(buildWriteRequest(OP_WRITE_NETWORK, t.selected()->key(), block), reply, 3000);
   });
   selectRow(0);
   frame->configSelectedDevice();

@@ -81,7 +81,7 @@ TEST_F(TransportLoopback, OversizeDatagramIsDroppedAndTheExchangeTimesOut) {
   UdpTransport link = transport(kThree);
   Bytes reply(kQueryReplyLength);
 
-  const int count = link.sendRequest(query(2), reply, 1000);
+  const int count = link.SendRequest(query(2), reply, 1000);
 
   EXPECT_EQ(count, -1);
   EXPECT_EQ(sim_->repliesSent(), 3u);  // each was sent, none delivered
@@ -92,7 +92,7 @@ TEST_F(TransportLoopback, SilentDeviceGetsThreeSendsPerInterfaceThenMinusOne) {
   UdpTransport link = transport(kThree);
   Bytes reply(kQueryReplyLength);
 
-  const int count = link.sendRequest(query(1), reply, 3000);
+  const int count = link.SendRequest(query(1), reply, 3000);
 
   EXPECT_EQ(count, -1);
   EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2",
@@ -102,7 +102,7 @@ TEST_F(TransportLoopback, SilentDeviceGetsThreeSendsPerInterfaceThenMinusOne) {
 TEST_F(TransportLoopback, NoInterfaceSendsNothingAndGivesZero) {
   UdpTransport link = transport({});
   Bytes reply(kQueryReplyLength);
-  EXPECT_EQ(link.sendRequest(query(0), reply, 200), 0);
+  EXPECT_EQ(link.SendRequest(query(0), reply, 200), 0);
   EXPECT_TRUE(sim_->requests().empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(TransportLoopback, AddressThatIsNotLocalFailsAtOnce) {
   UdpTransport link = transport({"127.0.0.1", "192.0.2.1"});  // TEST-NET-1: never a local address here
   Bytes reply(kQueryReplyLength);
   const auto start = SteadyClock::now();
-  EXPECT_EQ(link.sendRequest(query(0), reply, 3000), -1);
+  EXPECT_EQ(link.SendRequest(query(0), reply, 3000), -1);
   EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(500));
   EXPECT_TRUE(sim_->requests().empty());
 }

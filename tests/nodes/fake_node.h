@@ -49,7 +49,7 @@ class FakeNode : public Transport {
   std::vector<Bytes> requests;
   std::vector<int> timeouts;
 
-  int sendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+  int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                   int timeoutMs) override {
     requests.emplace_back(request.begin(), request.end());
     timeouts.push_back(timeoutMs);

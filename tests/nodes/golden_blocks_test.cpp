@@ -82,7 +82,7 @@ TEST(GoldenBlocks, PortPageBuildsTheExampleAndItsWriteRequest) {
   EXPECT_TRUE(sameBytes(candidate.block, kPortExample));
 
   FakeNode node;
-  EXPECT_EQ(writePortBlock(node, exampleKey(), 1, candidate.block), ExchangeResult::Ok);
+  EXPECT_EQ(WritePortBlock(node, exampleKey(), 1, candidate.block), ExchangeResult::Ok);
   ASSERT_EQ(node.requests.size(), 1u);
   EXPECT_TRUE(sameBytes(node.requests[0], kWritePorts1Request));
 }

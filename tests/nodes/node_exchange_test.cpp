@@ -14,7 +14,7 @@ TEST(NodeExchange, ReadsSendAKeyedCheckedRequestAndDeliverTheBody) {
   node.network[0] = 'X';
   node.network[87] = 0x77;
   NetworkBlock out{};
-  ASSERT_EQ(readNetworkBlock(node, exampleKey(), out), ExchangeResult::Ok);
+  ASSERT_EQ(ReadNetworkBlock(node, exampleKey(), out), ExchangeResult::Ok);
   EXPECT_TRUE(sameBytes(out, node.network));
 
   const Bytes& request = node.requests.at(0);
@@ -32,15 +32,15 @@ TEST(NodeExchange, PortBlockNumberChoosesTheOpcode) {
   FakeNode node;
   node.ports[2][5] = 0x42;
   PortBlock out{};
-  ASSERT_EQ(readPortBlock(node, exampleKey(), 3, out), ExchangeResult::Ok);
+  ASSERT_EQ(ReadPortBlock(node, exampleKey(), 3, out), ExchangeResult::Ok);
   EXPECT_EQ(out[5], 0x42);
-  EXPECT_EQ(writePortBlock(node, exampleKey(), 2, out), ExchangeResult::Ok);
+  EXPECT_EQ(WritePortBlock(node, exampleKey(), 2, out), ExchangeResult::Ok);
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_READ_PORTS3, OP_WRITE_PORTS2}));
   EXPECT_EQ(node.requests[1].size(), 72u);
 
   // Block numbers outside 1..3 send nothing.
-  EXPECT_EQ(readPortBlock(node, exampleKey(), 0, out), ExchangeResult::NoAnswer);
-  EXPECT_EQ(writePortBlock(node, exampleKey(), 4, out), ExchangeResult::NoAnswer);
+  EXPECT_EQ(ReadPortBlock(node, exampleKey(), 0, out), ExchangeResult::NoAnswer);
+  EXPECT_EQ(WritePortBlock(node, exampleKey(), 4, out), ExchangeResult::NoAnswer);
   EXPECT_EQ(node.requests.size(), 2u);
 }
 
@@ -62,10 +62,10 @@ TEST_P(Acceptance, ClassifiesTheReply) {
   block.fill(0xEE);
   ExchangeResult result{};
   switch (c.op) {
-    case OP_READ_NETWORK: result = readNetworkBlock(node, exampleKey(), block); break;
-    case OP_WRITE_NETWORK: result = writeNetworkBlock(node, exampleKey(), block); break;
-    case OP_APPLY: result = sendApply(node, exampleKey()); break;
-    default: result = sendRestoreDefaults(node, exampleKey()); break;
+    case OP_READ_NETWORK: result = ReadNetworkBlock(node, exampleKey(), block); break;
+    case OP_WRITE_NETWORK: result = WriteNetworkBlock(node, exampleKey(), block); break;
+    case OP_APPLY: result = SendApply(node, exampleKey()); break;
+    default: result = SendRestoreDefaults(node, exampleKey()); break;
   }
   EXPECT_EQ(result, c.expected) << c.what;
   if (c.op == OP_READ_NETWORK && c.expected != ExchangeResult::Ok) {

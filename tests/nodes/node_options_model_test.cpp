@@ -60,17 +60,17 @@ TEST_P(EveryFamily, OpensReadsInOrderAndAppliesOnlyWhatChanged) {
   EXPECT_EQ(model.basicInfo().nodeBMacVisible, GetParam().typeCode == 0x90000008);
 
   node.requests.clear();
-  EXPECT_TRUE(model.applyChanges().outcomes.empty());
+  EXPECT_TRUE(model.ApplyChanges().outcomes.empty());
   EXPECT_TRUE(node.requests.empty()) << "nothing edited sends nothing, not even OP_APPLY";
 
   const int lastPage = model.portPageCount() - 1;
   model.portPage(lastPage).onUniverseEdited(0, "9");
-  EXPECT_FALSE(model.applyChanges().failed());
+  EXPECT_FALSE(model.ApplyChanges().failed());
   EXPECT_EQ(node.opcodes(), (std::vector<int>{GetParam().lastPortWrite, OP_APPLY}));
 
   node.requests.clear();
   model.basicPage().setDeviceName("Renamed");
-  model.applyChanges();
+  model.ApplyChanges();
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(OptionsModel, EightPortFamilyWritesAllBlocksInOrder) {
   model->basicPage().setDmxHold(2);
   model->portPage(0).setMerge(1, 2);
   model->portPage(1).setFrameRateText(3, "30");
-  model->applyChanges();
+  model->ApplyChanges();
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_WRITE_PORTS1, OP_WRITE_PORTS2, OP_APPLY}));
   EXPECT_EQ(node.lastBody(OP_WRITE_PORTS2)[36 + portrec::kFrameRate], 30);
 }
@@ -115,14 +115,14 @@ TEST_F(OptionsModel, RefusedWriteIsRepeatedAtEveryApplyUntilAccepted) {
   model->portPage(0).onUniverseEdited(2, "7");
   for (int attempt = 0; attempt < 2; ++attempt) {
     node.requests.clear();
-    const OperationReport report = model->applyChanges();
+    const OperationReport report = model->ApplyChanges();
     EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
     EXPECT_EQ(report.summary(), "ports1: refused");
   }
   node.faults.clear();
-  EXPECT_FALSE(model->applyChanges().failed());
+  EXPECT_FALSE(model->ApplyChanges().failed());
   node.requests.clear();
-  model->applyChanges();
+  model->ApplyChanges();
   EXPECT_TRUE(node.requests.empty());
 }
 
@@ -130,11 +130,11 @@ TEST_F(OptionsModel, SpareNetworkBytesReadNonZeroAreWrittenOnceAsZero) {
   node.network[86] = 0x12;
   node.network[87] = 0x34;
   openAs(0x90000002);
-  model->applyChanges();
+  model->ApplyChanges();
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
   EXPECT_EQ(node.lastBody(OP_WRITE_NETWORK)[86], 0);
   node.requests.clear();
-  model->applyChanges();
+  model->ApplyChanges();
   EXPECT_TRUE(node.requests.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(OptionsModel, MergeOutsideTheListIsWrittenBackAs255) {
   sealPortBlock(node.ports[0]);
   openAs(0x90000004);
   EXPECT_EQ(model->portPage(0).port(0).merge, -1);
-  model->applyChanges();
+  model->ApplyChanges();
   ASSERT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
   EXPECT_EQ(node.lastBody(OP_WRITE_PORTS1)[portrec::kMerge], 255);
 }
@@ -156,7 +156,7 @@ TEST_F(OptionsModel, BlockWhoseReadFailedIsNeverWritten) {
 
   model->basicPage().setDeviceName("Edited");
   model->portPage(0).onUniverseEdited(0, "5");
-  const OperationReport report = model->applyChanges();
+  const OperationReport report = model->ApplyChanges();
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
   EXPECT_EQ(report.summary(), "ports1: not read");
   EXPECT_TRUE(model->confirm().close) << "a block that cannot be written does not hold the dialog";
@@ -169,7 +169,7 @@ TEST_F(OptionsModel, SilentDeviceLeavesPanelEmptyAndSendsNothingAtApply) {
   EXPECT_EQ(model->basicInfo().info.firmwareVersion, "");
   EXPECT_TRUE(model->basicInfo().nodeBMacVisible);
   model->basicPage().setDeviceName("Edited");
-  model->applyChanges();
+  model->ApplyChanges();
   EXPECT_TRUE(node.requests.empty());
   EXPECT_EQ(model->lastReadNetwork(), NetworkBlock{});
 }
@@ -223,7 +223,7 @@ TEST_F(OptionsModel, NoSelectedDeviceSendsNothing) {
   NodeOptionsModel unselected(*findNodeFamily(0x90000004), node, table);
   EXPECT_EQ(unselected.open().summary(), "device: no device");
   unselected.basicPage().setDeviceName("x");
-  EXPECT_TRUE(unselected.applyChanges().failed());
+  EXPECT_TRUE(unselected.ApplyChanges().failed());
   EXPECT_TRUE(unselected.restoreDefaults().failed());
   EXPECT_TRUE(node.requests.empty());
 }
