@@ -140,9 +140,7 @@ TEST_F(CliTest, RepeatedSetWritesNothingTheSecondTime) {
 
 TEST_F(CliTest, RefusedWriteEndsWithStatusOne) {
   const std::size_t i = deviceOfType(0x90000004);
-  sim::DeviceFaults faults;
-  faults.writeStatus1 = true;
-  sim_->setFaults(i, faults);
+  sim_->setFaults(i, {.writeStatus1 = true});
 
   const CliRun r = run({"set", "--key", sim_->record(i).keyHex(), "nodeA.port2.merge=OFF"});
 
@@ -152,9 +150,7 @@ TEST_F(CliTest, RefusedWriteEndsWithStatusOne) {
 
 TEST_F(CliTest, FailedReadEndsWithStatusOneAndNothingIsWritten) {
   const std::size_t i = deviceOfType(0x90000004);
-  sim::DeviceFaults faults;
-  faults.wrongCode = true;
-  sim_->setFaults(i, faults);
+  sim_->setFaults(i, {.wrongCode = true});
 
   const CliRun show = run({"show", "--key", sim_->record(i).keyHex()});
   EXPECT_EQ(show.status, 1);

@@ -156,9 +156,7 @@ TEST_F(CliTest, MacThatNoDeviceHasEndsWithStatusOne) {
 
 TEST_F(CliTest, SilentDeviceEndsWithStatusOneAndAMessage) {
   const std::size_t i = deviceOfType(0x90000001);
-  sim::DeviceFaults silent;
-  silent.silent = true;
-  sim_->setFaults(i, silent);
+  sim_->setFaults(i, {.silent = true});
 
   const CliRun r = run({"query", "--key", sim_->record(i).keyHex()});
 

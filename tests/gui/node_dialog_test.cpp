@@ -245,9 +245,7 @@ TEST_F(NodeDialogTest, TypingShowsWarningsInTheStatusLineAndApplyShowsTheBox) {
 
 TEST_F(NodeDialogTest, ARefusedWriteIsShownAndKeepsConfirmOpen) {
   CNodeOptionsDlg& d = open(0);
-  sim::DeviceFaults refuse;
-  refuse.writeStatus1 = true;
-  simulator->setFaults(0, refuse);
+  simulator->setFaults(0, {.writeStatus1 = true});
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "x");
   button(d, "Confirm")->click();
   EXPECT_TRUE(d.isVisible());

@@ -36,12 +36,6 @@ class TransportLoopback : public ::testing::Test {
 
   Bytes query(std::size_t device) const { return buildCheckedRequest(OP_QUERY_DEVICE, sim_->key(device)); }
 
-  void setFault(std::size_t device, bool sim::DeviceFaults::*fault) {
-    sim::DeviceFaults faults;
-    faults.*fault = true;
-    sim_->setFaults(device, faults);
-  }
-
   std::multiset<std::string> senders() const {
     std::multiset<std::string> from;
     for (const auto& request : sim_->requests()) from.insert(request.from.address);
@@ -69,7 +63,7 @@ TEST_F(TransportLoopback, FirstAnswerOnAnyInterfaceEndsTheExchangeAtOnce) {
 }
 
 TEST_F(TransportLoopback, DeviceAnsweringTwiceStillGivesOneReply) {
-  setFault(5, &sim::DeviceFaults::everyInterface);
+  sim_->setFaults(5, {.everyInterface = true});
   UdpTransport link = transport(kThree);
   Bytes reply;
   ASSERT_TRUE(exchange(link, query(5), OP_QUERY_DEVICE, ProtocolFamily::DeviceList, reply));
@@ -77,7 +71,7 @@ TEST_F(TransportLoopback, DeviceAnsweringTwiceStillGivesOneReply) {
 }
 
 TEST_F(TransportLoopback, OversizeDatagramIsDroppedAndTheExchangeTimesOut) {
-  setFault(2, &sim::DeviceFaults::wrongLength);  // 97 bytes where 96 are expected
+  sim_->setFaults(2, {.wrongLength = true});  // 97 bytes where 96 are expected
   UdpTransport link = transport(kThree);
   Bytes reply(kQueryReplyLength);
 
@@ -88,7 +82,7 @@ TEST_F(TransportLoopback, OversizeDatagramIsDroppedAndTheExchangeTimesOut) {
 }
 
 TEST_F(TransportLoopback, SilentDeviceGetsThreeSendsPerInterfaceThenMinusOne) {
-  setFault(1, &sim::DeviceFaults::silent);
+  sim_->setFaults(1, {.silent = true});
   UdpTransport link = transport(kThree);
   Bytes reply(kQueryReplyLength);
 
