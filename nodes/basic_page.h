@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ipv4.h"
 #include "nodes/choice_list.h"
 #include "nodes/network_block.h"
 
@@ -24,8 +25,6 @@ struct BasicPageLayout {
 };
 
 const BasicPageLayout& basicPageLayout(BasicPageVariant variant);
-
-using Ipv4 = std::array<std::uint8_t, 4>;
 
 enum class NodeId { A, B };
 enum class AddressField { Address, Mask, Gateway };

@@ -5,8 +5,8 @@
 #include "core/catalogue.h"
 #include "shell/device_refresh.h"
 #include "shell/device_texts.h"
-#include "shell/eight_bit_text.h"
-#include "shell/wait_cursor.h"
+#include "widgets/eight_bit_text.h"
+#include "widgets/wait_cursor.h"
 
 namespace tavrik {
 

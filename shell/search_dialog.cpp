@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/device_texts.h"
-#include "shell/eight_bit_text.h"
+#include "widgets/eight_bit_text.h"
 
 namespace tavrik {
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "nodes/network_block.h"
-#include "nodes/ui/ip_address_edit.h"
-#include "nodes/ui/page_controls.h"
-#include "shell/eight_bit_text.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/page_controls.h"
+#include "widgets/eight_bit_text.h"
 
 namespace tavrik {
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "nodes/ui/basic_setting_dlg.h"
-#include "nodes/ui/page_controls.h"
+#include "widgets/page_controls.h"
 #include "nodes/ui/port_setting_dlg.h"
-#include "shell/eight_bit_text.h"
-#include "shell/wait_cursor.h"
+#include "widgets/eight_bit_text.h"
+#include "widgets/wait_cursor.h"
 
 namespace tavrik {
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 
 #include "nodes/node_options_model.h"
-#include "nodes/ui/validation_warning.h"
+#include "widgets/validation_warning.h"
 
 class QFormLayout;
 class QLabel;

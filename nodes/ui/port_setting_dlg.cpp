@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "nodes/ui/ip_address_edit.h"
-#include "nodes/ui/page_controls.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/page_controls.h"
 
 namespace tavrik {
 

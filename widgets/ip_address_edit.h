@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "nodes/basic_page.h"
+#include "core/ipv4.h"
 
 namespace tavrik {
 

@@ -1,10 +1,10 @@
 #pragma once
-// Small helpers the node pages share to put model values into controls.
+// Small helpers the family pages share to put model values into controls.
+#include <span>
 #include <string_view>
 
 #include <QString>
 
-#include "nodes/choice_list.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +13,7 @@ class QWidget;
 namespace tavrik {
 
 // A drop-down list holding the entries of list, in order, without a selection.
-QComboBox* makeChoiceCombo(ChoiceList list, QWidget* parent);
+QComboBox* makeChoiceCombo(std::span<const std::string_view> list, QWidget* parent);
 
 // Puts text into edit unless it holds it already, so that the caret of a
 // field being typed into stays where it is.

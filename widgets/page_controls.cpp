@@ -1,11 +1,11 @@
-#include "nodes/ui/page_controls.h"
+#include "widgets/page_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace tavrik {
 
-QComboBox* makeChoiceCombo(ChoiceList list, QWidget* parent) {
+QComboBox* makeChoiceCombo(std::span<const std::string_view> list, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   for (std::string_view entry : list) combo->addItem(qText(entry));
   combo->setCurrentIndex(-1);

@@ -1,4 +1,4 @@
-#include "nodes/ui/ip_address_edit.h"
+#include "widgets/ip_address_edit.h"
 
 #include <QRegularExpressionValidator>
 

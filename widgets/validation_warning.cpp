@@ -1,4 +1,4 @@
-#include "nodes/ui/validation_warning.h"
+#include "widgets/validation_warning.h"
 
 #include <QApplication>
 #include <QMessageBox>
