@@ -10,6 +10,10 @@ std::uint8_t byteFromSelection(int selection) {
   return selection < 0 ? kNoSelection : static_cast<std::uint8_t>(selection);
 }
 
+std::uint8_t byteFromSelection(int selection, std::uint8_t asRead) {
+  return selection < 0 ? asRead : static_cast<std::uint8_t>(selection);
+}
+
 int clampSelection(ChoiceList list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? index : -1;
 }

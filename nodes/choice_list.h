@@ -19,6 +19,12 @@ int selectionFromByte(ChoiceList list, std::uint8_t byte);
 // The byte a selection is stored as: its position, or 255 for -1.
 std::uint8_t byteFromSelection(int selection);
 
+// The byte a page writes back for a list: the position of the user's
+// selection, or, while the list shows none (the device holds a value the list
+// does not have), the byte exactly as read, so that an untouched setting is
+// never replaced.
+std::uint8_t byteFromSelection(int selection, std::uint8_t asRead);
+
 // A selection the list can hold: index itself, or -1 when out of the list.
 int clampSelection(ChoiceList list, int index);
 
