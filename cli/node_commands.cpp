@@ -45,6 +45,16 @@ void printOutcomes(std::ostream& stream, const OperationReport& report) {
   }
 }
 
+// A page failed validation at ApplyChanges (a value the device holds, say),
+// so nothing was written: name each setting as `set` would take it.
+void printRefusal(std::ostream& err, const NodeOptionsModel& model, const OperationReport& report) {
+  for (const BlockOutcome& o : report.outcomes) {
+    if (o.outcome != Outcome::Invalid || !o.issue) continue;
+    err << "tavrik-cli: " << settingNameOf(model, o.page - 1, *o.issue) << ": " << o.issue->problem << '\n';
+  }
+  err << "tavrik-cli: nothing written\n";
+}
+
 // Runs the read chain; false (with the outcomes on err) when a read failed.
 bool readAll(NodeOptionsModel& model, std::ostream& err) {
   const OperationReport report = model.open();
@@ -129,6 +139,10 @@ int setNode(const SummaryInfo& device, Transport& transport, const std::vector<s
     return kExitUsage;
   }
   const OperationReport report = model.ApplyChanges();
+  if (report.refused()) {
+    printRefusal(io.err, model, report);
+    return kExitUsage;
+  }
   if (report.outcomes.empty()) io.out << "nothing changed; nothing written\n";
   printOutcomes(io.out, report);
   return report.failed() ? kExitNoAnswer : kExitOk;

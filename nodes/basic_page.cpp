@@ -41,6 +41,24 @@ void copyBytes(const NetworkBlock& from, NetworkBlock& to, std::size_t offset, s
               to.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+// A list without a selection shows a byte the list does not have: it goes
+// back exactly as read.
+void putChoice(NetworkBlock& block, const NetworkBlock& lastRead, std::size_t offset, int selection) {
+  block[offset] = byteFromSelection(selection, lastRead[offset]);
+}
+
+// Static addresses are written from the fields only while the user can see
+// and edit them (IP type "Custom IP", the node's group shown). Disabled
+// fields show the current addresses instead; writing those would replace
+// the static configuration with what DHCP handed out.
+void putStatics(NetworkBlock& block, const NetworkBlock& lastRead, std::size_t offset,
+                const AddressGroup& group) {
+  if (group.enabled)
+    putGroup(block, offset, group);
+  else
+    copyBytes(lastRead, block, offset, netblock::kAddressGroupSize);
+}
+
 }  // namespace
 
 const BasicPageLayout& basicPageLayout(BasicPageVariant variant) {
@@ -106,12 +124,15 @@ void BasicPageModel::UpdateIpTypeControls() {
 NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const {
   NetworkBlock block{};
   putText(block, netblock::kName, netblock::kNameSize, deviceName_);
-  block[netblock::kDmxHold] = byteFromSelection(dmxHold_);
-  block[netblock::kDisplayHold] = byteFromSelection(displayHold_);
-  block[netblock::kRdm] = layout_.rdmPage ? byteFromSelection(rdm_) : lastRead[netblock::kRdm];
-  block[netblock::kIpType] = byteFromSelection(ipType_);
-  putGroup(block, netblock::kNodeAStatic, nodeA_);
-  putGroup(block, netblock::kNodeBStatic, nodeB_);
+  putChoice(block, lastRead, netblock::kDmxHold, dmxHold_);
+  putChoice(block, lastRead, netblock::kDisplayHold, displayHold_);
+  if (layout_.rdmPage)
+    putChoice(block, lastRead, netblock::kRdm, rdm_);
+  else
+    block[netblock::kRdm] = lastRead[netblock::kRdm];
+  putChoice(block, lastRead, netblock::kIpType, ipType_);
+  putStatics(block, lastRead, netblock::kNodeAStatic, nodeA_);
+  putStatics(block, lastRead, netblock::kNodeBStatic, nodeB_);
   copyBytes(lastRead, block, netblock::kNodeACurrent, netblock::kAddressGroupSize);
   copyBytes(lastRead, block, netblock::kNodeBCurrent, netblock::kAddressGroupSize);
   sealNetworkBlock(block);

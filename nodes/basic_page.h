@@ -73,9 +73,11 @@ class BasicPageModel {
   // Enables and loads the address fields for the selected IP type.
   void UpdateIpTypeControls();
 
-  // The candidate block: built from zeros and this page; bytes no page
-  // edits (current addresses, and byte 34 off the RDM page) come from
-  // lastRead. Sealed with its check word.
+  // The candidate block: built from zeros and this page; bytes the page
+  // does not let the user see or edit come from lastRead: the current
+  // addresses, byte 34 off the RDM page, a list byte while its list shows
+  // no selection, and a node's static addresses while its fields are
+  // disabled. Sealed with its check word.
   NetworkBlock buildCandidate(const NetworkBlock& lastRead) const;
 
  private:

@@ -6,10 +6,6 @@ int selectionFromByte(ChoiceList list, std::uint8_t byte) {
   return byte < list.size() ? byte : -1;
 }
 
-std::uint8_t byteFromSelection(int selection) {
-  return selection < 0 ? kNoSelection : static_cast<std::uint8_t>(selection);
-}
-
 std::uint8_t byteFromSelection(int selection, std::uint8_t asRead) {
   return selection < 0 ? asRead : static_cast<std::uint8_t>(selection);
 }

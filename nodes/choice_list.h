@@ -1,6 +1,6 @@
 #pragma once
-// Drop-down lists stored as one byte: the position of the selection, or 255
-// for a list without one.
+// Drop-down lists stored as one byte: the position of the selection. A
+// byte the list has no entry for shows no selection and is kept as read.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,14 +10,9 @@ namespace tavrik {
 
 using ChoiceList = std::span<const std::string_view>;
 
-constexpr std::uint8_t kNoSelection = 255;
-
 // The selection a stored byte shows: its position, or -1 when the list has
 // no such entry.
 int selectionFromByte(ChoiceList list, std::uint8_t byte);
-
-// The byte a selection is stored as: its position, or 255 for -1.
-std::uint8_t byteFromSelection(int selection);
 
 // The byte a page writes back for a list: the position of the user's
 // selection, or, while the list shows none (the device holds a value the list

@@ -59,45 +59,61 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
 
 OperationReport NodeOptionsModel::ApplyChanges() {
   return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
-    bool changed = applyNetwork(key, report);
-    for (int i = 0; i < portPageCount(); ++i) changed = applyPorts(key, i, report) || changed;
-    if (changed) report.add(BlockId::Apply, outcomeOf(SendApply(transport_, key)));
+    std::vector<PendingWrite> writes;
+    bool valid = buildNetwork(writes, report);
+    for (int i = 0; i < portPageCount(); ++i) valid = buildPorts(i, writes, report) && valid;
+    if (!valid) return;  // a refusal writes nothing
+    writeAll(key, writes, report);
   });
 }
 
-// Returns whether a write was attempted.
-bool NodeOptionsModel::applyNetwork(const DeviceKey& key, OperationReport& report) {
+bool NodeOptionsModel::buildNetwork(std::vector<PendingWrite>& writes, OperationReport& report) {
   if (!networkRead_) {
     // Never seen from the device: writing page defaults would destroy its settings.
     report.add(BlockId::Network, Outcome::NotRead);
-    return false;
+    return true;
   }
   const NetworkBlock candidate = basic_.buildCandidate(network_);
-  if (candidate == network_) return false;
-  const auto result = WriteNetworkBlock(transport_, key, candidate);
-  if (result == ExchangeResult::Ok) network_ = candidate;
-  report.add(BlockId::Network, outcomeOf(result));
+  if (candidate == network_) return true;
+  writes.push_back({BlockId::Network,
+                    [candidate, this](const DeviceKey& key) { return WriteNetworkBlock(transport_, key, candidate); },
+                    [candidate, this] { network_ = candidate; }});
   return true;
 }
 
-// Returns whether a write was attempted.
-bool NodeOptionsModel::applyPorts(const DeviceKey& key, int page, OperationReport& report) {
+bool NodeOptionsModel::buildPorts(int page, std::vector<PendingWrite>& writes, OperationReport& report) {
   PortBinding& binding = ports_[static_cast<std::size_t>(page)];
   const BlockId id = portBlockId(binding.row.blockNumber);
   if (!binding.read) {
     report.add(id, Outcome::NotRead);
-    return false;
+    return true;
   }
   const PortCandidate candidate = binding.page.buildCandidate(binding.lastRead);
   if (candidate.issue) {
     report.outcomes.push_back({id, Outcome::Invalid, candidate.issue, page + 1});
     return false;
   }
-  if (candidate.block == binding.lastRead) return false;
-  const auto result = WritePortBlock(transport_, key, binding.row.blockNumber, candidate.block);
-  if (result == ExchangeResult::Ok) binding.lastRead = candidate.block;
-  report.add(id, outcomeOf(result));
+  if (candidate.block == binding.lastRead) return true;
+  const PortBlock block = candidate.block;
+  const int number = binding.row.blockNumber;
+  writes.push_back({id,
+                    [block, number, this](const DeviceKey& key) { return WritePortBlock(transport_, key, number, block); },
+                    [block, &binding] { binding.lastRead = block; }});
   return true;
+}
+
+// A failed write keeps its last-read copy, so the next Apply writes it again.
+void NodeOptionsModel::writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes,
+                                OperationReport& report) {
+  for (const PendingWrite& pending : writes) {
+    const ExchangeResult result = pending.write(key);
+    if (result == ExchangeResult::Ok) pending.keep();
+    report.add(pending.block, outcomeOf(result));
+  }
+  if (writes.empty() && !applyPending_) return;
+  const ExchangeResult applied = SendApply(transport_, key);
+  applyPending_ = applied != ExchangeResult::Ok;
+  report.add(BlockId::Apply, outcomeOf(applied));
 }
 
 ConfirmResult NodeOptionsModel::confirm() {

@@ -46,14 +46,16 @@ class NodeOptionsModel {
   // After a complete chain a single-node family hides "NodeB MAC：".
   OperationReport open();
 
-  // Writes each changed block (network first, then the port blocks in page
-  // order) and then OP_APPLY when any write was attempted. A block never
-  // read is skipped; a page that fails validation is reported and its block
-  // not written; the other blocks go on. No retries.
+  // Builds every block first (network, then the port blocks in page order).
+  // When any page fails validation, its block is reported Invalid with the
+  // field and nothing at all is sent. Otherwise writes each changed block in
+  // that order, then OP_APPLY when a write was attempted or an earlier
+  // OP_APPLY failed (the device may hold written settings not yet in use).
+  // A block never read is skipped. No retries.
   OperationReport ApplyChanges();
 
-  // ApplyChanges, and whether the dialog may close (only when no block
-  // failed to be written).
+  // ApplyChanges, and whether the dialog may close: only when every block
+  // was written and OP_APPLY, if sent, was taken.
   ConfirmResult confirm();
 
   // "Default": one OP_RESTORE_DEFAULTS; pages and last-read copies stay.
@@ -90,9 +92,19 @@ class NodeOptionsModel {
   // nothing is sent and the report says so.
   OperationReport withSelectedKey(
       const std::function<void(const DeviceKey&, OperationReport&)>& operation);
+  // A changed block, built and ready to go out.
+  struct PendingWrite {
+    BlockId block;
+    std::function<ExchangeResult(const DeviceKey&)> write;
+    std::function<void()> keep;  // the write succeeded: the candidate becomes the last-read copy
+  };
+
   bool readChain(const DeviceKey& key, OperationReport& report);
-  bool applyNetwork(const DeviceKey& key, OperationReport& report);
-  bool applyPorts(const DeviceKey& key, int page, OperationReport& report);
+  // Each adds its write when the block changed; false (with the report
+  // naming the field) when the page failed validation.
+  bool buildNetwork(std::vector<PendingWrite>& writes, OperationReport& report);
+  bool buildPorts(int page, std::vector<PendingWrite>& writes, OperationReport& report);
+  void writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes, OperationReport& report);
 
   const NodeFamily& family_;
   Transport& transport_;
@@ -101,6 +113,7 @@ class NodeOptionsModel {
   std::vector<PortBinding> ports_;
   NetworkBlock network_{};
   bool networkRead_ = false;
+  bool applyPending_ = false;  // the last OP_APPLY was not taken
   BasicInfoPanel panel_;
   int visiblePage_ = 0;
 };

@@ -50,11 +50,14 @@ bool OperationReport::failed() const {
 
 bool OperationReport::writeFailed() const {
   return std::any_of(outcomes.begin(), outcomes.end(), [](const BlockOutcome& o) {
-    const bool settings = o.block == BlockId::Device || o.block == BlockId::Network ||
-                          o.block == BlockId::Ports1 || o.block == BlockId::Ports2 ||
-                          o.block == BlockId::Ports3;
-    return settings && o.outcome != Outcome::Ok && o.outcome != Outcome::NotRead;
+    const bool written = o.block != BlockId::Info && o.block != BlockId::RestoreDefaults;
+    return written && o.outcome != Outcome::Ok && o.outcome != Outcome::NotRead;
   });
+}
+
+bool OperationReport::refused() const {
+  return std::any_of(outcomes.begin(), outcomes.end(),
+                     [](const BlockOutcome& o) { return o.outcome == Outcome::Invalid; });
 }
 
 std::string OperationReport::summary() const {
@@ -63,7 +66,7 @@ std::string OperationReport::summary() const {
     if (o.outcome == Outcome::Ok) continue;
     if (!text.empty()) text += "; ";
     text += std::string(blockName(o.block)) + ": " + outcomeText(o.outcome);
-    if (o.issue) text += " (" + o.issue->warning + ")";
+    if (o.issue) text += " (" + o.issue->label + ": " + o.issue->problem + ")";
   }
   return text;
 }

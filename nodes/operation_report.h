@@ -43,9 +43,13 @@ struct OperationReport {
   // Any outcome but Ok.
   bool failed() const;
   // A settings block that should have been written was not (refused, no
-  // answer, invalid, or no device); a skipped unread block does not count.
+  // answer, invalid, or no device), or OP_APPLY was not taken; a skipped
+  // unread block does not count.
   bool writeFailed() const;
-  // "network: refused; ports1: invalid (Please enter ...)", or "" when all went well.
+  // A page failed validation, so nothing was sent.
+  bool refused() const;
+  // "network: refused; ports1: invalid (DMX 1 Frame Rate: 250 is not between
+  // 0 and 40)", or "" when all went well.
   std::string summary() const;
 };
 

@@ -143,19 +143,27 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
   if (layout.twoNodes) addNodeAddresses(out, NodeId::B, "basic.nodeB.");
 }
 
+constexpr std::string_view kUniverseNet = "universe.net";
+constexpr std::string_view kUniverseSubUni = "universe.sub_uni";
+
+// "nodeA.port5." for port 5 of the page whose names start with "nodeA".
+std::string portPrefix(std::string_view pagePrefix, int portNumber) {
+  return std::string(pagePrefix) + ".port" + std::to_string(portNumber) + ".";
+}
+
 void addUniverseSettings(std::vector<Setting>& out, int page) {
   out.push_back(numberSetting(
-      "universe.net", kMaxNet, [page](const Model& m) { return m.portPage(page).net().text; },
+      std::string(kUniverseNet), kMaxNet, [page](const Model& m) { return m.portPage(page).net().text; },
       [page](Model& m, std::string v) { m.portPage(page).onNetEdited(std::move(v)); }));
   out.push_back(numberSetting(
-      "universe.sub_uni", kMaxByte, [page](const Model& m) { return m.portPage(page).port(0).universe.text; },
+      std::string(kUniverseSubUni), kMaxByte, [page](const Model& m) { return m.portPage(page).port(0).universe.text; },
       [page](Model& m, std::string v) { m.portPage(page).onUniverseEdited(0, std::move(v)); }));
 }
 
 void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int page,
-                     const std::string& prefix, int p) {
+                     std::string_view prefix, int p) {
   const PortPageLayout& layout = model.layout();
-  const std::string base = prefix + ".port" + std::to_string(model.portNumber(p)) + ".";
+  const std::string base = portPrefix(prefix, model.portNumber(p));
   const auto port = [page, p](const Model& m) -> const PortControls& { return m.portPage(page).port(p); };
   if (layout.modeVisible) {
     out.push_back(choiceSetting(
@@ -201,7 +209,7 @@ std::vector<Setting> settingsOf(const Model& model) {
       addUniverseSettings(out, page);
       continue;
     }
-    const std::string prefix(model.portPageRow(page).valuePrefix);
+    const std::string_view prefix = model.portPageRow(page).valuePrefix;
     for (int p = 0; p < pm.portCount(); ++p) addPortSettings(out, pm, page, prefix, p);
   }
   return out;
@@ -226,6 +234,14 @@ std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::stri
   const Setting* s = findSetting(settings, name);
   if (!s) return std::nullopt;
   return s->get(model);
+}
+
+std::string settingNameOf(const NodeOptionsModel& model, int portPage, const FieldIssue& issue) {
+  const PortPageModel& page = model.portPage(portPage);
+  if (page.layout().kind == PortPageKind::Universe)
+    return std::string(issue.field == PortField::Net ? kUniverseNet : kUniverseSubUni);
+  const std::string base = portPrefix(model.portPageRow(portPage).valuePrefix, page.portNumber(issue.port));
+  return base + (issue.field == PortField::FrameRate ? "frame_rate" : "universe");
 }
 
 std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_view name,

@@ -33,6 +33,10 @@ std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::stri
 std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_view name,
                                         std::string_view value);
 
+// The name of the setting a validation issue of port page portPage (0-based)
+// is about: "nodeA.port1.frame_rate", "universe.net".
+std::string settingNameOf(const NodeOptionsModel& model, int portPage, const FieldIssue& issue);
+
 // Sets "NAME=VALUE" assignments in order, stopping at the first refusal,
 // whose message is returned.
 std::optional<std::string> setPageValues(NodeOptionsModel& model,

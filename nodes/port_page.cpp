@@ -13,6 +13,7 @@ constexpr int kInput = 0;
 constexpr std::uint8_t kOutput = 1;
 constexpr std::uint32_t kMaxUniverse = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
+constexpr std::uint32_t kMaxNet = 127;  // the Port-Address has seven Net bits
 
 constexpr std::array kModes{"Input"sv, "Output"sv};
 constexpr std::array kMerges{"OFF"sv, "HTP"sv, "LTP"sv, "Backup"sv};
@@ -97,8 +98,8 @@ PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
   for (int i = 0; i < portCount(); ++i) {
     const auto record = portRecord(candidate.block, static_cast<std::size_t>(layout_.firstSlot + i));
     const PortControls& p = port(i);
-    record[portrec::kMode] = layout_.kind == K::Universe ? kOutput : byteFromSelection(p.mode);
-    record[portrec::kMerge] = byteFromSelection(p.merge);
+    record[portrec::kMode] = layout_.kind == K::Universe ? kOutput : byteFromSelection(p.mode, record[portrec::kMode]);
+    record[portrec::kMerge] = byteFromSelection(p.merge, record[portrec::kMerge]);
     record[portrec::kUnicast] = p.unicast ? 1 : 0;
     std::copy(p.unicastIp.begin(), p.unicastIp.end(), record.begin() + portrec::kUnicastIp);
     record[portrec::kSubUni] = low8(p.universe.value);
@@ -106,23 +107,36 @@ PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
     if (layout_.kind == K::Universe) record[portrec::kNet] = low8(net_.value);
   }
   sealPortBlock(candidate.block);
+  // What was built is what the fields show: " 7" or "007" become "7".
+  if (!candidate.issue) showNumbers();
   return candidate;
 }
 
 std::optional<FieldIssue> PortPageModel::validate() {
-  const auto fail = [](int port, PortField field, std::optional<std::string> warning) {
-    return warning ? std::optional<FieldIssue>(FieldIssue{port, field, std::move(*warning)})
-                   : std::nullopt;
+  const auto check = [this](int port, PortField field, NumberField& number,
+                            std::uint32_t max) -> std::optional<FieldIssue> {
+    auto warning = takeNumber(number, 0, max);
+    if (!warning) return std::nullopt;
+    const auto parsed = parseWholeNumber(number.text);
+    const std::string problem = parsed ? std::to_string(*parsed) + " is not between 0 and " + std::to_string(max)
+                                       : "\"" + number.text + "\" is not a whole number";
+    return FieldIssue{port, field, std::move(*warning), labelOf(port, field), problem};
   };
   if (layout_.kind == K::Universe) {
-    if (auto issue = fail(0, PortField::Net, takeNumber(net_))) return issue;
+    if (auto issue = check(0, PortField::Net, net_, kMaxNet)) return issue;
   }
   for (int i = 0; i < portCount(); ++i) {
-    if (auto issue = fail(i, PortField::Universe, takeNumber(at(i).universe, 0, kMaxUniverse))) return issue;
+    if (auto issue = check(i, PortField::Universe, at(i).universe, kMaxUniverse)) return issue;
     if (!layout_.frameRateVisible) continue;
-    if (auto issue = fail(i, PortField::FrameRate, takeNumber(at(i).frameRate, 0, kMaxFrameRate))) return issue;
+    if (auto issue = check(i, PortField::FrameRate, at(i).frameRate, kMaxFrameRate)) return issue;
   }
   return std::nullopt;
+}
+
+std::string PortPageModel::labelOf(int port, PortField field) const {
+  if (layout_.kind == K::Universe) return field == PortField::Net ? "Net" : "Sub-Uni";
+  const std::string name = "DMX " + std::to_string(portNumber(port));
+  return name + (field == PortField::FrameRate ? " Frame Rate" : " Universe");
 }
 
 std::string PortPageModel::titleOf(int port) const {

@@ -58,11 +58,13 @@ struct PortControls {
 
 enum class PortField { Net, Universe, FrameRate };
 
-// The first field that failed validation, with the framework's warning.
+// The first field that failed validation.
 struct FieldIssue {
   int port = 0;  // position on the page (0-based)
   PortField field = PortField::Universe;
-  std::string warning;
+  std::string warning;  // the framework's standard text: "Please enter an integer between 0 and 40."
+  std::string label;    // the field as the page names it: "DMX 1 Frame Rate", "Net"
+  std::string problem;  // what is wrong with what it holds: "250 is not between 0 and 40"
 };
 
 struct PortCandidate {
@@ -100,12 +102,15 @@ class PortPageModel {
   void showBlock(const PortBlock& block);
 
   // Validates, then writes the page's slots over a copy of lastRead and
-  // seals it. On a validation failure the block holds the values as they
-  // stand (eight bits each) and issue says which field failed.
+  // seals it; a list without a selection keeps the byte as read. On a
+  // validation failure the block holds the values as they stand (eight bits
+  // each) and issue says which field failed; otherwise every numeric field
+  // shows the number it was built from.
   PortCandidate buildCandidate(const PortBlock& lastRead);
 
   // Takes every visible numeric field, in page order, stopping at the first
   // failure; values taken before it (and an out-of-range number in it) stay.
+  // Net 0..127 (seven Port-Address bits), universes 0..255, frame rates 0..40.
   std::optional<FieldIssue> validate();
 
   void UpdatePortTitles();
@@ -115,6 +120,7 @@ class PortPageModel {
 
  private:
   PortControls& at(int port) { return ports_.at(static_cast<std::size_t>(port)); }
+  std::string labelOf(int port, PortField field) const;
   std::string titleOf(int port) const;
   void showNumbers();
 

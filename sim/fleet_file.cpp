@@ -18,7 +18,7 @@ using nlohmann::json;
 const std::set<std::string> kDeviceFields = {"type", "mac", "ip", "keyBytes", "name", "description",
                                              "net", "subUni", "uniCount", "serial", "blocks", "faults"};
 const std::set<std::string> kFaultFields = {"silent", "delayMs", "wrongLength", "wrongCode",
-                                            "writeStatus1", "everyInterface"};
+                                            "writeStatus1", "applyStatus1", "everyInterface"};
 
 const std::pair<const char*, Opcode> kBlockNames[] = {
     {"info", OP_READ_INFO},       {"network", OP_READ_NETWORK}, {"ports1", OP_READ_PORTS1},
@@ -181,6 +181,7 @@ class DeviceReader {
     faults->wrongLength = f.value("wrongLength", false);
     faults->wrongCode = f.value("wrongCode", false);
     faults->writeStatus1 = f.value("writeStatus1", false);
+    faults->applyStatus1 = f.value("applyStatus1", false);
     faults->everyInterface = f.value("everyInterface", false);
     return true;
   }

@@ -78,7 +78,7 @@ std::optional<std::vector<std::uint8_t>> replyTo(SimDevice& device, const Opcode
     case OP_QUERY_DEVICE:
       return recordReply(device, replyCodeFor(row.opcode));
     case OP_APPLY:
-      return replyHeader(replyCodeFor(row.opcode), 0, header::kSize, header::kSize);
+      return replyHeader(replyCodeFor(row.opcode), device.faults.applyStatus1 ? 1 : 0, header::kSize, header::kSize);
     case OP_RESTORE_DEFAULTS:
       device.restoreDefaults();
       return replyHeader(replyCodeFor(row.opcode), 0, header::kSize, header::kSize);

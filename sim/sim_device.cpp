@@ -9,18 +9,34 @@
 namespace tavrik::sim {
 namespace {
 
+// Where a device puts each field of its 88-byte record. The simulator keeps
+// its own table rather than the workbench's, so that a wrong offset on one
+// side shows as a difference instead of agreeing with itself.
+namespace rec {
+constexpr std::size_t kTypeCode = 0;  // u32 little-endian
+constexpr std::size_t kKeyBytes = 4;
+constexpr std::size_t kMac = 6;
+constexpr std::size_t kIp = 12;
+constexpr std::size_t kName = 16;
+constexpr std::size_t kTextSize = 32;  // name and description
+constexpr std::size_t kNet = 48;
+constexpr std::size_t kSubUni = 49;
+constexpr std::size_t kUniCount = 51;
+constexpr std::size_t kDescription = 56;
+}  // namespace rec
+
 SummaryInfo recordOf(const DeviceIdentity& id) {
   SummaryInfo r;
   auto& b = r.bytes;
-  putU32LE(b, record::kTypeCode, id.typeCode);
-  std::copy(id.keyBytes, id.keyBytes + 2, b.begin() + record::kKeyBytes);
-  std::copy(id.mac, id.mac + 6, b.begin() + record::kMac);
-  std::copy(id.ip, id.ip + 4, b.begin() + record::kIp);
-  putText(b, record::kName, record::kNameSize, id.name);
-  b[record::kNet] = id.net;
-  b[record::kSubUni] = id.subUni;
-  b[record::kUniCount] = id.uniCount;
-  putText(b, record::kDescription, record::kDescriptionSize, id.description);
+  putU32LE(b, rec::kTypeCode, id.typeCode);
+  std::copy(id.keyBytes, id.keyBytes + 2, b.begin() + rec::kKeyBytes);
+  std::copy(id.mac, id.mac + 6, b.begin() + rec::kMac);
+  std::copy(id.ip, id.ip + 4, b.begin() + rec::kIp);
+  putText(b, rec::kName, rec::kTextSize, id.name);
+  b[rec::kNet] = id.net;
+  b[rec::kSubUni] = id.subUni;
+  b[rec::kUniCount] = id.uniCount;
+  putText(b, rec::kDescription, rec::kTextSize, id.description);
   return r;
 }
 
@@ -34,8 +50,8 @@ void followNetworkBlock(SummaryInfo& record, Block& block, ProtocolFamily family
     refreshCheckWord(block, OP_READ_NETWORK, family);
   }
   // The name field is 32 bytes in both; copy it whole, NULs and all.
-  std::copy_n(block.begin() + any_net::kName, record::kNameSize, record.bytes.begin() + record::kName);
-  std::copy_n(block.begin() + any_net::kIp, 4, record.bytes.begin() + record::kIp);
+  std::copy_n(block.begin() + any_net::kName, rec::kTextSize, record.bytes.begin() + rec::kName);
+  std::copy_n(block.begin() + any_net::kIp, 4, record.bytes.begin() + rec::kIp);
 }
 
 }  // namespace

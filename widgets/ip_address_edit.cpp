@@ -10,7 +10,8 @@ namespace {
 const QString kOctet = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])");
 }
 
-CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
+CIpAddressEdit::CIpAddressEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
+  setAccessibleName(name);
   const QString quad = kOctet + "\\." + kOctet + "\\." + kOctet + "\\." + kOctet;
   setValidator(new QRegularExpressionValidator(QRegularExpression("^" + quad + "$"), this));
   // Wide enough for "255.255.255.255", and no wider: an address does not grow.
@@ -20,15 +21,9 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, &CIpAddressEdit::onTextEdited);
 }
 
-// A half-typed address is dropped when the field is left: it shows what the page holds.
-void CIpAddressEdit::focusOutEvent(QFocusEvent* event) {
-  if (!hasAcceptableInput()) setText(lastShown_);
-  QLineEdit::focusOutEvent(event);
-}
-
 void CIpAddressEdit::setAddress(const Ipv4& address) {
-  lastShown_ = QString::fromStdString(ipv4Text(address, 0));
-  if (text() != lastShown_) setText(lastShown_);
+  const QString shown = QString::fromStdString(ipv4Text(address, 0));
+  if (text() != shown) setText(shown);
 }
 
 std::optional<Ipv4> CIpAddressEdit::address() const {
@@ -38,10 +33,19 @@ std::optional<Ipv4> CIpAddressEdit::address() const {
 }
 
 void CIpAddressEdit::onTextEdited() {
-  if (const auto typed = address()) {
-    lastShown_ = text();
-    emit addressEdited(*typed);
+  if (const auto typed = address()) emit addressEdited(*typed);
+}
+
+CIpAddressEdit* findIncompleteAddress(const QWidget* page) {
+  for (CIpAddressEdit* field : page->findChildren<CIpAddressEdit*>()) {
+    if (!field->address()) return field;
   }
+  return nullptr;
+}
+
+QString incompleteAddressWarning(const CIpAddressEdit& field) {
+  return QStringLiteral("%1: \"%2\" is not a complete address. Nothing was written.")
+      .arg(field.accessibleName(), field.text());
 }
 
 }  // namespace tavrik

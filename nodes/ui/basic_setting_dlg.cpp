@@ -17,6 +17,7 @@ namespace tavrik {
 
 namespace {
 constexpr std::array kAddressLabels{"Local IP:", "Subnet Mask:", "Gateway:"};
+constexpr std::array kAddressTitles{"Local IP", "Subnet Mask", "Gateway"};  // in warnings, after the group
 constexpr std::array kAddressNames{"localIp", "subnetMask", "gateway"};
 }  // namespace
 
@@ -62,7 +63,7 @@ CBasicSettingDlg::NodeFields CBasicSettingDlg::makeNodeGroup(NodeId id, const QS
   node.group = new QGroupBox(title, this);
   auto* form = new QFormLayout(node.group);
   for (std::size_t i = 0; i < node.fields.size(); ++i) {
-    auto* edit = new CIpAddressEdit(node.group);
+    auto* edit = new CIpAddressEdit(title + " " + tr(kAddressTitles[i]), node.group);
     edit->setObjectName(title + "." + kAddressNames[i]);
     form->addRow(tr(kAddressLabels[i]), edit);
     node.fields[i] = edit;

@@ -13,6 +13,7 @@
 #include "widgets/page_controls.h"
 #include "nodes/ui/port_setting_dlg.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/ip_address_edit.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik {
@@ -100,11 +101,13 @@ void CNodeOptionsDlg::openDevice() {
 }
 
 void CNodeOptionsDlg::apply() {
+  if (refuseIncompleteAddress(tr("Apply"))) return;
   const OperationReport report = withWaitCursor([this] { return model_.ApplyChanges(); });
   afterWrite(tr("Apply"), report);
 }
 
 void CNodeOptionsDlg::confirm() {
+  if (refuseIncompleteAddress(tr("Confirm"))) return;
   const ConfirmResult result = withWaitCursor([this] { return model_.confirm(); });
   if (result.close) {
     accept();
@@ -135,13 +138,30 @@ void CNodeOptionsDlg::refreshPages() {
   for (auto* page : portPages_) page->refresh();
 }
 
+// The model holds only complete addresses, so a field still showing a
+// half-typed one would have something else written: nothing goes out.
+bool CNodeOptionsDlg::refuseIncompleteAddress(const QString& action) {
+  for (int tab = 0; tab < tabs_->count(); ++tab) {
+    CIpAddressEdit* field = findIncompleteAddress(tabs_->widget(tab));
+    if (field == nullptr) continue;
+    const QString warning = incompleteAddressWarning(*field);
+    reportText_ = action + ": " + warning;
+    status_->setText(reportText_);
+    tabs_->setCurrentIndex(tab);
+    field->setFocus();
+    warn_(this, warning);
+    return true;
+  }
+  return false;
+}
+
 void CNodeOptionsDlg::afterWrite(const QString& action, const OperationReport& report) {
   refreshPages();
   showReport(action, report);
   for (const BlockOutcome& outcome : report.outcomes) {
     if (outcome.outcome != Outcome::Invalid || !outcome.issue) continue;
     tabs_->setCurrentIndex(outcome.page);
-    warn_(this, QString::fromStdString(outcome.issue->warning));
+    warn_(this, fieldWarning(*outcome.issue) + tr(" Nothing was written."));
     return;
   }
 }
@@ -149,6 +169,7 @@ void CNodeOptionsDlg::afterWrite(const QString& action, const OperationReport& r
 void CNodeOptionsDlg::showReport(const QString& action, const OperationReport& report) {
   const std::string summary = report.summary();
   reportText_ = summary.empty() ? QString() : action + ": " + QString::fromStdString(summary);
+  if (report.refused()) reportText_ += tr("; nothing written");
   status_->setText(reportText_);
 }
 

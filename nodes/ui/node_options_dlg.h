@@ -3,7 +3,8 @@
 // the "Basic Information" panel, one tab per page of the family, and the
 // Default, Confirm, Apply and Cancel buttons, bound to a NodeOptionsModel.
 // Exchange failures and validation problems show in a status line above the
-// buttons; validation warnings also go to the warning sink at Apply.
+// buttons; at Apply and Confirm a field that fails validation, or holds a
+// half-typed address, also goes to the warning sink, and nothing is sent.
 #include <vector>
 
 #include <QDialog>
@@ -42,6 +43,8 @@ class CNodeOptionsDlg : public QDialog {
   void restoreDefaults();
   void showInformation();
   void refreshPages();
+  // A field holds a half-typed address: says which, shows it, and returns true.
+  bool refuseIncompleteAddress(const QString& action);
   void afterWrite(const QString& action, const OperationReport& report);
   void showReport(const QString& action, const OperationReport& report);
   void showWarning(const QString& warning);

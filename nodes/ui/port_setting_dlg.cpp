@@ -29,6 +29,10 @@ QLineEdit* makeNumberField(const QString& name, QWidget* parent) {
 
 }  // namespace
 
+QString fieldWarning(const FieldIssue& issue) {
+  return QString::fromStdString(issue.label + ": " + issue.warning);
+}
+
 CPortSettingDlg::CPortSettingDlg(PortPageModel& model, QWidget* parent)
     : QWidget(parent), model_(model), ports_(static_cast<std::size_t>(model.portCount())) {
   auto* grid = new QGridLayout(this);
@@ -71,7 +75,7 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
 
   ui.unicast = new QCheckBox(ui.group);
   ui.unicast->setObjectName(prefix + "unicast");
-  ui.address = new CIpAddressEdit(ui.group);
+  ui.address = new CIpAddressEdit(tr("DMX %1 Unicast").arg(model_.portNumber(port)), ui.group);
   ui.address->setObjectName(prefix + "unicastIp");
   auto* unicastRow = new QWidget(ui.group);
   auto* unicastLayout = new QHBoxLayout(unicastRow);
@@ -106,7 +110,7 @@ void CPortSettingDlg::connectPort(int port) {
 
 void CPortSettingDlg::report(const std::optional<FieldIssue>& issue) {
   refresh();
-  emit validated(issue ? QString::fromStdString(issue->warning) : QString());
+  emit validated(issue ? fieldWarning(*issue) : QString());
 }
 
 void CPortSettingDlg::refresh() {

@@ -18,6 +18,10 @@ namespace tavrik {
 
 class CIpAddressEdit;
 
+// The framework's warning for a field, led by the field's name:
+// "DMX 1 Frame Rate: Please enter an integer between 0 and 40."
+QString fieldWarning(const FieldIssue& issue);
+
 class CPortSettingDlg : public QWidget {
   Q_OBJECT
  public:

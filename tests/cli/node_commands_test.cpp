@@ -124,10 +124,87 @@ TEST_F(CliTest, RefusedValueWritesNothing) {
   EXPECT_EQ(*sim_->block(i, OP_READ_PORTS1), before);
 }
 
+// A value the device itself holds outside its page's range refuses the whole
+// set: nothing is written, the setting is named as `set` takes it, exit 2.
+struct HeldValueCase {
+  std::uint32_t typeCode;
+  std::size_t offset;  // in port block 1
+  std::uint8_t value;
+  std::string assignment;
+  std::string message;
+};
+
+class HeldValueRefusal : public CliTest, public ::testing::WithParamInterface<HeldValueCase> {};
+
+TEST_P(HeldValueRefusal, WritesNoBlockAndNamesTheSetting) {
+  const HeldValueCase& c = GetParam();
+  sim::Fleet fleet = sim::Fleet::builtIn();
+  std::size_t i = 0;
+  while (fleet.devices[i].record.typeCode() != c.typeCode) ++i;
+  sim::Block ports = fleet.devices[i].blocks.at(OP_READ_PORTS1);
+  ports[c.offset] = c.value;
+  ASSERT_TRUE(fleet.devices[i].setInitialBlock(OP_READ_PORTS1, ports));
+  startWith(std::move(fleet));
+  const Bytes network = *sim_->block(i, OP_READ_NETWORK);
+
+  const CliRun r = run({"set", "--key", sim_->record(i).keyHex(), "basic.device_name=Renamed", c.assignment});
+
+  EXPECT_EQ(r.status, 2) << r.out << r.err;
+  EXPECT_THAT(r.err, HasSubstr(c.message + "\n"));
+  EXPECT_THAT(r.err, HasSubstr("nothing written"));
+  for (const auto& request : sim_->requests())
+    EXPECT_THAT((std::vector<int>{OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}), ::testing::Contains(request.opcode));
+  EXPECT_EQ(*sim_->block(i, OP_READ_NETWORK), network);
+  EXPECT_EQ(*sim_->block(i, OP_READ_PORTS1), ports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, HeldValueRefusal,
+    ::testing::Values(
+        // Slot 0's frame rate (byte 3) while port 1's universe is set.
+        HeldValueCase{0x90000004, 3, 250, "nodeA.port1.universe=5", "nodeA.port1.frame_rate: 250 is not between 0 and 40"},
+        // The one-port page's port lives in slot 1: its frame rate is byte 15.
+        HeldValueCase{0x90000001, 15, 99, "nodeA.port1.universe=5", "nodeA.port1.frame_rate: 99 is not between 0 and 40"},
+        // The universe page's Net (slot 0, byte 1): seven bits, 0 to 127, as `set` takes it.
+        HeldValueCase{0x90000011, 1, 200, "universe.sub_uni=5", "universe.net: 200 is not between 0 and 127"}));
+
+TEST_F(CliTest, NetAbove127IsRefusedBeforeAnythingIsWritten) {
+  const std::size_t i = deviceOfType(0x90000021);
+  const CliRun r = run({"set", "--key", sim_->record(i).keyHex(), "universe.net=300"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("universe.net=\"300\" refused: must be a whole number from 0 to 127"));
+  for (const auto& request : sim_->requests())
+    EXPECT_THAT((std::vector<int>{OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}), ::testing::Contains(request.opcode));
+}
+
+// On an automatic IP type the address fields show the current addresses;
+// renaming the node must not turn those into its static configuration.
+TEST_F(CliTest, RenamingAnAutomaticNodeKeepsItsStaticAddresses) {
+  const std::size_t i = deviceOfType(0x90000002);
+  const std::string key = sim_->record(i).keyHex();
+  const Bytes before = *sim_->block(i, OP_READ_NETWORK);
+  ASSERT_EQ(before[35], 1) << "the demo node is on 10.x.x.x(Auto)";
+
+  const CliRun r = run({"set", "--key", key, "basic.device_name=Renamed"});
+
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  const Bytes after = *sim_->block(i, OP_READ_NETWORK);
+  EXPECT_EQ(Bytes(after.begin() + 48, after.begin() + 60), Bytes(before.begin() + 48, before.begin() + 60));
+  EXPECT_EQ(Bytes(after.begin() + 72, after.begin() + 84), Bytes(before.begin() + 72, before.begin() + 84));
+}
+
+// OP_APPLY refused after the blocks were written: said, and exit 1.
+TEST_F(CliTest, ARefusedApplyRequestEndsWithStatusOne) {
+  const std::size_t i = deviceOfType(0x90000004);
+  sim_->setFaults(i, {.applyStatus1 = true});
+  const CliRun r = run({"set", "--key", sim_->record(i).keyHex(), "nodeA.port2.merge=OFF"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.out, HasSubstr("ports1: ok\napply: refused\n"));
+}
+
 TEST_F(CliTest, RepeatedSetWritesNothingTheSecondTime) {
   const std::size_t i = deviceOfType(0x90000002);
   const std::string key = sim_->record(i).keyHex();
-  // The first write also settles the static addresses onto the current ones.
   ASSERT_EQ(run({"set", "--key", key, "nodeA.port1.frame_rate=30"}).status, 0);
   sim_->clearRequests();
 

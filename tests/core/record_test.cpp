@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/device_table.h"
 #include "core/summary_info.h"
+#include "tests/core/golden_record.h"
 
 namespace tavrik {
 namespace {
@@ -40,6 +41,18 @@ TEST(SummaryInfo, TextForms) {
   info.bytes[record::kNet] = 0x7F;
   info.bytes[record::kSubUni] = 0xFF;
   EXPECT_EQ(info.universeText(), " 32768 ( 7F-F-F )");
+}
+
+TEST(SummaryInfo, GoldenRecordReadsEveryFieldFromItsOwnBytes) {
+  const SummaryInfo info = SummaryInfo::fromBytes(test::kGoldenRecord);
+  EXPECT_EQ(info.typeCode(), 0x90000008u);
+  EXPECT_EQ(info.keyHex(), "080000905a17001a2b3c4d5e");
+  EXPECT_EQ(info.macText(), "00:1A:2B:3C:4D:5E");
+  EXPECT_EQ(info.ipText(), "192.168.1.20");
+  EXPECT_EQ(info.name(), "Stage-Left");
+  EXPECT_EQ(info.universeText(), " 292 ( 01-2-3 )");
+  EXPECT_EQ(info.uniCountText(), "4");
+  EXPECT_EQ(info.description(), "Truss 3 DMX");
 }
 
 TEST(SummaryInfo, TextFieldsStopAtNulOrFieldEnd) {

@@ -23,6 +23,7 @@
 #include "nodes/node_family.h"
 #include "nodes/ui/node_options_dlg.h"
 #include "shell/family_dialogs.h"
+#include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr std::uint32_t kEightPort = 0x90000008;
 constexpr std::uint32_t kTwoPort = 0x90000002;
+constexpr std::uint32_t kFourPort = 0x90000004;
+constexpr std::uint32_t kUniverseNode = 0x90000011;
 
 sim::DeviceIdentity identity(std::uint32_t typeCode, std::uint8_t macLast, std::array<std::uint8_t, 4> ip) {
   sim::DeviceIdentity id;
@@ -46,12 +49,20 @@ sim::DeviceIdentity identity(std::uint32_t typeCode, std::uint8_t macLast, std::
 }
 
 // Device 0: eight ports on a custom address; device 1: two ports on an
-// automatic 2.x.x.x address.
-sim::Fleet twoNodes() {
+// automatic 2.x.x.x address; device 2: one universe with its Net.
+sim::Fleet threeNodes() {
   sim::Fleet fleet;
   fleet.devices.push_back(sim::SimDevice::fromIdentity(identity(kEightPort, 0x01, {192, 168, 1, 20})));
   fleet.devices.push_back(sim::SimDevice::fromIdentity(identity(kTwoPort, 0x02, {2, 0, 0, 7})));
+  fleet.devices.push_back(sim::SimDevice::fromIdentity(identity(kUniverseNode, 0x03, {10, 0, 0, 9})));
   return fleet;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const sim::Block& block, std::size_t from, std::size_t count) {
+  return Bytes(block.begin() + static_cast<std::ptrdiff_t>(from),
+               block.begin() + static_cast<std::ptrdiff_t>(from + count));
 }
 
 QPushButton* button(QWidget& dialog, const QString& text) {
@@ -80,17 +91,21 @@ class NodeDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { test::ensureApplication(); }
 
-  void SetUp() override {
+  void SetUp() override { startFleet(threeNodes()); }
+
+  void startFleet(sim::Fleet fleet) {
     std::string error;
-    simulator = sim::startOnLoopback(twoNodes(), settings, 0, &error);
+    simulator = sim::startOnLoopback(std::move(fleet), settings, 0, &error);
     ASSERT_TRUE(simulator) << error;
     transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings,
                                                settings.interfaces);
+    table.clear();
     for (std::size_t i = 0; i < simulator->deviceCount(); ++i) table.append(simulator->record(i));
   }
 
   // Opens device i of the fleet in a shown dialog.
   CNodeOptionsDlg& open(int device, Transport* through = nullptr) {
+    dialog.reset();  // before the model it is bound to
     table.setSelectedIndex(device);
     const NodeFamily* family = findNodeFamily(table.selected()->typeCode());
     model = std::make_unique<NodeOptionsModel>(*family, through ? *through : *transport, table);
@@ -208,12 +223,7 @@ TEST_F(NodeDialogTest, ANameWithEightBitBytesIsShownAndWrittenBackByteForByte) {
   id.name = name;
   sim::Fleet fleet;
   fleet.devices.push_back(sim::SimDevice::fromIdentity(id));
-  std::string error;
-  simulator = sim::startOnLoopback(std::move(fleet), settings, 0, &error);
-  ASSERT_TRUE(simulator) << error;
-  transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings, settings.interfaces);
-  table.clear();
-  table.append(simulator->record(0));
+  startFleet(std::move(fleet));
 
   CNodeOptionsDlg& d = open(0);
   auto* nameField = control<QLineEdit>(d, 0, "basic.device_name");
@@ -225,11 +235,14 @@ TEST_F(NodeDialogTest, ANameWithEightBitBytesIsShownAndWrittenBackByteForByte) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "B\xFChne 1b");
 }
 
-TEST_F(NodeDialogTest, TypingShowsWarningsInTheStatusLineAndApplyShowsTheBox) {
+TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   CNodeOptionsDlg& d = open(0);
+  const sim::Block network = *simulator->block(0, OP_READ_NETWORK);
+  const sim::Block ports1 = *simulator->block(0, OP_READ_PORTS1);
+  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
   retype(control<QLineEdit>(d, 2, "port1.frameRate"), "41");
   retype(control<QLineEdit>(d, 1, "port1.universe"), "");
-  EXPECT_EQ(status(d), "Please enter a positive integer.");
+  EXPECT_EQ(status(d), "DMX 1 Universe: Please enter a positive integer.");
   retype(control<QLineEdit>(d, 1, "port1.universe"), "7");
   EXPECT_EQ(status(d), "");
   EXPECT_TRUE(warnings.isEmpty());  // no box while typing
@@ -237,10 +250,161 @@ TEST_F(NodeDialogTest, TypingShowsWarningsInTheStatusLineAndApplyShowsTheBox) {
   auto* tabs = d.findChild<QTabWidget*>();
   tabs->setCurrentIndex(0);
   button(d, "Apply")->click();
-  EXPECT_EQ(warnings, QStringList{"Please enter an integer between 0 and 40."});
+  EXPECT_EQ(warnings, QStringList{"DMX 5 Frame Rate: Please enter an integer between 0 and 40. Nothing was written."});
   EXPECT_EQ(tabs->currentIndex(), 2);  // the page of the failing field
-  EXPECT_TRUE(status(d).contains("ports2: invalid"));
-  for (int op : opcodesSeen()) EXPECT_NE(op, OP_WRITE_PORTS2);
+  EXPECT_EQ(status(d), "Apply: ports2: invalid (DMX 5 Frame Rate: 41 is not between 0 and 40); nothing written");
+  EXPECT_TRUE(opcodesSeen().empty()) << "not the name, not port block 1, not OP_APPLY";
+  EXPECT_EQ(*simulator->block(0, OP_READ_NETWORK), network);
+  EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports1);
+}
+
+// Backspacing "192.168.1.20" passes through 192.168.1.2, a complete address
+// the page takes; the field then shows "192.168.1.". Enter (Confirm) and
+// Apply refuse and name the field instead of writing the value passed
+// through; the same holds for every address field.
+TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
+  struct Case {
+    int tab;
+    const char* field;
+    QString name;
+  };
+  const Case cases[] = {
+      {0, "NodeA.localIp", "NodeA Local IP"},
+      {0, "NodeB.gateway", "NodeB Gateway"},
+      {1, "port1.unicastIp", "DMX 1 Unicast"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    warnings.clear();
+    CNodeOptionsDlg& d = open(0);
+    if (c.tab == 1) {
+      control<QComboBox>(d, 1, "port1.mode")->setCurrentIndex(0);  // "Input"
+      control<QCheckBox>(d, 1, "port1.unicast")->click();
+      simulator->clearRequests();
+    }
+    const sim::Block network = *simulator->block(0, OP_READ_NETWORK);
+    const sim::Block ports1 = *simulator->block(0, OP_READ_PORTS1);
+    d.findChild<QTabWidget*>()->setCurrentIndex(c.tab);
+    auto* field = control<QLineEdit>(d, c.tab, c.field);
+    retype(field, "10.1.2.34");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_EQ(field->text(), "10.1.2.");
+    QTest::keyClick(field, Qt::Key_Return);  // the default button: Confirm
+
+    const QString warning = c.name + ": \"10.1.2.\" is not a complete address. Nothing was written.";
+    EXPECT_EQ(warnings, QStringList{warning});
+    EXPECT_EQ(status(d), "Confirm: " + warning);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(field->text(), "10.1.2.");
+    button(d, "Apply")->click();
+    EXPECT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(opcodesSeen().empty());
+    EXPECT_EQ(*simulator->block(0, OP_READ_NETWORK), network);
+    EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports1);
+
+    QTest::keyClicks(field, "9");
+    button(d, "Apply")->click();
+    EXPECT_EQ(status(d), "");
+    EXPECT_EQ(opcodesSeen().back(), OP_APPLY);
+  }
+  // What the last field showed is what the device holds.
+  EXPECT_EQ(bytesOf(*simulator->block(0, OP_READ_PORTS1), 8, 4), (Bytes{10, 1, 2, 9}));
+}
+
+TEST_F(NodeDialogTest, AnApplyRequestNotTakenIsShownAndKeepsConfirmOpen) {
+  CNodeOptionsDlg& d = open(0);
+  simulator->setFaults(0, {.applyStatus1 = true});
+  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Applied later");
+  button(d, "Confirm")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(status(d), "Confirm: apply: refused");
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
+  const auto network = *simulator->block(0, OP_READ_NETWORK);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "Applied later");
+
+  simulator->setFaults(0, {});
+  simulator->clearRequests();
+  button(d, "Confirm")->click();
+  EXPECT_EQ(opcodesSeen(), std::vector<int>{OP_APPLY}) << "the written settings are taken into use";
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The Net has seven bits: the window warns above 127 as the CLI refuses, and
+// after a write each field shows the number the device now holds.
+TEST_F(NodeDialogTest, UniversePageNetAbove127IsRefusedAndWrittenFieldsShowWhatWasStored) {
+  CNodeOptionsDlg& d = open(2);
+  const sim::Block ports1 = *simulator->block(2, OP_READ_PORTS1);
+  auto* net = control<QLineEdit>(d, 1, "net");
+  auto* subUni = control<QLineEdit>(d, 1, "port1.universe");
+  retype(net, "300");
+  EXPECT_EQ(status(d), "Net: Please enter an integer between 0 and 127.");
+  button(d, "Apply")->click();
+  EXPECT_EQ(warnings, QStringList{"Net: Please enter an integer between 0 and 127. Nothing was written."});
+  EXPECT_TRUE(opcodesSeen().empty());
+  EXPECT_EQ(*simulator->block(2, OP_READ_PORTS1), ports1);
+  EXPECT_EQ(net->text(), "300");
+
+  retype(net, "100");
+  retype(subUni, " 07");
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "");
+  EXPECT_EQ(bytesOf(*simulator->block(2, OP_READ_PORTS1), 1, 2), (Bytes{100, 7}));
+  EXPECT_EQ(net->text(), "100");
+  EXPECT_EQ(subUni->text(), "7");
+  EXPECT_EQ(subUni->parentWidget()->property("title").toString(), "UNIVERSE = 25607 ( 64-0-7 )");
+}
+
+// On an automatic IP type the address fields show the current addresses:
+// a rename must not make them the static configuration, NodeB's included.
+TEST_F(NodeDialogTest, RenamingAnAutomaticNodeKeepsItsStaticAddresses) {
+  CNodeOptionsDlg& d = open(1);
+  const sim::Block before = *simulator->block(1, OP_READ_NETWORK);
+  ASSERT_EQ(before[35], 0) << "2.x.x.x(Auto)";
+  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
+  button(d, "Apply")->click();
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
+  const sim::Block after = *simulator->block(1, OP_READ_NETWORK);
+  EXPECT_EQ(bytesOf(after, 48, 12), bytesOf(before, 48, 12)) << "NodeA static";
+  EXPECT_EQ(bytesOf(after, 72, 12), bytesOf(before, 72, 12)) << "NodeB static";
+  EXPECT_EQ(control<QLineEdit>(d, 0, "NodeA.localIp")->text(), "2.0.0.7");
+  EXPECT_FALSE(control<QLineEdit>(d, 0, "NodeA.localIp")->isEnabled());
+}
+
+// A firmware's value that no list entry has is shown as no selection and
+// sent back exactly as read, until the user picks an entry.
+TEST_F(NodeDialogTest, ListValuesOutsideTheirListsAreSentBackAsRead) {
+  sim::SimDevice device = sim::SimDevice::fromIdentity(identity(kFourPort, 0x04, {192, 168, 1, 40}));
+  sim::Block network = device.blocks.at(OP_READ_NETWORK);
+  network[32] = 9;    // DMX hold
+  network[33] = 200;  // display hold
+  sim::Block ports = device.blocks.at(OP_READ_PORTS1);
+  ports[4] = 7;  // slot 0 merge
+  sim::refreshCheckWord(network, OP_READ_NETWORK, ProtocolFamily::Node);
+  sim::refreshCheckWord(ports, OP_READ_PORTS1, ProtocolFamily::Node);
+  ASSERT_TRUE(device.setInitialBlock(OP_READ_NETWORK, network));
+  ASSERT_TRUE(device.setInitialBlock(OP_READ_PORTS1, ports));
+  sim::Fleet fleet;
+  fleet.devices.push_back(std::move(device));
+  startFleet(std::move(fleet));
+
+  CNodeOptionsDlg& d = open(0);
+  EXPECT_EQ(control<QComboBox>(d, 0, "basic.dmx_hold")->currentIndex(), -1);
+  EXPECT_EQ(control<QComboBox>(d, 0, "basic.display_hold")->currentIndex(), -1);
+  auto* merge = control<QComboBox>(d, 1, "port1.merge");
+  EXPECT_EQ(merge->currentIndex(), -1);
+
+  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
+  button(d, "Apply")->click();
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
+  EXPECT_EQ(bytesOf(*simulator->block(0, OP_READ_NETWORK), 32, 2), (Bytes{9, 200}));
+  EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports);
+  EXPECT_EQ(merge->currentIndex(), -1);
+
+  merge->setCurrentIndex(2);  // "LTP"
+  button(d, "Apply")->click();
+  EXPECT_EQ((*simulator->block(0, OP_READ_PORTS1))[4], 2);
 }
 
 TEST_F(NodeDialogTest, ARefusedWriteIsShownAndKeepsConfirmOpen) {

@@ -82,42 +82,98 @@ TEST(BasicPage, CustomIpAfterDhcpRestoresTheStaticsAsRead) {
   EXPECT_EQ(page.node(NodeId::A).fields[0], kStaticA);
 }
 
-TEST(BasicPage, DhcpWritesCurrentAddressesAsStaticsAndKeepsCurrentBytes) {
-  const NetworkBlock read = blockWithIpType(2);
-  BasicPageModel page(BasicPageVariant::Pavo4);
+// Static addresses the page does not let the user see or edit go back as
+// read: all of them while the IP type is automatic or DHCP (the fields show
+// the current ones), and NodeB's on the pages that hide its group.
+struct StaticsCase {
+  BasicPageVariant variant;
+  std::uint8_t ipType;
+  Ipv4 staticA;  // written at 48
+  Ipv4 staticB;  // written at 72
+};
+
+class StaticAddresses : public ::testing::TestWithParam<StaticsCase> {};
+
+TEST_P(StaticAddresses, AreWrittenFromTheFieldsOnlyWhileTheFieldsCanBeEdited) {
+  const StaticsCase& c = GetParam();
+  const NetworkBlock read = blockWithIpType(c.ipType);
+  BasicPageModel page(c.variant);
   page.showBlock(read);
+  if (page.node(NodeId::A).enabled) page.setAddress(NodeId::A, AddressField::Address, {1, 1, 1, 1});
+  if (page.node(NodeId::B).enabled) page.setAddress(NodeId::B, AddressField::Address, {2, 2, 2, 2});
   const NetworkBlock built = page.buildCandidate(read);
-  EXPECT_EQ(ipAt(built, netblock::kNodeAStatic), kCurrentA);
-  EXPECT_EQ(ipAt(built, netblock::kNodeBStatic), kCurrentB);
+  EXPECT_EQ(ipAt(built, 48), c.staticA);
+  EXPECT_EQ(ipAt(built, 72), c.staticB);
   EXPECT_TRUE(std::equal(read.begin() + 36, read.begin() + 48, built.begin() + 36));
   EXPECT_TRUE(std::equal(read.begin() + 60, read.begin() + 72, built.begin() + 60));
-  EXPECT_NE(built, read) << "the statics changed, so Apply writes the block";
 }
 
-TEST(BasicPage, LongNameIsCutTo31BytesAndHoldOutsideTheListBecomes255) {
-  NetworkBlock read{};
-  read[netblock::kDmxHold] = 9;
-  BasicPageModel page(BasicPageVariant::Pavo4);
+INSTANTIATE_TEST_SUITE_P(
+    Variants, StaticAddresses,
+    ::testing::Values(StaticsCase{BasicPageVariant::Pavo8, 2, kStaticA, kStaticB},
+                      StaticsCase{BasicPageVariant::Pavo4, 0, kStaticA, kStaticB},
+                      StaticsCase{BasicPageVariant::Pavo8, 3, Ipv4{1, 1, 1, 1}, Ipv4{2, 2, 2, 2}},
+                      StaticsCase{BasicPageVariant::Pavo1RdmEM, 3, Ipv4{1, 1, 1, 1}, kStaticB},
+                      // No such IP type: the fields stay disabled on the current addresses.
+                      StaticsCase{BasicPageVariant::Pavo4, 9, kStaticA, kStaticB}));
+
+TEST(BasicPage, UntouchedAutomaticPageRebuildsTheBlockAsRead) {
+  NetworkBlock read = blockWithIpType(1);
+  sealNetworkBlock(read);
+  BasicPageModel page(BasicPageVariant::Pavo8);
   page.showBlock(read);
-  EXPECT_EQ(page.dmxHold(), -1);
+  EXPECT_EQ(page.buildCandidate(read), read) << "nothing edited, nothing to write";
+}
+
+TEST(BasicPage, LongNameIsCutTo31Bytes) {
+  BasicPageModel page(BasicPageVariant::Pavo4);
+  page.showBlock(NetworkBlock{});
   page.setDeviceName(std::string(40, 'n'));
-  const NetworkBlock built = page.buildCandidate(read);
+  const NetworkBlock built = page.buildCandidate(NetworkBlock{});
   EXPECT_TRUE(std::all_of(built.begin(), built.begin() + 31, [](std::uint8_t c) { return c == 'n'; }));
   EXPECT_EQ(built[31], 0);
-  EXPECT_EQ(built[netblock::kDmxHold], 255);
+}
+
+// A list byte the list has no entry for (a newer firmware's value) shows no
+// selection and goes back exactly as read, on every page, hidden lists too;
+// an entry the user picks replaces it.
+TEST(BasicPage, ListBytesOutsideTheirListsGoBackAsRead) {
+  NetworkBlock read{};
+  read[32] = 9;    // DMX hold
+  read[33] = 200;  // display hold
+  read[34] = 7;    // RDM switch
+  read[35] = 4;    // IP type
+  for (const auto variant : {BasicPageVariant::Pavo4, BasicPageVariant::Pavo1EM, BasicPageVariant::Pavo1RdmEM}) {
+    SCOPED_TRACE(basicPageLayout(variant).className);
+    BasicPageModel page(variant);
+    page.showBlock(read);
+    EXPECT_EQ(page.dmxHold(), -1);
+    EXPECT_EQ(page.displayHold(), -1);
+    EXPECT_EQ(page.ipType(), -1);
+    const NetworkBlock built = page.buildCandidate(read);
+    EXPECT_EQ(built[32], 9);
+    EXPECT_EQ(built[33], 200);
+    EXPECT_EQ(built[34], 7);
+    EXPECT_EQ(built[35], 4);
+  }
+  BasicPageModel page(BasicPageVariant::Pavo4);
+  page.showBlock(read);
+  page.setDmxHold(1);
+  EXPECT_EQ(page.buildCandidate(read)[32], 1);
 }
 
 TEST(BasicPage, RdmByteComesFromTheRdmListOnlyOnTheRdmPage) {
-  for (const std::uint8_t rdm : {std::uint8_t{1}, std::uint8_t{7}}) {
-    NetworkBlock read{};
-    read[netblock::kRdm] = rdm;
-    BasicPageModel plain(BasicPageVariant::Pavo1EM);
-    plain.showBlock(read);
-    EXPECT_EQ(plain.buildCandidate(read)[netblock::kRdm], rdm) << "carried over";
-    BasicPageModel rdmPage(BasicPageVariant::Pavo1RdmEM);
-    rdmPage.showBlock(read);
-    EXPECT_EQ(rdmPage.buildCandidate(read)[netblock::kRdm], rdm == 1 ? 1 : 255);
-  }
+  NetworkBlock read{};
+  read[netblock::kRdm] = 1;
+  BasicPageModel plain(BasicPageVariant::Pavo1EM);
+  plain.showBlock(read);
+  EXPECT_EQ(plain.rdm(), -1) << "no RDM list";
+  EXPECT_EQ(plain.buildCandidate(read)[netblock::kRdm], 1) << "carried over";
+  BasicPageModel rdmPage(BasicPageVariant::Pavo1RdmEM);
+  rdmPage.showBlock(read);
+  EXPECT_EQ(rdmPage.rdm(), 1);
+  rdmPage.setRdm(0);
+  EXPECT_EQ(rdmPage.buildCandidate(read)[netblock::kRdm], 0);
 }
 
 }  // namespace

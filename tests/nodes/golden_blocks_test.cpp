@@ -25,6 +25,25 @@ const Bytes kNetworkExample = {
     0x00, 0x00,                                                // spare
 };
 
+// Every field non-zero and each hold, RDM and IP type byte a different
+// value, so that no two offsets can be swapped unseen: "Node-7", DMX hold 5
+// ("10 seconds"), display hold 3 ("1 minutes"), RDM 1 ("On"), IP type 3
+// ("Custom IP"), and four distinct address groups.
+const Bytes kGoldenNetwork = {
+    'N', 'o', 'd', 'e', '-', '7', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //  0 name (32)
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,              //
+    0x05,                                                        // 32 DMX hold
+    0x03,                                                        // 33 display hold
+    0x01,                                                        // 34 RDM switch
+    0x03,                                                        // 35 IP type
+    10, 0, 0, 5, 255, 0, 0, 0, 10, 0, 0, 1,                      // 36 NodeA current
+    192, 168, 1, 20, 255, 255, 255, 0, 192, 168, 1, 1,           // 48 NodeA static
+    10, 0, 1, 5, 255, 0, 0, 0, 10, 0, 1, 1,                      // 60 NodeB current
+    172, 16, 0, 9, 255, 255, 0, 0, 172, 16, 0, 1,                // 72 NodeB static
+    0xC5, 0x25,                                                  // 84 check word over 0..83
+    0x00, 0x00,                                                  // 86 spare, written as zero
+};
+
 // (mode, Net, universe, frame rate, merge, protocol, RDM, unicast, address)
 const Bytes kPortExample = {
     0x01, 0x00, 0x00, 0x28, 0x01, 0x00, 0x00, 0x00, 0, 0, 0, 0,  // Output, 0x00, 40, HTP
@@ -63,6 +82,38 @@ TEST(GoldenBlocks, BasicPageBuildsTheNetworkExample) {
   // The NodeB fields hold the NodeB current addresses shown at reading: zeros.
 
   EXPECT_TRUE(sameBytes(page.buildCandidate(read), kNetworkExample));
+}
+
+NetworkBlock asNetworkBlock(const Bytes& bytes) {
+  NetworkBlock block{};
+  std::copy(bytes.begin(), bytes.end(), block.begin());
+  return block;
+}
+
+TEST(GoldenBlocks, EveryBasicPageShowsTheGoldenNetworkBlockAndRebuildsItUnchanged) {
+  const NetworkBlock golden = asNetworkBlock(kGoldenNetwork);
+  for (const auto variant : {BasicPageVariant::Pavo8, BasicPageVariant::Pavo1RdmEM}) {
+    SCOPED_TRACE(basicPageLayout(variant).className);
+    BasicPageModel page(variant);
+    page.showBlock(golden);
+    EXPECT_EQ(page.deviceName(), "Node-7");
+    EXPECT_EQ(page.dmxHold(), 5);
+    EXPECT_EQ(page.ipType(), 3);
+    EXPECT_EQ(page.node(NodeId::A).fields[0], (Ipv4{192, 168, 1, 20}));
+    EXPECT_EQ(page.node(NodeId::A).fields[2], (Ipv4{192, 168, 1, 1}));
+    EXPECT_TRUE(sameBytes(page.buildCandidate(golden), kGoldenNetwork));
+  }
+  BasicPageModel eightPort(BasicPageVariant::Pavo8);
+  eightPort.showBlock(golden);
+  EXPECT_EQ(eightPort.displayHold(), 3);
+  EXPECT_EQ(eightPort.node(NodeId::B).fields[0], (Ipv4{172, 16, 0, 9}));
+  EXPECT_EQ(eightPort.node(NodeId::B).fields[1], (Ipv4{255, 255, 0, 0}));
+  eightPort.onIpTypeChanged(2);  // DHCP: the fields show the current addresses
+  EXPECT_EQ(eightPort.node(NodeId::A).fields[0], (Ipv4{10, 0, 0, 5}));
+  EXPECT_EQ(eightPort.node(NodeId::B).fields[2], (Ipv4{10, 0, 1, 1}));
+  BasicPageModel rdm(BasicPageVariant::Pavo1RdmEM);
+  rdm.showBlock(golden);
+  EXPECT_EQ(rdm.rdm(), 1);
 }
 
 TEST(GoldenBlocks, PortPageBuildsTheExampleAndItsWriteRequest) {

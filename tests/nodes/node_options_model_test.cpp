@@ -138,14 +138,28 @@ TEST_F(OptionsModel, SpareNetworkBytesReadNonZeroAreWrittenOnceAsZero) {
   EXPECT_TRUE(node.requests.empty());
 }
 
-TEST_F(OptionsModel, MergeOutsideTheListIsWrittenBackAs255) {
+TEST_F(OptionsModel, ListValuesOutsideTheirListsAreNeverWrittenUntouched) {
+  node.network[netblock::kDmxHold] = 9;
+  node.network[netblock::kDisplayHold] = 200;
+  sealNetworkBlock(node.network);
   portRecord(node.ports[0], 0)[portrec::kMerge] = 7;
+  portRecord(node.ports[0], 1)[portrec::kMode] = 5;
   sealPortBlock(node.ports[0]);
   openAs(0x90000004);
   EXPECT_EQ(model->portPage(0).port(0).merge, -1);
-  model->ApplyChanges();
-  ASSERT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
-  EXPECT_EQ(node.lastBody(OP_WRITE_PORTS1)[portrec::kMerge], 255);
+  EXPECT_EQ(model->portPage(0).port(1).mode, -1);
+  EXPECT_TRUE(model->ApplyChanges().outcomes.empty());
+  EXPECT_TRUE(node.requests.empty()) << "opening and applying changes nothing";
+
+  model->basicPage().setDeviceName("Renamed");
+  model->portPage(0).onUniverseEdited(2, "7");
+  EXPECT_FALSE(model->ApplyChanges().failed());
+  const Bytes network = node.lastBody(OP_WRITE_NETWORK);
+  EXPECT_EQ(network[32], 9);
+  EXPECT_EQ(network[33], 200);
+  const Bytes ports = node.lastBody(OP_WRITE_PORTS1);
+  EXPECT_EQ(ports[4], 7);       // slot 0 merge
+  EXPECT_EQ(ports[12 + 0], 5);  // slot 1 mode
 }
 
 TEST_F(OptionsModel, BlockWhoseReadFailedIsNeverWritten) {
@@ -174,21 +188,61 @@ TEST_F(OptionsModel, SilentDeviceLeavesPanelEmptyAndSendsNothingAtApply) {
   EXPECT_EQ(model->lastReadNetwork(), NetworkBlock{});
 }
 
-TEST_F(OptionsModel, InvalidPageIsReportedAndNotWrittenWhileOtherBlocksGoOn) {
-  openAs(0x90000004);
+TEST_F(OptionsModel, AFieldThatFailsValidationStopsEveryWrite) {
+  openAs(0x90000008);
   model->basicPage().setDeviceName("Edited");
-  model->portPage(0).setFrameRateText(1, "41");
+  model->portPage(0).onUniverseEdited(0, "9");
+  model->portPage(1).setFrameRateText(1, "41");
   const ConfirmResult result = model->confirm();
-  EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
-  ASSERT_EQ(result.report.outcomes.size(), 3u);
-  const BlockOutcome& invalid = result.report.outcomes[1];
+  EXPECT_TRUE(node.requests.empty()) << "neither the network block nor port block 1, nor OP_APPLY";
+  EXPECT_TRUE(result.report.refused());
+  ASSERT_EQ(result.report.outcomes.size(), 1u);
+  const BlockOutcome& invalid = result.report.outcomes[0];
+  EXPECT_EQ(invalid.block, BlockId::Ports2);
   EXPECT_EQ(invalid.outcome, Outcome::Invalid);
-  EXPECT_EQ(invalid.page, 1);
+  EXPECT_EQ(invalid.page, 2);
   ASSERT_TRUE(invalid.issue);
   EXPECT_EQ(invalid.issue->port, 1);
   EXPECT_EQ(invalid.issue->field, PortField::FrameRate);
-  EXPECT_EQ(invalid.issue->warning, "Please enter an integer between 0 and 40.");
+  EXPECT_EQ(result.report.summary(), "ports2: invalid (DMX 6 Frame Rate: 41 is not between 0 and 40)");
   EXPECT_FALSE(result.close);
+
+  model->portPage(1).setFrameRateText(1, "40");
+  EXPECT_FALSE(model->ApplyChanges().failed());
+  EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_WRITE_PORTS1, OP_APPLY}));
+}
+
+TEST_F(OptionsModel, AValueTheDeviceHoldsOutsideItsRangeIsNamedAndNothingIsWritten) {
+  portRecord(node.ports[0], 1)[portrec::kFrameRate] = 250;
+  sealPortBlock(node.ports[0]);
+  openAs(0x90000004);
+  model->portPage(0).onModeChanged(0, 0);
+  const OperationReport report = model->ApplyChanges();
+  EXPECT_TRUE(node.requests.empty());
+  EXPECT_EQ(report.summary(), "ports1: invalid (DMX 2 Frame Rate: 250 is not between 0 and 40)");
+}
+
+// The device may hold written settings that are not in use yet: Confirm
+// stays open, and the next Apply sends OP_APPLY again with nothing to write.
+TEST_F(OptionsModel, AnApplyRequestNotTakenIsReportedKeepsConfirmOpenAndIsSentAgain) {
+  for (const Fault fault : {Fault::Refuse, Fault::Silent}) {
+    openAs(0x90000002);
+    node.faults[OP_APPLY] = fault;
+    model->basicPage().setDeviceName(fault == Fault::Refuse ? "Refused" : "Silent");
+    ConfirmResult result = model->confirm();
+    EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
+    EXPECT_EQ(result.report.summary(), fault == Fault::Refuse ? "apply: refused" : "apply: no answer");
+    EXPECT_FALSE(result.close);
+
+    node.faults.clear();
+    node.requests.clear();
+    result = model->confirm();
+    EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_APPLY}));
+    EXPECT_TRUE(result.close);
+    node.requests.clear();
+    EXPECT_TRUE(model->ApplyChanges().outcomes.empty());
+    EXPECT_TRUE(node.requests.empty());
+  }
 }
 
 TEST_F(OptionsModel, ConfirmClosesOnlyWhenEveryWriteSucceeded) {

@@ -84,7 +84,7 @@ TEST(PortPage, TitlesShowPortAddressArithmetic) {
   universe.onNetEdited("1");
   universe.onUniverseEdited(0, "35");
   EXPECT_EQ(universe.port(0).title, "UNIVERSE = 291 ( 01-2-3 )");
-  universe.onNetEdited("300");  // not rejected: its low eight bits, 44
+  universe.onNetEdited("300");  // warned about; the title shows its low eight bits, 44
   EXPECT_EQ(universe.port(0).title, "UNIVERSE = 11299 ( 2C-2-3 )");
 }
 
@@ -96,12 +96,12 @@ TEST(PortPage, UniversePageWritesOutputAndNetAndCarriesHiddenFields) {
   r0[portrec::kProtocol] = 4;
   PortPageModel page(PortPageVariant::Pavo1EMNodeA);
   page.showBlock(read);
-  page.onNetEdited("300");
+  page.onNetEdited("100");
   const PortCandidate c = page.buildCandidate(read);
   ASSERT_FALSE(c.issue);
   const auto w = portRecord(c.block, 0);
   EXPECT_EQ(w[portrec::kMode], 1);
-  EXPECT_EQ(w[portrec::kNet], 44);
+  EXPECT_EQ(w[portrec::kNet], 100);
   EXPECT_EQ(w[portrec::kFrameRate], 33);
   EXPECT_EQ(w[portrec::kUnicast], 1);
   EXPECT_EQ(w[portrec::kProtocol], 4);
@@ -146,6 +146,8 @@ struct ValidationCase {
   std::string text;
   std::string warning;
   std::uint32_t valueAfter;  // a number is taken even out of range
+  std::string label;
+  std::string problem;
 };
 
 class Validation : public ::testing::TestWithParam<ValidationCase> {};
@@ -165,6 +167,8 @@ TEST_P(Validation, ReportsTheFirstFailingField) {
   EXPECT_EQ(issue->port, c.port);
   EXPECT_EQ(issue->field, c.field);
   EXPECT_EQ(issue->warning, c.warning);
+  EXPECT_EQ(issue->label, c.label);
+  EXPECT_EQ(issue->problem, c.problem);
   const auto& port = page.port(c.port);
   EXPECT_EQ(c.field == PortField::FrameRate ? port.frameRate.value : port.universe.value, c.valueAfter);
 }
@@ -172,10 +176,35 @@ TEST_P(Validation, ReportsTheFirstFailingField) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, Validation,
     ::testing::Values(
-        ValidationCase{"frame rate 41", 1, PortField::FrameRate, "41", "Please enter an integer between 0 and 40.", 41},
-        ValidationCase{"empty frame rate", 0, PortField::FrameRate, "", "Please enter a positive integer.", 40},
-        ValidationCase{"negative frame rate", 2, PortField::FrameRate, "-1", "Please enter a positive integer.", 40},
-        ValidationCase{"fraction", 2, PortField::FrameRate, "2.5", "Please enter a positive integer.", 40}));
+        ValidationCase{"frame rate 41", 1, PortField::FrameRate, "41", "Please enter an integer between 0 and 40.", 41,
+                       "DMX 2 Frame Rate", "41 is not between 0 and 40"},
+        ValidationCase{"empty frame rate", 0, PortField::FrameRate, "", "Please enter a positive integer.", 40,
+                       "DMX 1 Frame Rate", "\"\" is not a whole number"},
+        ValidationCase{"negative frame rate", 2, PortField::FrameRate, "-1", "Please enter a positive integer.", 40,
+                       "DMX 3 Frame Rate", "\"-1\" is not a whole number"},
+        ValidationCase{"fraction", 2, PortField::FrameRate, "2.5", "Please enter a positive integer.", 40,
+                       "DMX 3 Frame Rate", "\"2.5\" is not a whole number"}));
+
+// The Net has seven bits in the Port-Address: above 127 is refused like
+// any other out-of-range field, and a valid build shows what it built.
+TEST(PortPage, UniversePageNetIsCheckedFrom0To127) {
+  PortPageModel page(PortPageVariant::Pavo1EMNodeA);
+  const auto issue = page.onNetEdited("128");
+  ASSERT_TRUE(issue);
+  EXPECT_EQ(issue->field, PortField::Net);
+  EXPECT_EQ(issue->warning, "Please enter an integer between 0 and 127.");
+  EXPECT_EQ(issue->label, "Net");
+  EXPECT_EQ(issue->problem, "128 is not between 0 and 127");
+  EXPECT_TRUE(page.buildCandidate(PortBlock{}).issue);
+
+  page.onNetEdited(" 0127");
+  page.onUniverseEdited(0, "7 ");
+  const PortCandidate c = page.buildCandidate(PortBlock{});
+  ASSERT_FALSE(c.issue);
+  EXPECT_EQ(portRecord(c.block, 0)[portrec::kNet], 127);
+  EXPECT_EQ(page.net().text, "127");
+  EXPECT_EQ(page.port(0).universe.text, "7");
+}
 
 TEST(PortPage, BlankUniverseFieldIsReportedOnTheNextEdit) {
   PortPageModel page(PortPageVariant::Pavo1NodeA);
@@ -186,6 +215,8 @@ TEST(PortPage, BlankUniverseFieldIsReportedOnTheNextEdit) {
   const PortCandidate c = page.buildCandidate(PortBlock{});
   ASSERT_TRUE(c.issue);
   EXPECT_EQ(c.issue->warning, "Please enter an integer between 0 and 255.");
+  EXPECT_EQ(c.issue->label, "DMX 1 Universe");
+  EXPECT_EQ(c.issue->problem, "256 is not between 0 and 255");
   EXPECT_EQ(portRecord(c.block, 1)[portrec::kSubUni], 0) << "its low eight bits";
 }
 
