@@ -37,6 +37,8 @@ CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QWid
   status_ = new QLabel(this);
   status_->setObjectName("status");
   status_->setWordWrap(true);
+  // Room for a refusal that names its field, so that it is never cut off.
+  status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
   status_->setStyleSheet(QStringLiteral("color: #a00000;"));
 
   auto* top = new QHBoxLayout;
