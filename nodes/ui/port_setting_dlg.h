@@ -33,8 +33,8 @@ class CPortSettingDlg : public QWidget {
   void refresh();
 
  signals:
-  // A user edit ran a page rule: the validation warning it returned, or ""
-  // when the page validated.
+  // A user edit ran a page rule: the validation warning it returned, led by
+  // the field's name (fieldWarning), or "" when the page validated.
   void validated(const QString& warning);
 
  private:
