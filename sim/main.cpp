@@ -48,9 +48,11 @@ bool parseNumber(const std::string& text, long max, long* out) {
 
 // Fills *opts from argv; "" on success, else the message to print.
 std::string parseOptions(int argc, char** argv, Options* opts) {
+  // Asking for help anywhere on the line wins over whatever else is wrong with it.
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return "help";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") return "help";
     if (i + 1 >= argc) return "option " + arg + " needs a value";
     const std::string value = argv[++i];
     long n = 0;
