@@ -214,7 +214,7 @@ std::string parseFleet(const std::string& text, Fleet* out) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range (84e881)
     return std::string("not valid JSON: ") + e.what();
   }
   const json* list = &doc;

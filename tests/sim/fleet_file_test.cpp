@@ -43,6 +43,7 @@ TEST(FleetFile, RejectsBadFilesWithAMessageNamingTheFault) {
   };
   const Case cases[] = {
       {"{\"devices\": [", "not valid JSON"},
+      {"84e881", "not valid JSON"},  // a number beyond any double: found by fuzzing
       {"{\"device\": []}", "missing \"devices\""},
       {"{\"devices\": 3}", "must be a list"},
       {"[{" + dev + ", \"colour\": 1}]", "device 1: colour: unknown field"},
