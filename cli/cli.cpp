@@ -8,6 +8,7 @@
 #include "cli/node_commands.h"
 #include "cli/record_output.h"
 #include "core/clock.h"
+#include "core/device_query.h"
 #include "core/search_session.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
@@ -48,6 +49,16 @@ std::optional<SearchResult> search(const Session& s, int seconds) {
     s.err << "tavrik-cli: no search socket could be opened on port " << s.args.link.searchPort << '\n';
     return std::nullopt;
   }
+  // Nothing went out: an empty list would be a false "nobody is there".
+  if (result.requestsSent == 0) {
+    s.err << "tavrik-cli: the search request could not be sent to " << s.args.link.broadcastAddress << " port "
+          << s.args.link.devicePort << " from any address\n";
+    return std::nullopt;
+  }
+  if (result.tableFull) {
+    s.err << "tavrik-cli: more than " << SearchSession::kMaxDevices
+          << " devices answered; the list holds the first " << SearchSession::kMaxDevices << '\n';
+  }
   return result;
 }
 
@@ -73,9 +84,11 @@ std::optional<SummaryInfo> selectDevice(const Session& s) {
 int runQueryCommand(const Session& s, Transport& transport) {
   const auto selected = selectDevice(s);
   if (!selected) return kExitNoAnswer;
-  const auto record = queryDevice(transport, selected->key());
+  std::optional<StrayReply> stray;
+  const auto record = queryDevice(transport, selected->key(), &stray);
   if (!record) {
-    s.err << "tavrik-cli: device " << selected->keyHex() << " did not answer\n";
+    s.err << "tavrik-cli: device " << selected->keyHex()
+          << (stray ? ": " + strayReplyText(*stray) : std::string(" did not answer")) << '\n';
     return kExitNoAnswer;
   }
   printRecords(s, {*record});

@@ -118,12 +118,13 @@ const char* usageText() {
 }
 
 std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
+  // Asking for help anywhere on the line wins over whatever else is wrong with it.
+  if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+    out->help = true;
+    return "";
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      out->help = true;
-      return "";
-    }
     if (arg == "--demo") {
       out->demo = true;
     } else if (arg == "--json") {

@@ -12,6 +12,8 @@ SearchResult searchDevices(const LinkSettings& link, const std::vector<std::stri
   SearchSession session(result.table, seconds);
   const SearchReport report = runSearch(session, systemSocketLayer(), steadyClock(), link, interfaces);
   result.socketFailures = report.socketFailures;
+  result.requestsSent = report.requestsSent;
+  result.tableFull = session.tableFull();
   result.table.sort();
   return result;
 }
@@ -21,15 +23,6 @@ std::optional<SummaryInfo> findByMac(const SearchResult& found, const std::strin
     if (record.macText() == mac) return record;
   }
   return std::nullopt;
-}
-
-std::optional<SummaryInfo> queryDevice(Transport& transport, const DeviceKey& key) {
-  std::vector<std::uint8_t> reply;
-  if (!exchange(transport, buildCheckedRequest(OP_QUERY_DEVICE, key), OP_QUERY_DEVICE, ProtocolFamily::DeviceList,
-                reply)) {
-    return std::nullopt;
-  }
-  return SummaryInfo::fromBytes(std::span(reply).subspan(header::kSize));
 }
 
 }  // namespace tavrik::cli

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/device_text.h"
 #include "core/catalogue.h"
 #include "core/device_table.h"
 #include "nodes/node_family.h"
@@ -77,22 +78,22 @@ std::vector<std::pair<std::string, std::string>> infoFields(const NodeOptionsMod
 }
 
 void printValuesText(std::ostream& out, const NodeOptionsModel& model) {
-  for (const auto& [name, value] : infoFields(model)) out << name << '=' << value << '\n';
+  for (const auto& [name, value] : infoFields(model)) out << name << '=' << quotedDeviceText(value) << '\n';
   for (const NamedValue& v : listPageValues(model)) {
-    out << v.name << '=' << v.value << (v.enabled ? "" : "  (disabled)") << '\n';
+    out << v.name << '=' << quotedDeviceText(v.value) << (v.enabled ? "" : "  (disabled)") << '\n';
   }
 }
 
 void printValuesJson(std::ostream& out, const NodeOptionsModel& model) {
   nlohmann::ordered_json info = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : infoFields(model)) info[name.substr(name.find('.') + 1)] = value;
+  for (const auto& [name, value] : infoFields(model))
+    info[name.substr(name.find('.') + 1)] = jsonDeviceText(value);
   nlohmann::ordered_json values = nlohmann::ordered_json::array();
   for (const NamedValue& v : listPageValues(model)) {
-    values.push_back({{"name", v.name}, {"value", v.value}, {"enabled", v.enabled}});
+    values.push_back({{"name", v.name}, {"value", jsonDeviceText(v.value)}, {"enabled", v.enabled}});
   }
   const nlohmann::ordered_json doc = {{"info", info}, {"values", values}};
-  // Device texts are 8-bit and need not be UTF-8: replace what is not.
-  out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out << doc.dump(2) << '\n';
 }
 
 // The first assignment that is not NAME=VALUE with a name the family
@@ -103,6 +104,19 @@ std::optional<std::string> checkNames(const NodeOptionsModel& model, const std::
     if (equals == std::string::npos) return assignment + " is not NAME=VALUE";
     const std::string name = assignment.substr(0, equals);
     if (!getPageValue(model, name)) return "unknown setting " + name + " for this device (see docs/cli.md)";
+  }
+  return std::nullopt;
+}
+
+// The typed values as device bytes (see device_text.h), or a message
+// naming the setting whose value cannot be.
+std::optional<std::string> toDeviceText(std::vector<std::string>& assignments) {
+  for (std::string& assignment : assignments) {
+    const std::size_t equals = assignment.find('=');
+    std::string problem;
+    const auto bytes = deviceTextFromTyped(std::string_view(assignment).substr(equals + 1), &problem);
+    if (!bytes) return assignment.substr(0, equals) + ": " + problem;
+    assignment.replace(equals + 1, std::string::npos, *bytes);
   }
   return std::nullopt;
 }
@@ -133,8 +147,13 @@ int setNode(const SummaryInfo& device, Transport& transport, const std::vector<s
     io.err << "tavrik-cli: " << *problem << '\n';
     return kExitUsage;
   }
+  std::vector<std::string> values = assignments;
+  if (const auto problem = toDeviceText(values)) {
+    io.err << "tavrik-cli: " << *problem << "; nothing written\n";
+    return kExitUsage;
+  }
   if (!readAll(model, io.err)) return kExitNoAnswer;
-  if (const auto problem = setPageValues(model, assignments)) {
+  if (const auto problem = setPageValues(model, values)) {
     io.err << "tavrik-cli: " << *problem << "; nothing written\n";
     return kExitUsage;
   }

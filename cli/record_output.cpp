@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/device_text.h"
 #include "core/catalogue.h"
 
 namespace tavrik::cli {
@@ -25,15 +26,15 @@ std::string typeText(std::uint32_t typeCode) {
 }
 
 Row rowOf(std::size_t number, const SummaryInfo& r) {
-  return {std::to_string(number), modelName(r.typeCode()), r.macText(),     r.ipText(),
-          r.name(),               r.universeText(),       r.uniCountText(), r.description()};
+  return {std::to_string(number),         modelName(r.typeCode()), r.macText(),     r.ipText(),
+          escapedDeviceText(r.name()),    r.universeText(),       r.uniCountText(), escapedDeviceText(r.description())};
 }
 
 void printRow(std::ostream& out, const Row& row, const std::array<std::size_t, kColumns>& widths) {
   std::string line;
   for (std::size_t c = 0; c < kColumns; ++c) {
     line += row[c];
-    if (c + 1 < kColumns) line += std::string(widths[c] - row[c].size() + 2, ' ');
+    if (c + 1 < kColumns) line += std::string(widths[c] - shownWidth(row[c]) + 2, ' ');
   }
   // The last column may be empty: no trailing blanks either way.
   line.erase(line.find_last_not_of(' ') + 1);
@@ -47,7 +48,7 @@ void printRecordTable(std::ostream& out, const std::vector<SummaryInfo>& records
   for (std::size_t i = 0; i < records.size(); ++i) rows.push_back(rowOf(i + 1, records[i]));
   std::array<std::size_t, kColumns> widths{};
   for (const Row& row : rows) {
-    for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], row[c].size());
+    for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], shownWidth(row[c]));
   }
   for (const Row& row : rows) printRow(out, row, widths);
 }
@@ -61,14 +62,13 @@ void printRecordJson(std::ostream& out, const std::vector<SummaryInfo>& records)
                     {"model", modelName(r.typeCode())},
                     {"mac", r.macText()},
                     {"ip", r.ipText()},
-                    {"name", r.name()},
+                    {"name", jsonDeviceText(r.name())},
                     {"universe", r.universeText()},
                     {"uni_count", r.bytes[record::kUniCount]},
-                    {"description", r.description()},
+                    {"description", jsonDeviceText(r.description())},
                     {"key", r.keyHex()}});
   }
-  // Device texts are 8-bit and need not be UTF-8: replace what is not.
-  out << list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out << list.dump(2) << '\n';
 }
 
 }  // namespace tavrik::cli

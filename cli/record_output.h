@@ -9,11 +9,13 @@
 namespace tavrik::cli {
 
 // Header row and one row per record (No. counts from 1), columns padded to
-// their widest cell and separated by two blanks.
+// their widest cell and separated by two blanks. Names and descriptions
+// show control characters escaped (\n, \x1B), so a row is one line.
 void printRecordTable(std::ostream& out, const std::vector<SummaryInfo>& records);
 
 // One JSON array: no, type ("0x90000008"), model ("" when unknown), mac,
-// ip, name, universe (its text form), uni_count, description, key.
+// ip, name, universe (its text form), uni_count, description, key. Names
+// and descriptions are their bytes read as Latin-1.
 void printRecordJson(std::ostream& out, const std::vector<SummaryInfo>& records);
 
 }  // namespace tavrik::cli

@@ -29,9 +29,11 @@ std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off) {
 
 namespace {
 
-// One decimal part of a dotted address: 1 to 3 digits, at most 255.
+// One decimal part of a dotted address: 1 to 3 digits, at most 255, no
+// leading zero. "010" reads as 8 to some tools and as 10 to others, and the
+// socket layer refuses it; refused here, it is refused alike everywhere.
 bool parseOctet(const std::string& part, std::uint8_t& out) {
-  if (part.empty() || part.size() > 3) return false;
+  if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
   int value = 0;
   for (char c : part) {
     if (c < '0' || c > '9') return false;

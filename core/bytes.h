@@ -45,7 +45,10 @@ void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, cons
 
 // Dotted IPv4 text of four bytes in network order ("%d.%d.%d.%d").
 std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off);
-// Parses dotted IPv4 text into four bytes in network order; false on bad text.
+// Parses dotted IPv4 text into four bytes in network order: four decimal
+// parts of 0 to 255 without leading zeros ("127.000.000.002" is refused).
+// The one address parser of options, fleet files and page fields; false on
+// bad text, out4 untouched then.
 bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4);
 
 }  // namespace tavrik

@@ -33,7 +33,7 @@ SearchReport runSearch(SearchSession& session, SocketLayer& layer, Clock& clock,
     if (now >= nextTick) {
       const SearchSession::Tick tick = session.tick();
       if (tick.close) break;
-      if (tick.request) sockets.broadcast(*tick.request);
+      if (tick.request) report.requestsSent += sockets.broadcast(*tick.request);
       nextTick += session.nextPeriodMs();
       continue;
     }

@@ -16,6 +16,7 @@ namespace tavrik {
 
 struct SearchReport {
   int socketFailures = 0;  // addresses whose socket could not be created
+  int requestsSent = 0;    // search requests the system took, over all sockets
 };
 
 // Runs session (already constructed with its table) from open() to close.

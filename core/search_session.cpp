@@ -25,6 +25,7 @@ SearchSession::SearchSession(DeviceTable& table, int seconds)
 void SearchSession::open() {
   countdown_ = seconds_;
   ticked_ = false;
+  tableFull_ = false;
   table_.clear();
   heardMacs_.clear();
 }
@@ -60,7 +61,13 @@ std::optional<std::size_t> SearchSession::onDatagram(std::span<const std::uint8_
   const auto body = datagram.size() > kRecordOffset ? datagram.subspan(kRecordOffset)
                                                     : std::span<const std::uint8_t>{};
   const SummaryInfo info = SummaryInfo::fromBytes(body);
-  if (!heardMacs_.insert(info.macText()).second) return std::nullopt;
+  const std::string mac = info.macText();
+  if (heardMacs_.count(mac)) return std::nullopt;
+  if (table_.size() >= kMaxDevices) {
+    tableFull_ = true;
+    return std::nullopt;
+  }
+  heardMacs_.insert(mac);
   table_.append(info);
   return table_.size() - 1;
 }

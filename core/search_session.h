@@ -20,6 +20,10 @@ class SearchSession {
   static constexpr int kFirstTickMs = 100;
   static constexpr int kTickMs = 1000;
   static constexpr std::size_t kReceiveBufferSize = 256;
+  // The most devices one search keeps: a flood of replies with made-up MACs
+  // must not grow the table without end. Far above any real segment (and
+  // the window configures at most 300).
+  static constexpr std::size_t kMaxDevices = 65536;
 
   // seconds: the countdown's start (the window's search lasts 5).
   explicit SearchSession(DeviceTable& table, int seconds = kDefaultSeconds);
@@ -42,14 +46,19 @@ class SearchSession {
 
   // One received datagram (at most kReceiveBufferSize bytes, as received).
   // Returns the table index of a newly found device, or nullopt when the
-  // datagram fails the checks or its MAC has been heard already.
+  // datagram fails the checks, its MAC has been heard already or the table
+  // holds kMaxDevices already.
   std::optional<std::size_t> onDatagram(std::span<const std::uint8_t> datagram);
+
+  // A new device was turned away because the table was full.
+  bool tableFull() const { return tableFull_; }
 
  private:
   DeviceTable& table_;
   int seconds_;
   int countdown_;
   bool ticked_ = false;
+  bool tableFull_ = false;
   std::set<std::string> heardMacs_;
 };
 

@@ -32,9 +32,11 @@ void SearchSockets::open(const std::vector<std::string>& addresses,
   }
 }
 
-void SearchSockets::broadcast(std::span<const std::uint8_t> request) {
+int SearchSockets::broadcast(std::span<const std::uint8_t> request) {
   const Endpoint to{settings_.broadcastAddress, settings_.devicePort};
-  for (const auto& socket : sockets_) socket->sendTo(to, request);
+  int taken = 0;
+  for (const auto& socket : sockets_) taken += socket->sendTo(to, request) ? 1 : 0;
+  return taken;
 }
 
 void SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {

@@ -25,8 +25,10 @@ class SearchSockets {
   void open(const std::vector<std::string>& addresses,
             const std::function<void(const std::string& address)>& onFailure);
 
-  // Sends the request from every open socket in turn; results are not examined.
-  void broadcast(std::span<const std::uint8_t> request);
+  // Sends the request from every open socket in turn. Returns how many
+  // sends the system took, so that a search that reached no network at all
+  // can be told from one that nobody answered.
+  int broadcast(std::span<const std::uint8_t> request);
 
   // At most this many datagrams are taken per drain, so that a flood of
   // datagrams cannot starve the countdown; the rest wait for the next one.

@@ -8,6 +8,11 @@ namespace tavrik {
 namespace {
 
 constexpr std::int64_t kResendMs = 1000;
+// Every datagram is read whole, so that one too long is reported with its length.
+constexpr std::size_t kLargestDatagram = 65536;
+// Datagrams read from one socket per pass: a flood on one interface cannot
+// hold the wait past its time-out.
+constexpr int kDatagramsPerPoll = 64;
 
 using SocketList = std::vector<std::unique_ptr<DatagramSocket>>;
 
@@ -25,12 +30,23 @@ bool openAll(SocketLayer& layer, const std::vector<std::string>& interfaces, Soc
   return true;
 }
 
-// The first positive count in interface order; dropped or empty datagrams
-// are consumed and polling goes on.
-int pollOnce(const std::vector<DatagramSocket*>& sockets, std::span<std::uint8_t> reply) {
+// The length of the first acceptable datagram in interface order, copied
+// to reply, or -1. Datagrams turned away are consumed (the last is noted in
+// *stray) and polling goes on; so are empty ones.
+int pollOnce(const std::vector<DatagramSocket*>& sockets, std::span<std::uint8_t> buffer,
+             std::span<std::uint8_t> reply, const ReplyFilter& accept, std::optional<StrayReply>* stray) {
   for (DatagramSocket* socket : sockets) {
-    const int count = socket->receive(reply);
-    if (count > 0) return count;
+    for (int i = 0; i < kDatagramsPerPoll; ++i) {
+      const int count = socket->receive(buffer);
+      if (count == DatagramSocket::kNothing) break;
+      if (count <= 0) continue;
+      const auto datagram = buffer.first(static_cast<std::size_t>(count));
+      if (datagram.size() <= reply.size() && (!accept || accept(datagram))) {
+        std::copy(datagram.begin(), datagram.end(), reply.begin());
+        return count;
+      }
+      if (stray) *stray = StrayReply{datagram[0], datagram.size()};
+    }
   }
   return -1;
 }
@@ -43,12 +59,18 @@ UdpTransport::UdpTransport(SocketLayer& sockets, Clock& clock, LinkSettings sett
 
 int UdpTransport::SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                               int timeoutMs) {
+  return SendRequestFor(request, reply, timeoutMs, {}, nullptr);
+}
+
+int UdpTransport::SendRequestFor(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+                                 int timeoutMs, const ReplyFilter& accept, std::optional<StrayReply>* stray) {
   SocketList owned;
   if (!openAll(sockets_, interfaces_, owned)) return -1;
   std::vector<DatagramSocket*> sockets;
   for (const auto& socket : owned) sockets.push_back(socket.get());
 
   const Endpoint to{settings_.broadcastAddress, settings_.devicePort};
+  std::vector<std::uint8_t> buffer(kLargestDatagram);
   const std::int64_t start = clock_.nowMs();
   std::int64_t nextSend = 0;
   for (std::int64_t elapsed = 0; elapsed < timeoutMs; elapsed = clock_.nowMs() - start) {
@@ -59,7 +81,7 @@ int UdpTransport::SendRequest(std::span<const std::uint8_t> request, std::span<s
     }
     const std::int64_t wakeAt = std::min<std::int64_t>(nextSend, timeoutMs);
     if (!sockets_.waitReadable(sockets, static_cast<int>(wakeAt - elapsed))) continue;
-    const int count = pollOnce(sockets, reply);
+    const int count = pollOnce(sockets, buffer, reply, accept, stray);
     if (count > 0) return count;
   }
   return sockets.empty() ? 0 : -1;

@@ -1,7 +1,7 @@
 #pragma once
 // The broadcast request transport: one socket per interface for each
 // exchange, the request sent at elapsed 0, 1000, 2000 ms ..., and the first
-// datagram on any interface returned as soon as it arrives.
+// acceptable datagram on any interface returned as soon as it arrives.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,8 @@ class UdpTransport : public Transport {
 
   int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                   int timeoutMs) override;
+  int SendRequestFor(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, int timeoutMs,
+                     const ReplyFilter& accept, std::optional<StrayReply>* stray) override;
 
   const std::vector<std::string>& interfaces() const { return interfaces_; }
 

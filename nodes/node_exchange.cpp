@@ -20,10 +20,12 @@ class ReplyWitness : public Transport {
 
   int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                   int timeoutMs) override {
-    count_ = inner_.SendRequest(request, reply, timeoutMs);
-    const auto kept = static_cast<std::size_t>(std::clamp<int>(count_, 0, static_cast<int>(reply.size())));
-    last_.assign(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(kept));
-    return count_;
+    return keep(inner_.SendRequest(request, reply, timeoutMs), reply);
+  }
+
+  int SendRequestFor(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, int timeoutMs,
+                     const ReplyFilter& accept, std::optional<StrayReply>* stray) override {
+    return keep(inner_.SendRequestFor(request, reply, timeoutMs, accept, stray), reply);
   }
 
   // A complete 8-byte reply with the right code whose status is not 0.
@@ -33,6 +35,13 @@ class ReplyWitness : public Transport {
   }
 
  private:
+  int keep(int count, std::span<const std::uint8_t> reply) {
+    count_ = count;
+    const auto kept = static_cast<std::size_t>(std::clamp<int>(count_, 0, static_cast<int>(reply.size())));
+    last_.assign(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(kept));
+    return count_;
+  }
+
   Transport& inner_;
   int count_ = -1;
   std::vector<std::uint8_t> last_;
@@ -41,9 +50,11 @@ class ReplyWitness : public Transport {
 ExchangeResult run(Transport& transport, const std::vector<std::uint8_t>& request, Opcode op,
                    std::vector<std::uint8_t>& reply) {
   ReplyWitness witness(transport);
-  if (exchange(witness, request, op, ProtocolFamily::Node, reply)) return ExchangeResult::Ok;
+  std::optional<StrayReply> stray;
+  if (exchange(witness, request, op, ProtocolFamily::Node, reply, {}, &stray)) return ExchangeResult::Ok;
   const auto row = findOpcode(op, ProtocolFamily::Node);
-  return row && witness.sawRefusal(*row) ? ExchangeResult::Refused : ExchangeResult::NoAnswer;
+  if (row && witness.sawRefusal(*row)) return ExchangeResult::Refused;
+  return stray ? ExchangeResult::Unexpected : ExchangeResult::NoAnswer;
 }
 
 // A read of a fixed-size block found at `from` in the reply.
@@ -79,6 +90,7 @@ const char* exchangeResultText(ExchangeResult result) {
   switch (result) {
     case ExchangeResult::Ok: return "ok";
     case ExchangeResult::Refused: return "refused";
+    case ExchangeResult::Unexpected: return "unexpected reply";
     case ExchangeResult::NoAnswer: break;
   }
   return "no answer";

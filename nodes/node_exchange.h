@@ -12,12 +12,11 @@
 
 namespace tavrik {
 
-// How an exchange ended. The transport cannot tell a silent device from a
-// wrong answer, so only a right-length, right-code reply with a nonzero
-// status is told apart as Refused.
-enum class ExchangeResult { Ok, NoAnswer, Refused };
+// How an exchange ended: the reply; nothing at all; the right reply with a
+// nonzero status; or only datagrams of another length or code.
+enum class ExchangeResult { Ok, NoAnswer, Refused, Unexpected };
 
-// "ok", "no answer", "refused".
+// "ok", "no answer", "refused", "unexpected reply".
 const char* exchangeResultText(ExchangeResult result);
 
 // Reads fill their out-block only on Ok (bytes 8.. of the reply, or the

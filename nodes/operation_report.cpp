@@ -23,6 +23,7 @@ const char* outcomeText(Outcome outcome) {
     case Outcome::Ok: return "ok";
     case Outcome::NoAnswer: return "no answer";
     case Outcome::Refused: return "refused";
+    case Outcome::Unexpected: return "unexpected reply";
     case Outcome::Invalid: return "invalid";
     case Outcome::NotRead: return "not read";
     case Outcome::NoDevice: break;
@@ -38,6 +39,7 @@ Outcome outcomeOf(ExchangeResult result) {
   switch (result) {
     case ExchangeResult::Ok: return Outcome::Ok;
     case ExchangeResult::Refused: return Outcome::Refused;
+    case ExchangeResult::Unexpected: return Outcome::Unexpected;
     case ExchangeResult::NoAnswer: break;
   }
   return Outcome::NoAnswer;

@@ -14,8 +14,9 @@ enum class BlockId { Device, Info, Network, Ports1, Ports2, Ports3, Apply, Resto
 
 enum class Outcome {
   Ok,
-  NoAnswer,  // silent, or an answer of the wrong length or code
+  NoAnswer,  // nothing came back
   Refused,   // the right answer with a nonzero status
+  Unexpected,  // only datagrams of the wrong length or code came back
   Invalid,   // a page field failed validation; the block was not written
   NotRead,   // its read failed at opening, so it is never written
   NoDevice,  // the selected index is outside the device table; nothing sent
@@ -30,7 +31,7 @@ struct BlockOutcome {
 
 // "information", "network", "ports1", ... "apply", "restore defaults".
 const char* blockName(BlockId block);
-// "ok", "no answer", "refused", "invalid", "not read", "no device".
+// "ok", "no answer", "refused", "unexpected reply", "invalid", "not read", "no device".
 const char* outcomeText(Outcome outcome);
 
 BlockId portBlockId(int blockNumber);  // 1..3

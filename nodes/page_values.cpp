@@ -106,7 +106,8 @@ void addNodeAddresses(std::vector<Setting>& out, NodeId id, const std::string& p
     const auto index = static_cast<std::size_t>(field);
     auto s = addressSetting(
         prefix + std::string(suffix), [id, index](const Model& m) { return m.basicPage().node(id).fields[index]; },
-        [id, field](Model& m, const Ipv4& v) { m.basicPage().setAddress(id, field, v); });
+        // A copy, not the binding: clang 14 cannot capture a structured binding.
+        [id, which = field](Model& m, const Ipv4& v) { m.basicPage().setAddress(id, which, v); });
     s.enabled = [id](const Model& m) { return m.basicPage().node(id).enabled; };
     s.whyDisabled = "the IP type is not \"Custom IP\"";
     out.push_back(std::move(s));

@@ -8,7 +8,6 @@
 namespace tavrik::sim {
 namespace {
 
-constexpr std::size_t kMaxGenerated = 65000;
 
 DeviceIdentity identityAt(std::uint32_t typeCode, std::size_t n) {
   const auto nn = static_cast<std::uint8_t>(n + 1);
@@ -44,7 +43,7 @@ Fleet Fleet::builtIn() {
 Fleet Fleet::generated(std::size_t n) {
   constexpr std::uint32_t kEightPortNode = 0x90000008;
   Fleet fleet;
-  n = std::min(n, kMaxGenerated);
+  n = std::min(n, kMaxFleetDevices);
   fleet.devices.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     DeviceIdentity id = identityAt(kEightPortNode, 0);

@@ -13,6 +13,9 @@ namespace tavrik::sim {
 // server dialog and shows no model name.
 constexpr std::uint32_t kUnknownTypeCode = 0x12345678;
 
+// The most devices one simulator plays, whether generated or from a file.
+constexpr std::size_t kMaxFleetDevices = 65000;
+
 struct Fleet {
   std::vector<SimDevice> devices;
 
@@ -22,7 +25,7 @@ struct Fleet {
   static Fleet builtIn();
 
   // n eight-port nodes (for load tests) with distinct MACs 02:54:57:xx:xx:xx
-  // and addresses 10.8.x.y; n above 65000 is cut to 65000.
+  // and addresses 10.8.x.y; n above kMaxFleetDevices is cut to it.
   static Fleet generated(std::size_t n);
 };
 

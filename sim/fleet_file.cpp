@@ -1,9 +1,10 @@
 #include "sim/fleet_file.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -192,6 +193,8 @@ class DeviceReader {
 };
 
 std::string readDevices(const json& list, Fleet* out) {
+  if (list.size() > kMaxFleetDevices)
+    return "holds " + std::to_string(list.size()) + " devices, at most " + std::to_string(kMaxFleetDevices);
   Fleet fleet;
   std::set<DeviceKey> keys;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -212,7 +215,7 @@ std::string parseFleet(const std::string& text, Fleet* out) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range (84e881)
     return std::string("not valid JSON: ") + e.what();
   }
   const json* list = &doc;
@@ -225,11 +228,21 @@ std::string parseFleet(const std::string& text, Fleet* out) {
 }
 
 std::string loadFleetFile(const std::string& path, Fleet* out) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return path + ": is a directory, not a fleet file";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "cannot open fleet file " + path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error = parseFleet(text.str(), out);
+  // Read in pieces and stop past the limit, so that an endless source (a
+  // device, a pipe) cannot fill memory.
+  std::string text;
+  std::array<char, 1 << 16> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFleetFileBytes)
+      return path + ": larger than " + std::to_string(kMaxFleetFileBytes >> 20) + " MiB, too large for a fleet file";
+  }
+  if (in.bad()) return path + ": cannot be read";
+  std::string error = parseFleet(text, out);
   return error.empty() ? error : path + ": " + error;
 }
 

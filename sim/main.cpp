@@ -27,8 +27,15 @@ constexpr const char* kUsage =
     "  --count N       a generated fleet of N eight-port nodes instead\n"
     "  --spread MS     search answers go at random within MS milliseconds (default 300)\n";
 
-struct Options {
+// The program keeps no request log: only tests read one.
+SimulatorOptions programDefaults() {
   SimulatorOptions sim;
+  sim.requestLogSize = 0;
+  return sim;
+}
+
+struct Options {
+  SimulatorOptions sim = programDefaults();
   std::string fleetFile;
   long count = -1;
 };
@@ -41,9 +48,11 @@ bool parseNumber(const std::string& text, long max, long* out) {
 
 // Fills *opts from argv; "" on success, else the message to print.
 std::string parseOptions(int argc, char** argv, Options* opts) {
+  // Asking for help anywhere on the line wins over whatever else is wrong with it.
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return "help";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") return "help";
     if (i + 1 >= argc) return "option " + arg + " needs a value";
     const std::string value = argv[++i];
     long n = 0;
@@ -58,7 +67,8 @@ std::string parseOptions(int argc, char** argv, Options* opts) {
       if (!parseNumber(value, 60000, &n)) return "--spread: expected 0 to 60000 ms, got " + value;
       opts->sim.spreadMs = static_cast<int>(n);
     } else if (arg == "--count") {
-      if (!parseNumber(value, 65000, &n) || n == 0) return "--count: expected 1 to 65000, got " + value;
+      if (!parseNumber(value, static_cast<long>(kMaxFleetDevices), &n) || n == 0)
+        return "--count: expected 1 to " + std::to_string(kMaxFleetDevices) + ", got " + value;
       opts->count = n;
     } else if (arg == "--fleet") {
       opts->fleetFile = value;
@@ -117,8 +127,12 @@ int main(int argc, char** argv) {
   printFleet(sim, opts);
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
-  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Short naps: a signal ends the program within a few milliseconds.
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   sim.stop();
-  std::printf("tavrik-sim: stopped after %zu request(s)\n", sim.requests().size());
-  return 0;
+  std::printf("tavrik-sim: stopped after %zu request(s)\n", sim.requestCount());
+  std::fflush(stdout);
+  // The system takes the fleet's memory back at once; freeing tens of
+  // thousands of devices one by one would only hold up the exit.
+  std::_Exit(0);
 }

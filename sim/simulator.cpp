@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 
 #include "sim/responder.h"
 
@@ -13,11 +12,17 @@ namespace {
 constexpr int kIdlePollMs = 20;
 // Larger than any request (a search with 84 keys is 1016 bytes).
 constexpr std::size_t kReceiveBufferSize = 2048;
+// Work done per pass of the loop: under a flood, receiving alternates with
+// replying and the stop flag is seen every few milliseconds.
+constexpr std::size_t kDatagramsPerPass = 64;
+constexpr std::size_t kRepliesPerPass = 256;
+constexpr std::size_t kSearchAnswersPerPass = 512;
 
 }  // namespace
 
 Simulator::Simulator(Fleet fleet, SimulatorOptions options, SocketLayer& layer, Clock& clock)
     : fleet_(std::move(fleet)), options_(std::move(options)), layer_(layer), clock_(clock),
+      log_(options_.requestLogSize), replies_(options_.replyQueueSize),
       rng_(options_.seed ? options_.seed : std::random_device{}()) {
   for (std::size_t i = 0; i < fleet_.devices.size(); ++i) byKey_.emplace(fleet_.devices[i].key(), i);
 }
@@ -43,7 +48,8 @@ void Simulator::stop() {
   stopping_ = true;
   thread_.join();
   socket_.reset();
-  replies_ = ReplyQueue{};
+  replies_ = ReplyQueue(options_.replyQueueSize);
+  searches_.clear();
 }
 
 std::size_t Simulator::deviceCount() const {
@@ -51,19 +57,8 @@ std::size_t Simulator::deviceCount() const {
   return fleet_.devices.size();
 }
 
-std::vector<ReceivedRequest> Simulator::requests() const {
-  std::lock_guard lock(mutex_);
-  return log_;
-}
-
 bool Simulator::waitForRequests(std::size_t count, int timeoutMs) const {
-  std::unique_lock lock(mutex_);
-  return logged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return log_.size() >= count; });
-}
-
-void Simulator::clearRequests() {
-  std::lock_guard lock(mutex_);
-  log_.clear();
+  return log_.waitFor(count, std::chrono::milliseconds(timeoutMs));
 }
 
 SummaryInfo Simulator::record(std::size_t i) const {
@@ -91,59 +86,68 @@ DeviceFaults Simulator::faults(std::size_t i) const {
 
 void Simulator::run() {
   DatagramSocket* sockets[] = {socket_.get()};
+  std::vector<std::uint8_t> buffer(kReceiveBufferSize);
   while (!stopping_) {
-    int waitMs = kIdlePollMs;
+    int waitMs = searches_.empty() ? kIdlePollMs : 0;
     if (auto due = replies_.nextDue())
-      waitMs = static_cast<int>(std::clamp<std::int64_t>(*due - clock_.nowMs(), 0, kIdlePollMs));
-    if (layer_.waitReadable(sockets, waitMs)) receiveAll();
+      waitMs = static_cast<int>(std::clamp<std::int64_t>(*due - clock_.nowMs(), 0, waitMs));
+    if (layer_.waitReadable(sockets, waitMs)) receiveSome(buffer);
+    answerSearches();
     sendDue();
   }
 }
 
-void Simulator::receiveAll() {
-  std::vector<std::uint8_t> buffer(kReceiveBufferSize);
-  for (;;) {
+// What is left waiting is taken on the next pass, after the due replies.
+void Simulator::receiveSome(std::span<std::uint8_t> buffer) {
+  for (std::size_t i = 0; i < kDatagramsPerPass && !stopping_; ++i) {
     Endpoint from;
     const int n = socket_->receive(buffer, &from);
     if (n == DatagramSocket::kNothing) return;
-    if (n >= 0) handle(std::span(buffer).first(static_cast<std::size_t>(n)), from);
+    if (n >= 0) handle(buffer.first(static_cast<std::size_t>(n)), from);
   }
 }
 
 void Simulator::handle(std::span<const std::uint8_t> datagram, const Endpoint& from) {
   auto listed = parseSearch(datagram);
+  log_.add(ReceivedRequest{datagram.empty() ? std::uint8_t{0} : datagram[0],
+                           listed ? std::nullopt : requestKey(datagram),
+                           {datagram.begin(), datagram.end()}, from});
   std::lock_guard lock(mutex_);
-  ReceivedRequest entry{datagram.empty() ? std::uint8_t{0} : datagram[0], std::nullopt,
-                        {datagram.begin(), datagram.end()}, from};
-  if (!listed) entry.key = requestKey(datagram);
-  log_.push_back(std::move(entry));
-  logged_.notify_all();
-
   if (listed) {
     answerSearch(*listed, from);
   } else if (auto key = requestKey(datagram)) {
     auto it = byKey_.find(*key);
-    if (it != byKey_.end()) queue(answerKeyed(fleet_.devices[it->second], datagram), 0, from);
+    if (it != byKey_.end()) queue(answerKeyed(fleet_.devices[it->second], datagram), clock_.nowMs(), from, false);
   }
 }
 
-// Every device answers unless the request lists its key; each answer goes
-// after its own random delay within the spread (the caller holds mutex_).
+// Every device answers unless the request lists its key; the answers are
+// made a slice at a time by answerSearches().
 void Simulator::answerSearch(const std::vector<DeviceKey>& listed, const Endpoint& from) {
-  const std::set<DeviceKey> known(listed.begin(), listed.end());
-  std::uniform_int_distribution<int> spread(0, std::max(0, options_.spreadMs));
-  for (const SimDevice& device : fleet_.devices)
-    if (!known.count(device.key())) queue(sim::answerSearch(device), spread(rng_), from);
+  searches_.add(PendingSearch{from, {listed.begin(), listed.end()}, clock_.nowMs()});
 }
 
-void Simulator::queue(const std::optional<Answer>& answer, int extraDelayMs, const Endpoint& to) {
+// Each answer is due after its own random delay within the spread, counted
+// from the search's arrival.
+void Simulator::answerSearches() {
+  if (searches_.empty()) return;
+  std::uniform_int_distribution<int> spread(0, std::max(0, options_.spreadMs));
+  std::lock_guard lock(mutex_);
+  searches_.advance(fleet_.devices.size(), kSearchAnswersPerPass, [&](const PendingSearch& s, std::size_t i) {
+    const SimDevice& device = fleet_.devices[i];
+    if (!s.listed.count(device.key())) queue(sim::answerSearch(device), s.receivedMs + spread(rng_), s.from, true);
+  });
+}
+
+void Simulator::queue(const std::optional<Answer>& answer, std::int64_t sinceMs, const Endpoint& to,
+                      bool searchAnswer) {
   if (!answer) return;
-  const std::int64_t due = clock_.nowMs() + answer->delayMs + extraDelayMs;
-  for (int c = 0; c < answer->copies; ++c) replies_.push(PendingReply{due, to, answer->bytes});
+  const std::int64_t due = sinceMs + answer->delayMs;
+  for (int c = 0; c < answer->copies; ++c) replies_.push(PendingReply{due, to, answer->bytes, searchAnswer});
 }
 
 void Simulator::sendDue() {
-  for (const PendingReply& r : replies_.takeDue(clock_.nowMs())) {
+  for (const PendingReply& r : replies_.takeDue(clock_.nowMs(), kRepliesPerPass)) {
     socket_->sendTo(r.to, r.bytes);
     ++repliesSent_;
   }

@@ -4,7 +4,6 @@
 // and every keyed request that carries one of its devices' keys. Every
 // public function may be called from any thread.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,7 +17,9 @@
 #include "core/clock.h"
 #include "core/socket_layer.h"
 #include "sim/fleet.h"
+#include "sim/pending_searches.h"
 #include "sim/reply_queue.h"
+#include "sim/request_log.h"
 
 namespace tavrik::sim {
 
@@ -29,14 +30,8 @@ struct SimulatorOptions {
   std::uint16_t port = 63879;        // 0: the system chooses (see Simulator::port)
   int spreadMs = 300;                // search answers go at random within this; 0: all at once
   std::uint32_t seed = 0;            // random delays; 0 seeds from the system
-};
-
-// One datagram as it arrived, whatever it held.
-struct ReceivedRequest {
-  std::uint8_t opcode = 0;          // byte 0, 0 for an empty datagram
-  std::optional<DeviceKey> key;     // bytes 8..19 of a keyed request; none for a search or a short datagram
-  std::vector<std::uint8_t> bytes;
-  Endpoint from;
+  std::size_t requestLogSize = 1024; // newest datagrams kept for requests(); 0 keeps none
+  std::size_t replyQueueSize = ReplyQueue::kDefaultCapacity;  // replies waiting at most
 };
 
 class Simulator {
@@ -57,11 +52,14 @@ class Simulator {
   std::uint16_t port() const { return port_.load(); }
   std::size_t deviceCount() const;
 
-  // Every datagram received so far, oldest first (a copy).
-  std::vector<ReceivedRequest> requests() const;
+  // The datagrams received since the last clearRequests(), oldest first (a
+  // copy): the newest SimulatorOptions::requestLogSize of them.
+  std::vector<ReceivedRequest> requests() const { return log_.entries(); }
+  // Datagrams received since the last clearRequests(), logged or not.
+  std::size_t requestCount() const { return log_.count(); }
   // Waits until at least count datagrams have arrived; false on time-out.
   bool waitForRequests(std::size_t count, int timeoutMs) const;
-  void clearRequests();
+  void clearRequests() { log_.clear(); }
   // Datagrams sent so far (each copy counts).
   std::size_t repliesSent() const { return repliesSent_.load(); }
 
@@ -77,10 +75,12 @@ class Simulator {
 
  private:
   void run();
-  void receiveAll();
+  void receiveSome(std::span<std::uint8_t> buffer);
   void handle(std::span<const std::uint8_t> datagram, const Endpoint& from);
   void answerSearch(const std::vector<DeviceKey>& listed, const Endpoint& from);
-  void queue(const std::optional<Answer>& answer, int extraDelayMs, const Endpoint& to);
+  void answerSearches();
+  // Queues answer (if any) to go answer->delayMs after sinceMs.
+  void queue(const std::optional<Answer>& answer, std::int64_t sinceMs, const Endpoint& to, bool searchAnswer);
   void sendDue();
 
   Fleet fleet_;
@@ -89,13 +89,13 @@ class Simulator {
   SocketLayer& layer_;
   Clock& clock_;
 
-  mutable std::mutex mutex_;  // guards fleet_ and log_
-  mutable std::condition_variable logged_;
-  std::vector<ReceivedRequest> log_;
+  mutable std::mutex mutex_;  // guards fleet_
+  RequestLog log_;
 
   // Owned by the simulator's thread while it runs.
   std::unique_ptr<DatagramSocket> socket_;
   ReplyQueue replies_;
+  PendingSearches searches_;
   std::mt19937 rng_;
 
   std::thread thread_;

@@ -231,14 +231,16 @@ TEST_F(CliTest, FailedReadEndsWithStatusOneAndNothingIsWritten) {
 
   const CliRun show = run({"show", "--key", sim_->record(i).keyHex()});
   EXPECT_EQ(show.status, 1);
-  EXPECT_THAT(show.err, HasSubstr("information: no answer\n"));
+  // A reply came, of the wrong code: said as such, not as silence.
+  EXPECT_THAT(show.err, HasSubstr("information: unexpected reply\n"));
   EXPECT_EQ(show.out, "");
 
   sim_->clearRequests();
   const CliRun set = run({"set", "--key", sim_->record(i).keyHex(), "nodeA.port2.merge=OFF"});
   EXPECT_EQ(set.status, 1);
-  ASSERT_EQ(sim_->requests().size(), 1u);
-  EXPECT_EQ(sim_->requests()[0].opcode, OP_READ_INFO);
+  // The read waited out its time-out for a right reply (sent at 0, 1 and 2 s); nothing else went.
+  ASSERT_EQ(sim_->requests().size(), 3u);
+  for (const auto& request : sim_->requests()) EXPECT_EQ(request.opcode, OP_READ_INFO);
 }
 
 TEST_F(CliTest, DefaultSendsOneRestoreDefaults) {

@@ -61,13 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "--seconds only applies to a search (or a --mac lookup)"},
         UsageCase{{"set", "--key", kKey}, "set needs at least one NAME=VALUE"},
         UsageCase{{"set", "--key", kKey, "=5"}, "unexpected argument =5"},
-        UsageCase{{"default", "--key", kKey, "--json"}, "default takes no --json"}));
+        UsageCase{{"default", "--key", kKey, "--json"}, "default takes no --json"},
+        // Leading zeros: refused alike by every address the line carries.
+        UsageCase{{"--interface", "127.000.000.002", "search"}, "--interface: not an IPv4 address: 127.000.000.002"},
+        UsageCase{{"--broadcast", "127.0.0.01", "search"}, "--broadcast: not an IPv4 address: 127.0.0.01"}));
 
 TEST(CliHelp, PrintsUsageAndSucceeds) {
   const CliRun r = runWith({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, HasSubstr("usage: tavrik-cli"));
   EXPECT_EQ(r.err, "");
+}
+
+// --help wins wherever it stands, whatever else is wrong on the line.
+TEST(CliHelp, WinsAnywhereOverOtherErrors) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--verbose", "--help"},
+      {"--interface", "300.1.1.1", "search", "-h"},
+      {"query", "--key", "0800", "--help"},
+      {"set", "--key", kKey, "--help"},
+      {"probe", "--help"},
+  };
+  for (const auto& line : lines) {
+    const CliRun r = runWith(line);
+    EXPECT_EQ(r.status, 0) << line.front();
+    EXPECT_THAT(r.out, HasSubstr("usage: tavrik-cli"));
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 }  // namespace

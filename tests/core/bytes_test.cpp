@@ -26,6 +26,11 @@ TEST(Ipv4Text, ParsesOnlyFourDecimalParts) {
       {"1.2.3.4x", false, {}},
       {"-1.2.3.4", false, {}},
       {"1000.2.3.4", false, {}},
+      // Leading zeros are octal to some tools and refused by the socket layer.
+      {"127.000.000.002", false, {}},
+      {"010.0.0.1", false, {}},
+      {"10.0.0.01", false, {}},
+      {"10.00.0.1", false, {}},
       {"", false, {}},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@ class FakeSocket : public DatagramSocket {
   FakeSocket(FakeSocketLayer& layer, Endpoint local) : layer_(layer), local_(std::move(local)) {}
 
   bool sendTo(const Endpoint& to, std::span<const std::uint8_t> data) override {
+    if (layer_.sendsFail) return false;
     layer_.recordSend(local_.address, to, data);
     return true;
   }

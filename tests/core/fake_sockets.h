@@ -40,6 +40,8 @@ class FakeSocketLayer : public SocketLayer {
   std::function<void(const SentDatagram&)> onSend;
   // Addresses whose sockets cannot be opened.
   std::set<std::string> failing;
+  // Every send is refused by the system (nothing reaches sent).
+  bool sendsFail = false;
 
   std::vector<SentDatagram> sent;
   std::vector<std::string> opened;          // bind addresses, in order of opening

@@ -53,6 +53,17 @@ TEST(SearchRunner, NoDeviceSendsOneEmptyRequestPerSocket) {
   EXPECT_GE(layer.receiveBufferRequests.at(0), 1024 * 1024);
 }
 
+// The report tells a search that reached no network from one nobody answered.
+TEST(SearchRunner, CountsTheRequestsTheSystemTook) {
+  FakeClock clock;
+  FakeSocketLayer layer(clock);
+  DeviceTable table;
+  SearchSession session(table);
+  EXPECT_EQ(runSearch(session, layer, clock, loopbackSettings(), {"127.0.0.1", "127.0.0.2"}).requestsSent, 2);
+  layer.sendsFail = true;
+  EXPECT_EQ(runSearch(session, layer, clock, loopbackSettings(), {"127.0.0.1", "127.0.0.2"}).requestsSent, 0);
+}
+
 TEST(SearchRunner, DevicesAnswerOnEveryInterfaceAndAreListedOnce) {
   FakeClock clock;
   FakeSocketLayer layer(clock);

@@ -112,6 +112,23 @@ TEST(SearchReplies, FirstAnswerPerMacWins) {
   EXPECT_EQ(table.at(0).ipText(), "10.0.0.0");
 }
 
+// A flood of made-up MACs fills the table to its bound and no further.
+TEST(SearchReplies, TableStopsAtItsBoundAndSaysSo) {
+  DeviceTable table;
+  SearchSession session(table);
+  session.open();
+  for (std::uint32_t i = 0; i <= SearchSession::kMaxDevices; ++i) {
+    Bytes reply = searchReply(i & 0xFFFF);
+    reply[17] = static_cast<std::uint8_t>(i >> 16);
+    session.onDatagram(reply);
+  }
+  EXPECT_EQ(table.size(), SearchSession::kMaxDevices);
+  EXPECT_TRUE(session.tableFull());
+  EXPECT_FALSE(session.onDatagram(searchReply(0))) << "a device heard already is still no new device";
+  session.open();
+  EXPECT_FALSE(session.tableFull());
+}
+
 TEST(SearchReplies, ChecksBeforeUse) {
   DeviceTable table;
   SearchSession session(table);

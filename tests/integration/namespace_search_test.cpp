@@ -34,10 +34,12 @@ bool shell(const std::string& command) { return std::system((command + " >/dev/n
 class NetNamespace {
  public:
   explicit NetNamespace(std::string name) : name_(std::move(name)) {
-    created_ = shell("ip netns add " + name_) && shell("ip -n " + name_ + " link set lo up");
+    // Once added it is deleted again, even when bringing its loopback up fails.
+    added_ = shell("ip netns add " + name_);
+    created_ = added_ && shell("ip -n " + name_ + " link set lo up");
   }
   ~NetNamespace() {
-    if (created_) shell("ip netns del " + name_);
+    if (added_) shell("ip netns del " + name_);
   }
   NetNamespace(const NetNamespace&) = delete;
   NetNamespace& operator=(const NetNamespace&) = delete;
@@ -47,6 +49,7 @@ class NetNamespace {
 
  private:
   std::string name_;
+  bool added_ = false;
   bool created_ = false;
 };
 

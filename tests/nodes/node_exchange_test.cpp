@@ -78,15 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AcceptCase{"write accepted", OP_WRITE_NETWORK, Fault::None, ExchangeResult::Ok},
         AcceptCase{"write status 1", OP_WRITE_NETWORK, Fault::Refuse, ExchangeResult::Refused},
-        AcceptCase{"write wrong code", OP_WRITE_NETWORK, Fault::WrongCode, ExchangeResult::NoAnswer},
-        AcceptCase{"write 7 bytes", OP_WRITE_NETWORK, Fault::ShortReply, ExchangeResult::NoAnswer},
+        // A reply of the wrong shape is said as such, not as silence.
+        AcceptCase{"write wrong code", OP_WRITE_NETWORK, Fault::WrongCode, ExchangeResult::Unexpected},
+        AcceptCase{"write 7 bytes", OP_WRITE_NETWORK, Fault::ShortReply, ExchangeResult::Unexpected},
         AcceptCase{"write silent", OP_WRITE_NETWORK, Fault::Silent, ExchangeResult::NoAnswer},
         AcceptCase{"apply status 1", OP_APPLY, Fault::Refuse, ExchangeResult::Refused},
         AcceptCase{"defaults accepted", OP_RESTORE_DEFAULTS, Fault::None, ExchangeResult::Ok},
         // Reads examine no status byte.
         AcceptCase{"read status 1", OP_READ_NETWORK, Fault::Refuse, ExchangeResult::Ok},
-        AcceptCase{"read 95 bytes", OP_READ_NETWORK, Fault::ShortReply, ExchangeResult::NoAnswer},
-        AcceptCase{"read wrong code", OP_READ_NETWORK, Fault::WrongCode, ExchangeResult::NoAnswer},
+        AcceptCase{"read 95 bytes", OP_READ_NETWORK, Fault::ShortReply, ExchangeResult::Unexpected},
+        AcceptCase{"read wrong code", OP_READ_NETWORK, Fault::WrongCode, ExchangeResult::Unexpected},
         AcceptCase{"read silent", OP_READ_NETWORK, Fault::Silent, ExchangeResult::NoAnswer}));
 
 }  // namespace

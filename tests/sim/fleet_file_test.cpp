@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace tavrik::sim {
 namespace {
 
@@ -41,6 +43,7 @@ TEST(FleetFile, RejectsBadFilesWithAMessageNamingTheFault) {
   };
   const Case cases[] = {
       {"{\"devices\": [", "not valid JSON"},
+      {"84e881", "not valid JSON"},  // a number beyond any double: found by fuzzing
       {"{\"device\": []}", "missing \"devices\""},
       {"{\"devices\": 3}", "must be a list"},
       {"[{" + dev + ", \"colour\": 1}]", "device 1: colour: unknown field"},
@@ -48,6 +51,7 @@ TEST(FleetFile, RejectsBadFilesWithAMessageNamingTheFault) {
       {R"([{"type": "0xZZ", "mac": "02:54:56:00:00:01", "ip": "10.7.0.1"}])", "device 1: type: expected"},
       {R"([{"type": "1", "mac": "02:54:56:00:00", "ip": "10.7.0.1"}])", "device 1: mac: expected six"},
       {R"([{"type": "1", "mac": "02:54:56:00:00:01", "ip": "10.7.0.300"}])", "device 1: ip: expected"},
+      {R"([{"type": "1", "mac": "02:54:56:00:00:01", "ip": "10.007.0.3"}])", "device 1: ip: expected"},
       {"[{" + dev + ", \"net\": 256}]", "device 1: net: must be a number from 0 to 255"},
       {"[{" + dev + ", \"name\": 5}]", "device 1: name: must be text"},
       {"[{" + dev + R"(, "blocks": {"network": "00 11"}}])", "device 1: blocks.network: holds 2 bytes, expected 88"},
@@ -73,6 +77,26 @@ TEST(FleetFile, RejectsBadFilesWithAMessageNamingTheFault) {
 TEST(FleetFile, MissingFileIsAMessage) {
   Fleet fleet;
   EXPECT_NE(loadFleetFile("/nonexistent/fleet.json", &fleet).find("cannot open"), std::string::npos);
+}
+
+// A path that is no fleet file at all, or a source without end, is refused
+// with its reason and without reading it all.
+TEST(FleetFile, RefusesADirectoryAndAnEndlessSource) {
+  Fleet fleet;
+  EXPECT_NE(loadFleetFile(std::filesystem::temp_directory_path().string(), &fleet).find("is a directory"),
+            std::string::npos);
+  if (std::filesystem::exists("/dev/zero")) {
+    EXPECT_NE(loadFleetFile("/dev/zero", &fleet).find("too large for a fleet file"), std::string::npos);
+  }
+  EXPECT_TRUE(fleet.devices.empty());
+}
+
+TEST(FleetFile, RefusesMoreDevicesThanAFleetHolds) {
+  std::string json = "[";
+  for (std::size_t i = 0; i <= kMaxFleetDevices; ++i) json += i ? ",1" : "1";
+  json += "]";
+  Fleet fleet;
+  EXPECT_NE(parseFleet(json, &fleet).find("at most 65000"), std::string::npos);
 }
 
 }  // namespace

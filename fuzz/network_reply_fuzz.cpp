@@ -1,0 +1,18 @@
+// The node's network block as a device might send it: the read, the pages
+// that show it, the values `show` prints and the writes Apply builds.
+#include "core/opcodes.h"
+#include "fuzz/fuzz_support.h"
+
+namespace tavrik::fuzz {
+
+std::vector<Bytes> seeds() {
+  Bytes refused = kNetworkReply;
+  refused[1] = 1;
+  return {kNetworkReply, refused, Bytes(kNetworkReply.begin(), kNetworkReply.begin() + 8)};
+}
+
+}  // namespace tavrik::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return tavrik::fuzz::fuzzKeyedReply(tavrik::OP_READ_NETWORK, data, size);
+}
