@@ -25,7 +25,7 @@ using wren::CaptionButton;
 using wren::Picture;
 
 // One flat colour per picture, so that each is recognised where it lands.
-QColor solidColour(int picture) { return QColor::fromHsv(picture * 36, 255, 160); }
+QColor solidColour(int picture) { return QColor::fromHsv(picture * 36, 255, 160).toRgb(); }
 
 wren::PictureSet solidPictures() {
   wren::PictureSet set;
