@@ -31,8 +31,10 @@ Qt::CursorShape cursorFor(Hit hit) {
   }
 }
 
+// Once per application, over the style it was started with (say, -style).
 void installTheme() {
-  if (qobject_cast<CWrenTheme*>(QApplication::style()) == nullptr) QApplication::setStyle(new CWrenTheme);
+  QStyle* current = QApplication::style();
+  if (qobject_cast<CWrenTheme*>(current) == nullptr) QApplication::setStyle(new CWrenTheme(current->name()));
 }
 
 }  // namespace

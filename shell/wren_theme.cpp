@@ -95,7 +95,7 @@ bool isFloating(const QWidget* widget) { return widget != nullptr && widget->isW
 
 }  // namespace
 
-CWrenTheme::CWrenTheme() : QProxyStyle() {}
+CWrenTheme::CWrenTheme(const QString& baseStyle) : QProxyStyle(baseStyle) {}
 
 void CWrenTheme::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {

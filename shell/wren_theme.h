@@ -10,8 +10,9 @@ namespace tavrik {
 class CWrenTheme : public QProxyStyle {
   Q_OBJECT
  public:
-  // On top of the platform's default style.
-  CWrenTheme();
+  // On top of the style named baseStyle (a QStyleFactory key), or of the
+  // platform's default style when the name is empty or unknown.
+  explicit CWrenTheme(const QString& baseStyle = {});
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
