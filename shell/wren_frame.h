@@ -31,7 +31,6 @@ class CWrenFrame : public QMainWindow {
   // Switches between the skinned frame (the default) and the system's;
   // best called before the window is first shown.
   void setSystemFrame(bool system);
-  bool isSkinned() const { return skinned_; }
 
   wren::CaptionButton pressedButton() const { return pressed_; }
 

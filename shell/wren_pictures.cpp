@@ -99,14 +99,17 @@ QImage drawButton(Picture picture) {
   QPainter p(&image);
   paintCaptionBack(p, image.size(), isClose(picture) ? Round::TopRight : Round::None);
   const QRectF face(2.5, 2.5, 15, 14);
-  QColor fill = isClose(picture) ? kCloseFace : QColor(255, 255, 255, 48);
-  if (isPressed(picture)) fill = fill.darker(150);
-  if (isPressed(picture) && !isClose(picture)) fill = QColor(0, 0, 0, 72);
+  const bool down = isPressed(picture);
+  QColor fill;
+  if (isClose(picture))
+    fill = down ? kCloseFace.darker(150) : kCloseFace;
+  else
+    fill = down ? QColor(0, 0, 0, 72) : QColor(255, 255, 255, 48);
   p.setPen(QPen(QColor(255, 255, 255, 110), 1));
   p.setBrush(fill);
   p.drawRoundedRect(face, 3, 3);
   p.setRenderHint(QPainter::Antialiasing, false);
-  paintGlyph(p, picture, isPressed(picture) ? QPointF(1, 1) : QPointF(0, 0));
+  paintGlyph(p, picture, down ? QPointF(1, 1) : QPointF(0, 0));
   return image;
 }
 
