@@ -23,6 +23,8 @@ const QCommandLineOption kSearchPort(QStringLiteral("search-port"),
                                      QStringLiteral("N"));
 const QCommandLineOption kDemo(QStringLiteral("demo"),
                                QStringLiteral("Run a simulated fleet on 127.0.0.1 and work with it only."));
+const QCommandLineOption kSystemFrame(QStringLiteral("system-frame"),
+                                      QStringLiteral("Use the system's window frame instead of the workbench's own."));
 const QCommandLineOption kScreenshots(QStringLiteral("screenshot-script"),
                                       QStringLiteral("Save screenshots into DIR and quit."), QStringLiteral("DIR"));
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
@@ -35,6 +37,7 @@ void describe(QCommandLineParser& parser) {
   parser.addOption(kDevicePort);
   parser.addOption(kSearchPort);
   parser.addOption(kDemo);
+  parser.addOption(kSystemFrame);
   QCommandLineOption hidden = kScreenshots;
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(hidden);
@@ -94,6 +97,7 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
     return std::nullopt;
   }
   options.demo = parser.isSet(kDemo);
+  options.systemFrame = parser.isSet(kSystemFrame);
   options.screenshotDir = parser.value(kScreenshots);
   return options;
 }

@@ -13,6 +13,7 @@ namespace tavrik {
 struct AppOptions {
   LinkSettings settings;
   bool demo = false;       // play the built-in fleet on loopback and talk only to it
+  bool systemFrame = false;  // the system's window frame, not the skinned one
   QString screenshotDir;   // non-empty: take the screenshots into it and quit
   bool helpRequested = false;
 };

@@ -33,7 +33,7 @@ void setTexts(QAction* action, const command::Texts& texts) {
 }  // namespace
 
 CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
-    : QMainWindow(parent), workbench_(std::move(workbench)) {
+    : CWrenFrame(parent), workbench_(std::move(workbench)) {
   setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
   createActions();

@@ -5,9 +5,8 @@
 // launch and the About box.
 #include <map>
 
-#include <QMainWindow>
-
 #include "shell/workbench.h"
+#include "shell/wren_frame.h"
 
 class QAction;
 class QToolBar;
@@ -17,7 +16,7 @@ namespace tavrik {
 class CConfigurationListCtrl;
 class CPreviewPane;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public CWrenFrame {
   Q_OBJECT
  public:
   // Sized 5/9 x 6/9 of its screen and centred; the list starts empty.

@@ -61,6 +61,7 @@ int runWorkbench(const AppOptions& options) {
                              .sockets = systemSocketLayer(),
                              .settings = settings,
                              .families = families});
+  frame.setSystemFrame(options.systemFrame || systemFrameSetting());
   frame.show();
   std::unique_ptr<ScreenshotScript> screenshots;
   if (!options.screenshotDir.isEmpty())

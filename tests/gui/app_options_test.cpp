@@ -31,6 +31,13 @@ TEST(AppOptions, DefaultsAreTheDevicesOwn) {
   EXPECT_EQ(options->settings.searchPort, 8004);
 }
 
+TEST(AppOptions, SystemFrameIsAskedForByName) {
+  QString error;
+  EXPECT_FALSE(parseAppOptions({"tavrik"}, &error)->systemFrame);
+  EXPECT_TRUE(parseAppOptions({"tavrik", "--system-frame", "--demo"}, &error)->systemFrame);
+  EXPECT_TRUE(appUsage().contains("--system-frame"));
+}
+
 TEST(AppOptions, BadValuesAreRefusedWithTheOptionNamed) {
   const struct {
     QStringList args;

@@ -1,0 +1,31 @@
+#pragma once
+// The command bars' flat grey look: menu bar, toolbars and status bar on
+// the frame's body colour with light and dark edges, ridged grippers, thin
+// separators, a striped resize grip, and popup menus with a grey border.
+// Everything else is drawn by the base style.
+#include <QProxyStyle>
+
+namespace tavrik {
+
+class CWrenTheme : public QProxyStyle {
+  Q_OBJECT
+ public:
+  // On top of the style named baseStyle (a QStyleFactory key), or of the
+  // platform's default style when the name is empty or unknown.
+  explicit CWrenTheme(const QString& baseStyle = {});
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override;
+
+  static constexpr int kGripperExtent = 8;
+  static constexpr int kSeparatorExtent = 6;
+  static constexpr int kPopupSeparatorHeight = 8;
+};
+
+}  // namespace tavrik
