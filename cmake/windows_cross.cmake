@@ -1,0 +1,36 @@
+# What a cross build for Windows needs beyond the toolchain file: libraries
+# built from source with the cross compiler, and Wine to run the programs
+# that the build and the tests start.
+
+# nlohmann-json is headers only: the build machine's copy serves, seen
+# through a folder of its own so that the rest of the build machine's
+# /usr/include stays out of the target's include path.
+find_path(TAVRIK_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(json_include ${CMAKE_BINARY_DIR}/nlohmann-json-include)
+file(MAKE_DIRECTORY ${json_include})
+file(CREATE_LINK ${TAVRIK_JSON_INCLUDE}/nlohmann ${json_include}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_include})
+
+# Debian ships GoogleTest as sources too; they are built here with the cross
+# compiler; they name their targets GTest::gtest and so on, as
+# find_package(GTest) does.
+set(TAVRIK_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources to build for the target")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${TAVRIK_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# Wine runs the test programs (discovery and tests alike) in a prefix of the
+# build folder's own, quietly and without a display.
+find_program(TAVRIK_WINE NAMES wine64 wine HINTS /usr/lib/wine REQUIRED)
+set(TAVRIK_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${TAVRIK_WINEPREFIX} WINEDEBUG=-all
+    # No Mono or Gecko: nothing here needs them and their installers would ask.
+    WINEDLLOVERRIDES=mscoree,mshtml=
+    ${TAVRIK_WINE})
+# The prefix is made once, by the first build; wineboot waits until it is ready.
+add_custom_command(OUTPUT ${TAVRIK_WINEPREFIX}/system.reg
+                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i
+                   COMMENT "Creating the Wine prefix ${TAVRIK_WINEPREFIX}"
+                   VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${TAVRIK_WINEPREFIX}/system.reg)
