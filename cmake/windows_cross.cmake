@@ -19,15 +19,14 @@ set(TAVRIK_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources t
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TAVRIK_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# Wine runs the test programs (discovery and tests alike) in a prefix of the
-# build folder's own, quietly and without a display.
+# Wine runs the test programs (discovery and tests alike) through a small
+# script that sets up its prefix in the build folder.
 find_program(TAVRIK_WINE NAMES wine64 wine HINTS /usr/lib/wine REQUIRED)
+find_program(TAVRIK_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine REQUIRED)
 set(TAVRIK_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${TAVRIK_WINEPREFIX} WINEDEBUG=-all
-    # No Mono or Gecko: nothing here needs them and their installers would ask.
-    WINEDLLOVERRIDES=mscoree,mshtml=
-    ${TAVRIK_WINE})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 # The prefix is made once, by the first build; wineboot waits until it is ready.
 add_custom_command(OUTPUT ${TAVRIK_WINEPREFIX}/system.reg
                    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i

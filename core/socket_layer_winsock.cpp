@@ -122,8 +122,11 @@ class WinsockSocketLayer : public SocketLayer {
 
 }  // namespace
 
+// Winsock starts on first use, so every user of the layer (the simulator,
+// the tests) works without calling initSocketLayer() first.
 SocketLayer& systemSocketLayer() {
   static WinsockSocketLayer layer;
+  initSocketLayer();
   return layer;
 }
 
