@@ -33,3 +33,8 @@ add_custom_command(OUTPUT ${TAVRIK_WINEPREFIX}/system.reg
                    COMMENT "Creating the Wine prefix ${TAVRIK_WINEPREFIX}"
                    VERBATIM)
 add_custom_target(wine_prefix ALL DEPENDS ${TAVRIK_WINEPREFIX}/system.reg)
+
+# The programs that ship start on a Windows machine with nothing installed.
+add_test(NAME smoke.windows_static_programs
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -P ${CMAKE_CURRENT_LIST_DIR}/check_static_imports.cmake
+                 $<TARGET_FILE:tavrik-cli> $<TARGET_FILE:tavrik-sim>)
