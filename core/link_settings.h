@@ -24,8 +24,7 @@ struct LinkSettings {
 std::vector<std::string> resolveInterfaces(const LinkSettings& settings);
 
 // The IPv4 addresses of the interfaces that are up, loopback included, in
-// the system's order (on Windows: the host name's addresses in resolver
-// order). Empty when none can be found.
+// the system's order. Empty when none can be found.
 std::vector<std::string> enumerateLocalAddresses();
 
 }  // namespace tavrik

@@ -1,5 +1,5 @@
-// The local IPv4 addresses on POSIX systems (the Winsock variant lives with
-// the Winsock socket layer).
+// The local IPv4 addresses on POSIX systems (local_addresses_windows.cpp on
+// Windows).
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>

@@ -1,10 +1,7 @@
-// The Winsock socket layer and the host name's address list (Windows only).
+// The Winsock socket layer (Windows only).
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include <vector>
-
-#include "core/link_settings.h"
 #include "core/socket_layer.h"
 
 namespace tavrik {
@@ -125,8 +122,11 @@ class WinsockSocketLayer : public SocketLayer {
 
 }  // namespace
 
+// Winsock starts on first use, so every user of the layer (the simulator,
+// the tests) works without calling initSocketLayer() first.
 SocketLayer& systemSocketLayer() {
   static WinsockSocketLayer layer;
+  initSocketLayer();
   return layer;
 }
 
@@ -136,23 +136,6 @@ bool initSocketLayer() {
     return WSAStartup(MAKEWORD(2, 2), &data) == 0;
   }();
   return started;
-}
-
-// The computer's host name resolved to its IPv4 addresses, in resolver order.
-std::vector<std::string> enumerateLocalAddresses() {
-  std::vector<std::string> addresses;
-  char host[256] = {};
-  if (gethostname(host, sizeof host) != 0) return addresses;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_DGRAM;
-  addrinfo* list = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &list) != 0) return addresses;
-  for (const addrinfo* it = list; it; it = it->ai_next) {
-    addresses.push_back(fromSockaddr(*reinterpret_cast<const sockaddr_in*>(it->ai_addr)).address);
-  }
-  freeaddrinfo(list);
-  return addresses;
 }
 
 }  // namespace tavrik

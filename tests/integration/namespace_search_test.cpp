@@ -5,6 +5,15 @@
 // root and `ip`; skipped elsewhere.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+
+// Kept in the Windows build's list so that the skip and its reason show.
+TEST(NamespaceSearch, FindsDevicesBehindTwoCardsAndListsASharedDeviceOnce) {
+  GTEST_SKIP() << "network namespaces, veth links and `ip netns exec` exist only on Linux";
+}
+
+#else
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -171,3 +180,5 @@ TEST(NamespaceSearch, FindsDevicesBehindTwoCardsAndListsASharedDeviceOnce) {
 
 }  // namespace
 }  // namespace tavrik
+
+#endif  // _WIN32

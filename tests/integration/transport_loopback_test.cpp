@@ -13,6 +13,7 @@
 #include "sim/fleet.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
+#include "under_wine.h"
 
 namespace tavrik {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(TransportLoopback, FirstAnswerOnAnyInterfaceEndsTheExchangeAtOnce) {
   EXPECT_EQ(reply.size(), kQueryReplyLength);
   EXPECT_EQ(reply[0], 0x81);
   EXPECT_EQ(SummaryInfo::fromBytes(std::span(reply).subspan(8)).macText(), sim_->record(3).macText());
+  if (test::underWine()) GTEST_SKIP() << test::kWineBindsToTheWildcard;
   // One send from each address; the device answered each of them.
   EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.2", "127.0.0.3"}));
 }
@@ -89,6 +91,7 @@ TEST_F(TransportLoopback, SilentDeviceGetsThreeSendsPerInterfaceThenMinusOne) {
   const int count = link.SendRequest(query(1), reply, 3000);
 
   EXPECT_EQ(count, -1);
+  if (test::underWine()) GTEST_SKIP() << test::kWineBindsToTheWildcard;
   EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2",
                                                    "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.3"}));
 }
@@ -101,6 +104,7 @@ TEST_F(TransportLoopback, NoInterfaceSendsNothingAndGivesZero) {
 }
 
 TEST_F(TransportLoopback, AddressThatIsNotLocalFailsAtOnce) {
+  if (test::underWine()) GTEST_SKIP() << test::kWineBindsToTheWildcard;
   UdpTransport link = transport({"127.0.0.1", "192.0.2.1"});  // TEST-NET-1: never a local address here
   Bytes reply(kQueryReplyLength);
   const auto start = SteadyClock::now();

@@ -1,0 +1,26 @@
+# Fails when a Windows program imports a DLL of the MinGW runtime
+# (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll, ...): those are
+# not on a Windows machine, so the program would not start there.
+# Run as cmake -DOBJDUMP=path -P check_static_imports.cmake PROGRAM.exe...
+set(first_program 0)
+foreach(i RANGE ${CMAKE_ARGC})
+  if(CMAKE_ARGV${i} STREQUAL "-P")
+    math(EXPR first_program "${i} + 2")
+  endif()
+endforeach()
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${first_program} ${last})
+  set(program "${CMAKE_ARGV${i}}")
+  execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${program}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+  string(REPLACE "DLL Name: " "" imports "${imports}")
+  message(STATUS "${program}: ${imports}")
+  foreach(dll ${imports})
+    if(dll MATCHES "^lib")
+      message(FATAL_ERROR "${program} needs ${dll}, which a Windows machine does not have")
+    endif()
+  endforeach()
+endforeach()

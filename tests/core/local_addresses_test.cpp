@@ -1,0 +1,39 @@
+// The computer's own address list (read only: nothing is sent), on every
+// platform's backend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/bytes.h"
+#include "core/link_settings.h"
+
+namespace tavrik {
+namespace {
+
+TEST(LocalAddresses, AreDottedIpv4AndIncludeLoopback) {
+  const std::vector<std::string> addresses = enumerateLocalAddresses();
+  for (const std::string& address : addresses) {
+    std::array<std::uint8_t, 4> bytes{};
+    EXPECT_TRUE(parseIpv4(address, bytes)) << address;
+  }
+  EXPECT_NE(std::find(addresses.begin(), addresses.end(), "127.0.0.1"), addresses.end())
+      << "the loopback adapter is up wherever these tests run";
+}
+
+TEST(LocalAddresses, AnEmptyListMeansTheComputersOwnAndAtMostTwentyAreUsed) {
+  const std::vector<std::string> own = enumerateLocalAddresses();
+  const std::vector<std::string> used = resolveInterfaces(LinkSettings{});
+  ASSERT_EQ(used.size(), std::min<std::size_t>(own.size(), kMaxInterfaces));
+  EXPECT_TRUE(std::equal(used.begin(), used.end(), own.begin()));
+
+  LinkSettings many;
+  for (int i = 1; i <= 25; ++i) many.interfaces.push_back("127.0.0." + std::to_string(i));
+  const std::vector<std::string> first = resolveInterfaces(many);
+  ASSERT_EQ(first.size(), 20u);
+  EXPECT_EQ(first.front(), "127.0.0.1");
+  EXPECT_EQ(first.back(), "127.0.0.20");
+}
+
+}  // namespace
+}  // namespace tavrik
