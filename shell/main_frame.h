@@ -15,6 +15,7 @@ class QToolBar;
 namespace tavrik {
 
 class CConfigurationListCtrl;
+class CCustomerFirmwareUpgrade;
 class CPreviewPane;
 
 class CMainFrame : public QMainWindow {
@@ -32,12 +33,16 @@ class CMainFrame : public QMainWindow {
   void webConfig();
   // Shows the About box modally.
   void showAbout();
+  // Customer Firmware Upgrade: runs the upgrade dialog object modally.
+  void firmwareUpgrade();
 
   // The action of a command number (command.h), or nullptr.
   QAction* action(int commandId) const;
 
   CConfigurationListCtrl* deviceList() const { return list_; }
   CPreviewPane* previewPane() const { return pane_; }
+  // The upgrade dialog object, which lives as long as the window.
+  CCustomerFirmwareUpgrade* firmwareDialog() const { return firmware_; }
   QToolBar* toolBar() const { return toolBar_; }
 
  private:
@@ -54,6 +59,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;
   CPreviewPane* pane_ = nullptr;
+  CCustomerFirmwareUpgrade* firmware_ = nullptr;
 };
 
 }  // namespace tavrik

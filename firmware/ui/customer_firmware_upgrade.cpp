@@ -186,10 +186,13 @@ void CCustomerFirmwareUpgrade::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CCustomerFirmwareUpgrade::dropEvent(QDropEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  if (takeDroppedFiles(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool CCustomerFirmwareUpgrade::takeDroppedFiles(const QList<QUrl>& urls) {
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return false;
   path_->setText(urls.front().toLocalFile());
-  event->acceptProposedAction();
+  return true;
 }
 
 }  // namespace tavrik

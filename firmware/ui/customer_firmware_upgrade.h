@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QUrl;
 
 namespace tavrik {
 
@@ -57,6 +58,10 @@ class CCustomerFirmwareUpgrade : public QDialog {
   void stop();
   // Cancel: stops, waits for the worker, closes the sockets and the dialog.
   void reject() override;
+
+  // A drop of files: the first local file's path fills the path field.
+  // False (nothing changed) when the first is no local file.
+  bool takeDroppedFiles(const QList<QUrl>& urls);
 
   // True while a worker is attached (sending, or stopping).
   bool sending() const { return sending_; }
