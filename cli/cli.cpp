@@ -5,6 +5,7 @@
 #include "cli/cli_args.h"
 #include "sim/loopback_fleet.h"
 #include "cli/device_lookup.h"
+#include "cli/firmware_command.h"
 #include "cli/node_commands.h"
 #include "cli/record_output.h"
 #include "core/clock.h"
@@ -106,6 +107,7 @@ int runNodeCommand(const Session& s, Transport& transport) {
 
 int dispatch(const Session& s) {
   if (s.args.command == "search") return runSearchCommand(s);
+  if (s.args.command == "firmware") return runFirmwareCommand(s.args, s.interfaces, s.out, s.err);
   if (s.interfaces.empty()) {
     s.err << "tavrik-cli: no local IPv4 address to send from\n";
     return kExitNoAnswer;

@@ -12,8 +12,9 @@ namespace tavrik::cli {
 namespace {
 
 constexpr int kMaxSeconds = 3600;
+constexpr long kMaxCycles = 1000000;
 
-const std::set<std::string> kCommands = {"search", "query", "show", "set", "default"};
+const std::set<std::string> kCommands = {"search", "query", "show", "set", "default", "firmware"};
 const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default"};
 
 int hexDigit(char c) {
@@ -52,6 +53,16 @@ std::string takeValueOption(const std::string& option, const std::string& value,
     const auto port = parseNumber(value, 0, 65535);
     if (!port) return "--search-port: expected 0 to 65535, got " + value;
     out->link.searchPort = static_cast<std::uint16_t>(*port);
+  } else if (option == "--firmware-port") {
+    const auto port = parseNumber(value, 1, 65535);
+    if (!port) return "--firmware-port: expected 1 to 65535, got " + value;
+    out->link.firmwarePort = static_cast<std::uint16_t>(*port);
+  } else if (option == "--cycles") {
+    const auto cycles = parseNumber(value, 1, kMaxCycles);
+    if (!cycles) return "--cycles: expected 1 to " + std::to_string(kMaxCycles) + ", got " + value;
+    out->cycles = *cycles;
+  } else if (option == "--firmware-key") {
+    out->firmwareKey = value;  // checked with the other key sources; a key is never echoed
   } else if (option == "--seconds") {
     const auto seconds = parseNumber(value, 1, kMaxSeconds);
     if (!seconds) return "--seconds: expected 1 to " + std::to_string(kMaxSeconds) + ", got " + value;
@@ -71,8 +82,20 @@ std::string takeValueOption(const std::string& option, const std::string& value,
 
 bool takesValue(const std::string& option) {
   static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
-                                                "--seconds",   "--key",       "--mac"};
+                                                "--seconds",   "--key",       "--mac",         "--firmware-port",
+                                                "--cycles",    "--firmware-key"};
   return kValued.count(option) > 0;
+}
+
+// The firmware command's own options; "" when they fit.
+std::string checkFirmwareCommand(const CliArgs& args) {
+  const bool firmware = args.command == "firmware";
+  if (!firmware && (args.cycles > 0 || args.firmwareKey)) return "--cycles and --firmware-key only apply to firmware";
+  if (!firmware) return "";
+  if (args.firmwareFile.empty()) return "firmware needs the FILE to send";
+  if (args.json) return "firmware takes no --json";
+  if (args.cycles > 0 && args.seconds > 0) return "give either --cycles or --seconds, not both";
+  return "";
 }
 
 // The options a command accepts beyond the link options; "" when the
@@ -87,7 +110,7 @@ std::string checkCommand(const CliArgs& args) {
   if (args.json && (args.command == "set" || args.command == "default")) return args.command + " takes no --json";
   if (args.seconds > 0 && keyed && args.device.key) return "--seconds only applies to a search (or a --mac lookup)";
   if (args.command == "set" && args.assignments.empty()) return "set needs at least one NAME=VALUE";
-  return "";
+  return checkFirmwareCommand(args);
 }
 
 // A positional word: the command, or an assignment of "set".
@@ -101,19 +124,27 @@ std::string takeWord(const std::string& word, CliArgs* out) {
     out->assignments.push_back(word);
     return "";
   }
+  if (out->command == "firmware" && out->firmwareFile.empty()) {
+    out->firmwareFile = word;
+    return "";
+  }
   return "unexpected argument " + word;
 }
 
 }  // namespace
 
 const char* usageText() {
-  return "usage: tavrik-cli [--interface ADDR]... [--broadcast ADDR] [--device-port N] [--search-port N] [--demo]"
-         " COMMAND\n"
+  return "usage: tavrik-cli [--interface ADDR]... [--broadcast ADDR] [--device-port N] [--search-port N]"
+         " [--firmware-port N] [--demo] COMMAND\n"
          "  search [--seconds N] [--json]                  search for N seconds (5) and list what answered\n"
          "  query (--key HEX | --mac MAC) [--json]         ask one device for its record\n"
          "  show (--key HEX | --mac MAC) [--json]          read a node's settings and print its page values\n"
          "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
          "  default (--key HEX | --mac MAC)                restore a node's factory settings\n"
+         "  firmware FILE [--cycles N | --seconds N] [--firmware-key HEX]\n"
+         "                                                 broadcast a customer firmware file to port 1698 for N\n"
+         "                                                 whole cycles (1) or N seconds; the key is 32 hex digits,\n"
+         "                                                 else TAVRIK_FIRMWARE_KEY, else the Firmware/PacketKey setting\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
 }
 

@@ -21,11 +21,14 @@ struct CliArgs {
   LinkSettings link;       // interfaces empty: the computer's own addresses
   bool demo = false;
   bool help = false;
-  std::string command;     // "search", "query", "show", "set", "default"
+  std::string command;     // "search", "query", "show", "set", "default", "firmware"
   int seconds = 0;         // --seconds, 0 when not given
   bool json = false;
   DeviceSelector device;
   std::vector<std::string> assignments;  // NAME=VALUE of "set"
+  std::string firmwareFile;               // FILE of "firmware"
+  long cycles = 0;                        // --cycles, 0 when not given
+  std::optional<std::string> firmwareKey; // --firmware-key as typed; never echoed
 };
 
 // The usage text printed with every usage error and for --help.

@@ -21,6 +21,13 @@ const QCommandLineOption kDevicePort(QStringLiteral("device-port"),
 const QCommandLineOption kSearchPort(QStringLiteral("search-port"),
                                      QStringLiteral("Local port for search replies (8004; 0: any)."),
                                      QStringLiteral("N"));
+const QCommandLineOption kFirmwarePort(QStringLiteral("firmware-port"),
+                                       QStringLiteral("The devices' firmware upgrade port (1698)."),
+                                       QStringLiteral("N"));
+const QCommandLineOption kFirmwareKey(QStringLiteral("firmware-key"),
+                                      QStringLiteral("The firmware packet key, 32 hex digits (else TAVRIK_FIRMWARE_KEY, "
+                                                     "else the Firmware/PacketKey setting)."),
+                                      QStringLiteral("HEX"));
 const QCommandLineOption kDemo(QStringLiteral("demo"),
                                QStringLiteral("Run a simulated fleet on 127.0.0.1 and work with it only."));
 const QCommandLineOption kSystemFrame(QStringLiteral("system-frame"),
@@ -36,6 +43,8 @@ void describe(QCommandLineParser& parser) {
   parser.addOption(kBroadcast);
   parser.addOption(kDevicePort);
   parser.addOption(kSearchPort);
+  parser.addOption(kFirmwarePort);
+  parser.addOption(kFirmwareKey);
   parser.addOption(kDemo);
   parser.addOption(kSystemFrame);
   QCommandLineOption hidden = kScreenshots;
@@ -96,6 +105,12 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
     *error = QStringLiteral("--search-port: expected 0 to 65535, got ") + parser.value(kSearchPort);
     return std::nullopt;
   }
+  if (parser.isSet(kFirmwarePort) &&
+      !parsePort(parser.value(kFirmwarePort), 1, &options.settings.firmwarePort)) {
+    *error = QStringLiteral("--firmware-port: expected 1 to 65535, got ") + parser.value(kFirmwarePort);
+    return std::nullopt;
+  }
+  if (parser.isSet(kFirmwareKey)) options.firmwareKey = parser.value(kFirmwareKey).toStdString();
   options.demo = parser.isSet(kDemo);
   options.systemFrame = parser.isSet(kSystemFrame);
   options.screenshotDir = parser.value(kScreenshots);

@@ -2,6 +2,7 @@
 // The workbench's command line: where device traffic goes, the built-in
 // demonstration fleet, and a hidden screenshot run.
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ struct AppOptions {
   bool systemFrame = false;  // the system's window frame, not the skinned one
   QString screenshotDir;   // non-empty: take the screenshots into it and quit
   bool helpRequested = false;
+  std::optional<std::string> firmwareKey;  // --firmware-key; checked when Upgrade is pressed, never shown
 };
 
 // Parses arguments (arguments[0] is the program). nullopt on a bad option

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "firmware/ui/customer_firmware_upgrade.h"
 #include "shell/about_dialog.h"
 #include "shell/app_identity.h"
 #include "shell/caption_strip.h"
@@ -42,6 +43,9 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
   createStatusBar();
   createClientArea();
   placeOnScreen();
+  const std::optional<std::string> key = workbench_.firmwareKey;
+  firmware_ = new CCustomerFirmwareUpgrade(workbench_.sockets, workbench_.settings,
+                                           [key] { return packetKeyFromSettings(key); }, workbench_.messages, this);
 }
 
 QAction* CMainFrame::addCommand(int id, const QString& menuText) {
@@ -74,8 +78,8 @@ void CMainFrame::createActions() {
   setTexts(web, kWebConfigTexts);
   connect(web, &QAction::triggered, this, &CMainFrame::webConfig);
 
-  // The firmware upgrade attaches here; until then the command does nothing.
-  addCommand(kFirmwareUpgrade, QStringLiteral("Customer Firmware &Upgrade ..."))->setEnabled(false);
+  QAction* firmware = addCommand(kFirmwareUpgrade, QStringLiteral("Customer Firmware &Upgrade ..."));
+  connect(firmware, &QAction::triggered, this, &CMainFrame::firmwareUpgrade);
 
   // Buttons without an action of their own: always disabled.
   const struct {
@@ -210,5 +214,7 @@ void CMainFrame::showAbout() {
   AboutDialog about(this);
   about.exec();
 }
+
+void CMainFrame::firmwareUpgrade() { firmware_->runModal(); }
 
 }  // namespace tavrik

@@ -14,6 +14,7 @@ class QToolBar;
 namespace tavrik {
 
 class CConfigurationListCtrl;
+class CCustomerFirmwareUpgrade;
 class CPreviewPane;
 
 class CMainFrame : public CWrenFrame {
@@ -31,12 +32,16 @@ class CMainFrame : public CWrenFrame {
   void webConfig();
   // Shows the About box modally.
   void showAbout();
+  // Customer Firmware Upgrade: runs the upgrade dialog object modally.
+  void firmwareUpgrade();
 
   // The action of a command number (command.h), or nullptr.
   QAction* action(int commandId) const;
 
   CConfigurationListCtrl* deviceList() const { return list_; }
   CPreviewPane* previewPane() const { return pane_; }
+  // The upgrade dialog object, which lives as long as the window.
+  CCustomerFirmwareUpgrade* firmwareDialog() const { return firmware_; }
   QToolBar* toolBar() const { return toolBar_; }
 
  private:
@@ -53,6 +58,7 @@ class CMainFrame : public CWrenFrame {
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;
   CPreviewPane* pane_ = nullptr;
+  CCustomerFirmwareUpgrade* firmware_ = nullptr;
 };
 
 }  // namespace tavrik

@@ -43,6 +43,7 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"search-dialog.png", [&frame] { frame.broadcastSearch(); }, 2600, false},
       {"main-window.png", selectThirdRow, 400, false},
       {"about.png", [&frame] { frame.showAbout(); }, 500, true},
+      {"firmware-upgrade.png", [&frame] { frame.firmwareUpgrade(); }, 500, true},
       {"node-pavo-dmx8-basic.png", [&frame] { openModel(frame, "Pavo-DMX8", 0); }, 800, true},
       {"node-pavo-dmx1.png", [&frame] { openModel(frame, "Pavo-DMX1", 1); }, 800, true},
       {"node-pavo-dmx2.png", [&frame] { openModel(frame, "Pavo-DMX2", 1); }, 800, true},

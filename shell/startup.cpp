@@ -60,7 +60,8 @@ int runWorkbench(const AppOptions& options) {
                              .transport = transport,
                              .sockets = systemSocketLayer(),
                              .settings = settings,
-                             .families = families});
+                             .families = families,
+                             .firmwareKey = options.firmwareKey});
   frame.setSystemFrame(options.systemFrame || systemFrameSetting());
   frame.show();
   std::unique_ptr<ScreenshotScript> screenshots;

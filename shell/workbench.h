@@ -2,6 +2,9 @@
 // What the main window works with: the application-wide device table, the
 // device transport and sockets, where traffic goes, the family dialogs, and
 // the two outside effects (message boxes, the browser) that tests replace.
+#include <optional>
+#include <string>
+
 #include "core/device_table.h"
 #include "core/link_settings.h"
 #include "core/search_session.h"
@@ -22,6 +25,7 @@ struct Workbench {
   MessageSink messages = showMessageBox;
   UrlOpener openUrl = openUrlInBrowser;
   int searchSeconds = SearchSession::kDefaultSeconds;
+  std::optional<std::string> firmwareKey = std::nullopt;  // --firmware-key, over the environment and the setting
 };
 
 }  // namespace tavrik

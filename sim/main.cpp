@@ -3,11 +3,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "core/bytes.h"
 #include "core/catalogue.h"
+#include "sim/firmware_receiver.h"
 #include "sim/fleet_file.h"
 #include "sim/simulator.h"
 
@@ -25,7 +29,11 @@ constexpr const char* kUsage =
     "  --port N        UDP port to answer on (default 63879; 0 lets the system choose)\n"
     "  --fleet FILE    devices from a JSON fleet file (default: one of every known type)\n"
     "  --count N       a generated fleet of N eight-port nodes instead\n"
-    "  --spread MS     search answers go at random within MS milliseconds (default 300)\n";
+    "  --spread MS     search answers go at random within MS milliseconds (default 300)\n"
+    "  --firmware-key HEX     hear the firmware broadcast with this 32-hex-digit key\n"
+    "                         (else TAVRIK_FIRMWARE_KEY; without a key nothing is heard)\n"
+    "  --firmware-port N      firmware port (default 1698; 0 lets the system choose)\n"
+    "  --firmware-out FILE    write the reassembled firmware file there once complete\n";
 
 // The program keeps no request log: only tests read one.
 SimulatorOptions programDefaults() {
@@ -38,6 +46,9 @@ struct Options {
   SimulatorOptions sim = programDefaults();
   std::string fleetFile;
   long count = -1;
+  std::optional<FirmwareKey> firmwareKey;
+  FirmwareReceiverOptions firmware;
+  std::string firmwareOut;
 };
 
 bool parseNumber(const std::string& text, long max, long* out) {
@@ -72,11 +83,27 @@ std::string parseOptions(int argc, char** argv, Options* opts) {
       opts->count = n;
     } else if (arg == "--fleet") {
       opts->fleetFile = value;
+    } else if (arg == "--firmware-key") {
+      opts->firmwareKey = parseFirmwareKey(value);
+      if (!opts->firmwareKey) return "--firmware-key: expected 32 hex digits";
+    } else if (arg == "--firmware-port") {
+      if (!parseNumber(value, 65535, &n)) return "--firmware-port: expected 0 to 65535, got " + value;
+      opts->firmware.port = static_cast<std::uint16_t>(n);
+    } else if (arg == "--firmware-out") {
+      opts->firmwareOut = value;
     } else {
       return "unknown option " + arg;
     }
   }
   if (opts->count > 0 && !opts->fleetFile.empty()) return "--fleet and --count exclude each other";
+  if (!opts->firmwareKey) {
+    const char* fromEnvironment = std::getenv("TAVRIK_FIRMWARE_KEY");
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+      opts->firmwareKey = parseFirmwareKey(fromEnvironment);
+      if (!opts->firmwareKey) return "TAVRIK_FIRMWARE_KEY: expected 32 hex digits";
+    }
+  }
+  if (!opts->firmwareOut.empty() && !opts->firmwareKey) return "--firmware-out needs a firmware key";
   return "";
 }
 
@@ -90,6 +117,34 @@ void printFleet(const Simulator& sim, const Options& opts) {
                 r.macText().c_str(), r.ipText().c_str(), r.name().c_str());
   }
   std::fflush(stdout);
+}
+
+std::unique_ptr<FirmwareReceiver> startFirmwareListener(const FirmwareKey& key, const FirmwareReceiverOptions& options) {
+  auto receiver = std::make_unique<FirmwareReceiver>(key, options);
+  std::string error;
+  if (!receiver->start(&error)) {
+    std::fprintf(stderr, "tavrik-sim: cannot open firmware port %u: %s\n", static_cast<unsigned>(options.port),
+                 error.c_str());
+    return nullptr;
+  }
+  std::printf("tavrik-sim: hearing the firmware broadcast on port %u\n", static_cast<unsigned>(receiver->port()));
+  std::fflush(stdout);
+  return receiver;
+}
+
+// Once the whole file has arrived: says so and writes it to path (when
+// given). True when done.
+bool saveFirmwareWhenComplete(const FirmwareReceiver& receiver, const std::string& path) {
+  const auto file = receiver.file();
+  if (!file) return false;
+  std::printf("tavrik-sim: firmware file of %zu bytes reassembled\n", file->size());
+  if (!path.empty()) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+    if (!out.flush()) std::fprintf(stderr, "tavrik-sim: cannot write %s\n", path.c_str());
+  }
+  std::fflush(stdout);
+  return true;
 }
 
 }  // namespace
@@ -125,10 +180,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   printFleet(sim, opts);
+  std::unique_ptr<FirmwareReceiver> firmware;
+  if (opts.firmwareKey) {
+    opts.firmware.address = opts.sim.address;
+    firmware = startFirmwareListener(*opts.firmwareKey, opts.firmware);
+    if (!firmware) return 1;
+  }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   // Short naps: a signal ends the program within a few milliseconds.
-  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  bool firmwareDone = false;
+  while (!g_stop) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (firmware && !firmwareDone) firmwareDone = saveFirmwareWhenComplete(*firmware, opts.firmwareOut);
+  }
   sim.stop();
   std::printf("tavrik-sim: stopped after %zu request(s)\n", sim.requestCount());
   std::fflush(stdout);

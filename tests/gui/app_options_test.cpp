@@ -20,6 +20,18 @@ TEST(AppOptions, NetworkOptionsFillTheLinkSettings) {
   EXPECT_FALSE(options->demo);
 }
 
+TEST(AppOptions, FirmwareOptionsSetThePortAndPassTheKeyOnUnchecked) {
+  QString error;
+  const auto options = parseAppOptions({"tavrik", "--firmware-port", "1700", "--firmware-key", "not-yet-checked"},
+                                       &error);
+  ASSERT_TRUE(options) << error.toStdString();
+  EXPECT_EQ(options->settings.firmwarePort, 1700);
+  EXPECT_EQ(options->firmwareKey, "not-yet-checked");  // refused, unshown, when Upgrade is pressed
+  const auto defaults = parseAppOptions({"tavrik"}, &error);
+  EXPECT_EQ(defaults->settings.firmwarePort, 1698);
+  EXPECT_FALSE(defaults->firmwareKey);
+}
+
 TEST(AppOptions, DefaultsAreTheDevicesOwn) {
   QString error;
   const auto options = parseAppOptions({"tavrik", "--demo"}, &error);
@@ -51,6 +63,7 @@ TEST(AppOptions, BadValuesAreRefusedWithTheOptionNamed) {
       {{"--search-port", "-1"}, "--search-port"},
       {{"--search-port", "80x"}, "--search-port"},
       {{"--device-port"}, "device-port"},
+      {{"--firmware-port", "0"}, "--firmware-port"},
       {{"--no-such-option"}, "no-such-option"},
       {{"stray"}, "stray"},
   };

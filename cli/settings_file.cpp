@@ -1,0 +1,52 @@
+#include "cli/settings_file.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace tavrik::cli {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::filesystem::path tavrikSettingsFile() {
+#ifdef _WIN32
+  return {};
+#else
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && *config != '\0') return std::filesystem::path(config) / "Tavrik" / "Tavrik.conf";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::filesystem::path(home) / ".config" / "Tavrik" / "Tavrik.conf";
+#endif
+}
+
+std::optional<std::string> readIniSetting(const std::filesystem::path& path, const std::string& name) {
+  const auto slash = name.find('/');
+  if (path.empty() || slash == std::string::npos) return std::nullopt;
+  const std::string section = "[" + name.substr(0, slash) + "]";
+  const std::string key = name.substr(slash + 1);
+  std::ifstream in(path);
+  std::string line;
+  bool inSection = false;
+  while (std::getline(in, line)) {
+    line = trimmed(line);
+    if (!line.empty() && line.front() == '[') {
+      inSection = line == section;
+      continue;
+    }
+    const auto equals = line.find('=');
+    if (inSection && equals != std::string::npos && trimmed(line.substr(0, equals)) == key)
+      return trimmed(line.substr(equals + 1));
+  }
+  return std::nullopt;
+}
+
+}  // namespace tavrik::cli

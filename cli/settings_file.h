@@ -1,0 +1,21 @@
+#pragma once
+// The workbench's per-user settings ("Tavrik"), read without Qt: on Linux
+// and other Unix systems the window keeps them in the INI file
+// $XDG_CONFIG_HOME/Tavrik/Tavrik.conf (~/.config when unset). The CLI only
+// reads them. On Windows they live in the registry, which the CLI does not
+// read: there the options and the environment are its only sources.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tavrik::cli {
+
+// The INI file of the Tavrik settings; empty where there is none (Windows,
+// or neither XDG_CONFIG_HOME nor HOME is set).
+std::filesystem::path tavrikSettingsFile();
+
+// The value of name ("Group/Key") in the INI file at path; nullopt when the
+// file, the group or the key is missing.
+std::optional<std::string> readIniSetting(const std::filesystem::path& path, const std::string& name);
+
+}  // namespace tavrik::cli

@@ -1,0 +1,47 @@
+#pragma once
+// A firmware image cut into the numbered 256-byte blocks that the upgrade
+// packets carry: block n holds file bytes 256 n to 256 n + 255, and only the
+// last block may be shorter.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace tavrik {
+
+constexpr std::size_t kBlockDataSize = 256;
+// The packet numbers its block in 16 bits: a longer file cannot be sent.
+constexpr std::size_t kMaxBlocks = 65536;
+
+struct DataBlock {
+  std::uint32_t length = 0;  // valid bytes at the start of data, 1 to 256
+  std::array<std::uint8_t, kBlockDataSize> data{};
+};
+
+struct FirmwareImage {
+  std::uint32_t fileSize = 0;
+  std::vector<DataBlock> blocks;
+};
+
+enum class ImageStatus {
+  Ok,
+  CannotOpen,  // the file cannot be opened for reading
+  ReadError,   // a read failed part-way
+  Empty,       // 0 bytes: nothing to send
+  TooLarge,    // more than kMaxBlocks blocks
+};
+
+// Cuts bytes into blocks of 256, the last one shorter when the size is not
+// a multiple of 256; no block for no bytes.
+std::vector<DataBlock> cutIntoBlocks(std::span<const std::uint8_t> bytes);
+
+// Reads the file at path into *out (its size and its blocks). On anything but
+// Ok, *out is left empty.
+ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* out);
+
+// What the user is told for a status other than Ok ("" for Ok).
+const char* imageStatusText(ImageStatus status);
+
+}  // namespace tavrik

@@ -1,0 +1,198 @@
+#include "firmware/ui/customer_firmware_upgrade.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include "firmware/data_block.h"
+
+namespace tavrik {
+
+namespace {
+
+constexpr int kRefreshMs = 50;
+const QString kNoFileText = QStringLiteral("Please select the upgrade file!");
+const QString kSocketFailedText = QStringLiteral("Can not create Search Socket!");
+const QString kNoSocketText = QStringLiteral("No network interface to send from: nothing can be sent!");
+const QString kFileFilter = QStringLiteral("File (*.*) All Files (*.*)");
+
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);  // Enter must not press a button, nor close the dialog
+  return button;
+}
+
+QString cyclesText(std::uint64_t cycles) {
+  return QStringLiteral("%1 whole cycle(s) through the file sent").arg(cycles);
+}
+
+}  // namespace
+
+PacketKeyResult packetKeyFromSettings(const std::optional<std::string>& option) {
+  std::optional<std::string> setting;
+  const QVariant value = QSettings().value(QString::fromLatin1(kPacketKeySetting));
+  if (value.isValid()) setting = value.toString().toStdString();
+  return resolvePacketKey({option, environmentPacketKey(), setting});
+}
+
+CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSettings settings,
+                                                   PacketKeySource keySource, WarningSink messages, QWidget* parent)
+    : QDialog(parent), layer_(layer), settings_(std::move(settings)), keySource_(std::move(keySource)),
+      messages_(std::move(messages)) {
+  setWindowTitle(QStringLiteral("Customer firmware upgrade"));
+  setAcceptDrops(true);
+
+  path_ = new QLineEdit(this);
+  path_->setObjectName(QStringLiteral("filePath"));
+  path_->setMinimumWidth(320);
+  QPushButton* browse = makeButton(QStringLiteral("Browse"), "browse", this);
+  upgrade_ = makeButton(QStringLiteral("Upgrade"), "upgrade", this);
+  stop_ = makeButton(QStringLiteral("Stop"), "stop", this);
+  bar_ = new QProgressBar(this);
+  bar_->setObjectName(QStringLiteral("progress"));
+  bar_->setRange(0, 100);
+  bar_->setValue(0);
+  bar_->setTextVisible(false);
+  cycles_ = new QLabel(this);
+  cycles_->setObjectName(QStringLiteral("cycles"));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("File path:"), this), 0, 0);
+  grid->addWidget(path_, 0, 1);
+  grid->addWidget(browse, 0, 2);
+  grid->addWidget(bar_, 1, 0, 1, 2);
+  grid->addWidget(upgrade_, 1, 2);
+  grid->addWidget(cycles_, 2, 0, 1, 2);
+  grid->addWidget(stop_, 2, 2);
+
+  connect(browse, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::browse);
+  connect(upgrade_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::upgrade);
+  connect(stop_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::stop);
+  timer_.setInterval(kRefreshMs);
+  connect(&timer_, &QTimer::timeout, this, &CCustomerFirmwareUpgrade::refreshProgress);
+}
+
+CCustomerFirmwareUpgrade::~CCustomerFirmwareUpgrade() { closeSockets(); }
+
+void CCustomerFirmwareUpgrade::openSockets() {
+  closeSockets();
+  sockets_ = openUpgradeSockets(layer_, resolveInterfaces(settings_));
+  for (int i = 0; i < sockets_.failures; ++i) messages_(this, kSocketFailedText);
+  sender_ = std::make_unique<UpgradeSender>(sockets_.borrowed(),
+                                            Endpoint{settings_.broadcastAddress, settings_.firmwarePort});
+}
+
+int CCustomerFirmwareUpgrade::runModal() {
+  openSockets();
+  const int result = exec();
+  closeSockets();
+  return result;
+}
+
+void CCustomerFirmwareUpgrade::closeSockets() {
+  timer_.stop();
+  sender_.reset();  // stops and joins a worker still attached
+  sending_ = false;
+  sockets_ = UpgradeSockets{};
+}
+
+void CCustomerFirmwareUpgrade::browse() {
+  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open File"), path_->text(), kFileFilter);
+  if (!file.isEmpty()) path_->setText(file);
+}
+
+void CCustomerFirmwareUpgrade::upgrade() {
+  if (sending_ || !sender_) return;
+  const QString path = path_->text();
+  if (path.isEmpty()) {
+    messages_(this, kNoFileText);
+    return;
+  }
+  const PacketKeyResult key = keySource_();
+  if (!key.key) {
+    messages_(this, QString::fromStdString(key.problem));
+    return;
+  }
+  FirmwareImage image;
+  const ImageStatus status = loadFirmwareImage(std::filesystem::path(path.toStdU16String()), &image);
+  if (status != ImageStatus::Ok) {
+    messages_(this, QString::fromUtf8(imageStatusText(status)));
+    return;
+  }
+  if (sockets_.sockets.empty()) {
+    messages_(this, kNoSocketText);
+    return;
+  }
+  bar_->setValue(0);
+  if (!sender_->start(std::move(image), scheduleKey(*key.key))) return;
+  sending_ = true;
+  upgrade_->setEnabled(false);
+  cycles_->setText(cyclesText(0));
+  timer_.start();
+}
+
+void CCustomerFirmwareUpgrade::stop() {
+  if (!sending_) {
+    finishStopping();
+    return;
+  }
+  sender_->requestStop();  // the timer sees the worker end
+}
+
+void CCustomerFirmwareUpgrade::refreshProgress() {
+  const std::uint64_t packets = sender_->packetsSent();
+  bar_->setValue(progressPercent(packets));
+  cycles_->setText(cyclesText(wholeCycles(packets, sender_->blockCount())));
+  if (sender_->finished()) finishStopping();
+}
+
+void CCustomerFirmwareUpgrade::finishStopping() {
+  timer_.stop();
+  if (sender_) sender_->join();
+  sending_ = false;
+  bar_->setValue(0);
+  upgrade_->setEnabled(true);
+}
+
+void CCustomerFirmwareUpgrade::reject() {
+  if (sender_) sender_->requestStop();
+  finishStopping();
+  closeSockets();
+  QDialog::reject();
+}
+
+void CCustomerFirmwareUpgrade::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CCustomerFirmwareUpgrade::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* mime = event->mimeData();
+  if (mime->hasUrls() && mime->urls().front().isLocalFile()) event->acceptProposedAction();
+}
+
+void CCustomerFirmwareUpgrade::dropEvent(QDropEvent* event) {
+  if (takeDroppedFiles(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool CCustomerFirmwareUpgrade::takeDroppedFiles(const QList<QUrl>& urls) {
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return false;
+  path_->setText(urls.front().toLocalFile());
+  return true;
+}
+
+}  // namespace tavrik
