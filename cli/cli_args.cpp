@@ -114,6 +114,7 @@ const char* usageText() {
          "  show (--key HEX | --mac MAC) [--json]          read a node's settings and print its page values\n"
          "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
          "  default (--key HEX | --mac MAC)                restore a node's factory settings\n"
+         "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
 }
 

@@ -23,6 +23,10 @@ const QCommandLineOption kSearchPort(QStringLiteral("search-port"),
                                      QStringLiteral("N"));
 const QCommandLineOption kDemo(QStringLiteral("demo"),
                                QStringLiteral("Run a simulated fleet on 127.0.0.1 and work with it only."));
+const QCommandLineOption kComRegistry(QStringLiteral("com-registry"),
+                                      QStringLiteral("Read the COM port driver's configuration from this sample "
+                                                     "registry file instead of the system's."),
+                                      QStringLiteral("FILE"));
 const QCommandLineOption kScreenshots(QStringLiteral("screenshot-script"),
                                       QStringLiteral("Save screenshots into DIR and quit."), QStringLiteral("DIR"));
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
@@ -35,6 +39,7 @@ void describe(QCommandLineParser& parser) {
   parser.addOption(kDevicePort);
   parser.addOption(kSearchPort);
   parser.addOption(kDemo);
+  parser.addOption(kComRegistry);
   QCommandLineOption hidden = kScreenshots;
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(hidden);
@@ -95,6 +100,7 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
   }
   options.demo = parser.isSet(kDemo);
   options.screenshotDir = parser.value(kScreenshots);
+  options.comRegistry = parser.value(kComRegistry);
   return options;
 }
 

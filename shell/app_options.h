@@ -14,6 +14,7 @@ struct AppOptions {
   LinkSettings settings;
   bool demo = false;       // play the built-in fleet on loopback and talk only to it
   QString screenshotDir;   // non-empty: take the screenshots into it and quit
+  QString comRegistry;     // non-empty: the driver's registry from this sample file, driver running
   bool helpRequested = false;
 };
 

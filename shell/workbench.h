@@ -2,6 +2,7 @@
 // What the main window works with: the application-wide device table, the
 // device transport and sockets, where traffic goes, the family dialogs, and
 // the two outside effects (message boxes, the browser) that tests replace.
+#include "comports/driver_backend.h"
 #include "core/device_table.h"
 #include "core/link_settings.h"
 #include "core/search_session.h"
@@ -22,6 +23,8 @@ struct Workbench {
   MessageSink messages = showMessageBox;
   UrlOpener openUrl = openUrlInBrowser;
   int searchSeconds = SearchSession::kDefaultSeconds;
+  // The serial-redirector driver's services and registry; none: the driver is absent.
+  comports::DriverBackend* comPorts = nullptr;
 };
 
 }  // namespace tavrik

@@ -1,0 +1,24 @@
+#include "comports/ui/setting_dlg.h"
+
+#include <QLineEdit>
+
+namespace tavrik::comports {
+
+namespace {
+QLineEdit* comPortText(int comNumber) {
+  auto* text = new QLineEdit(QStringLiteral("COM%1").arg(comNumber));
+  text->setReadOnly(true);
+  return text;
+}
+}  // namespace
+
+CSettingDlg::CSettingDlg(int comNumber, const std::optional<MappingFields>& start, WarningSink warnings,
+                         QWidget* parent)
+    : ComMappingForm(comPortText(comNumber), std::move(warnings), parent) {
+  if (start)
+    showFields(start->address, QString::number(start->portIndex));
+  else
+    showFields(std::nullopt, QString());
+}
+
+}  // namespace tavrik::comports
