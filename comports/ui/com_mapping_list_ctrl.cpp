@@ -1,5 +1,7 @@
 #include "comports/ui/com_mapping_list_ctrl.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QInputDialog>

@@ -2,6 +2,7 @@
 // dialogs' field rules, and storing a changed mapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "comports/com_mapping_table.h"

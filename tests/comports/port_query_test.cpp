@@ -42,7 +42,7 @@ class PortQueryTest : public ::testing::Test {
     registry.setString(kSerialComm, "\\Device\\Serial2", "COM3");  // a Parameters key comes first
     registry.setString(kSerialComm, "\\Device\\Lower", "com5");
     registry.setString(kSerialComm, "\\Device\\Serial3", "COM100");
-    registry.setString(kSerialComm, "net2ser", "COM9");  // the driver's name compares exactly
+    registry.setString(kSerialComm, "NET2SER0", "COM9");  // the driver's name compares whole
   }
 
   int query(int n, PortValues* values = nullptr) { return QueryComPort(driver, registry, n, values); }
@@ -67,7 +67,7 @@ TEST_F(PortQueryTest, StatusOfEveryKindOfPort) {
       {2, PORT_FREE, "listed only under a name too long to read"},
       {16, PORT_FREE, "listed only with data too long to read"},
       {6, PORT_FREE, "listed first under NET2SER"},
-      {9, PORT_IN_USE, "listed under net2ser, which is not NET2SER"},
+      {9, PORT_IN_USE, "listed under NET2SER0, which is not NET2SER"},
       {5, PORT_FREE, "only com5 is listed: the data compares exactly"},
       {10, PORT_FREE, "COM100 is not COM10"},
       {14, PORT_MAPPED, "a string where a number belongs reads as absent"},
