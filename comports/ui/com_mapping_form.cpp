@@ -13,6 +13,7 @@ namespace tavrik::comports {
 
 ComMappingForm::ComMappingForm(QWidget* comPortField, WarningSink warnings, QWidget* parent)
     : QDialog(parent),
+      comPortField_(comPortField),
       address_(new CIpAddressEdit(this)),
       portIndex_(new QLineEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),

@@ -40,6 +40,8 @@ class ComMappingForm : public QDialog {
   // comPortField is the dialog's own COM port control.
   ComMappingForm(QWidget* comPortField, WarningSink warnings, QWidget* parent);
 
+  // The dialog's own COM port control.
+  QWidget* comPortField() const { return comPortField_; }
   // Starts the fields with the values given, or empty.
   void showFields(const std::optional<Ipv4>& address, const QString& portIndex);
   // Enables OK by the fields' rule, and what a dialog adds to it.
@@ -47,6 +49,7 @@ class ComMappingForm : public QDialog {
   virtual bool hasComPort() const { return true; }
 
  private:
+  QWidget* comPortField_;
   CIpAddressEdit* address_;
   QLineEdit* portIndex_;
   QDialogButtonBox* buttons_;

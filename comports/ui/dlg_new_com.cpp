@@ -14,7 +14,7 @@ QComboBox* portChoice(const std::vector<int>& freePorts) {
 
 CDlgNewCom::CDlgNewCom(const std::vector<int>& freePorts, WarningSink warnings, QWidget* parent)
     : ComMappingForm(portChoice(freePorts), std::move(warnings), parent),
-      choice_(findChild<QComboBox*>()) {
+      choice_(qobject_cast<QComboBox*>(comPortField())) {
   showFields(std::nullopt, QStringLiteral("1"));
 }
 

@@ -5,7 +5,7 @@
 namespace tavrik::comports {
 
 namespace {
-QLineEdit* comPortText(int comNumber) {
+QLineEdit* readOnlyComPort(int comNumber) {
   auto* text = new QLineEdit(QStringLiteral("COM%1").arg(comNumber));
   text->setReadOnly(true);
   return text;
@@ -14,7 +14,8 @@ QLineEdit* comPortText(int comNumber) {
 
 CSettingDlg::CSettingDlg(int comNumber, const std::optional<MappingFields>& start, WarningSink warnings,
                          QWidget* parent)
-    : ComMappingForm(comPortText(comNumber), std::move(warnings), parent) {
+    : ComMappingForm(readOnlyComPort(comNumber), std::move(warnings), parent),
+      comPort_(qobject_cast<QLineEdit*>(comPortField())) {
   if (start)
     showFields(start->address, QString::number(start->portIndex));
   else

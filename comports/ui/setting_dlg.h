@@ -5,6 +5,8 @@
 #include "comports/com_mapping_table.h"
 #include "comports/ui/com_mapping_form.h"
 
+class QLineEdit;
+
 namespace tavrik::comports {
 
 class CSettingDlg : public ComMappingForm {
@@ -13,6 +15,11 @@ class CSettingDlg : public ComMappingForm {
   // Shows "COM%d" read-only; the fields start from start, or empty.
   CSettingDlg(int comNumber, const std::optional<MappingFields>& start, WarningSink warnings,
               QWidget* parent = nullptr);
+
+  QLineEdit* comPortText() const { return comPort_; }
+
+ private:
+  QLineEdit* comPort_;
 };
 
 }  // namespace tavrik::comports

@@ -114,8 +114,7 @@ TEST_F(ComMappingGuiTest, AddDialogWithoutAFreePortCannotBeAccepted) {
 
 TEST_F(ComMappingGuiTest, ModifyDialogStartsFromAMappedEntryOnly) {
   CSettingDlg mapped(3, MappingFields{{192, 168, 1, 2}, 4}, recorder());
-  auto* com = mapped.findChild<QLineEdit*>();
-  ASSERT_NE(com, nullptr);
+  QLineEdit* com = mapped.comPortText();
   EXPECT_EQ(com->text(), "COM3");
   EXPECT_TRUE(com->isReadOnly());
   EXPECT_EQ(mapped.addressField()->text(), "192.168.1.2");
