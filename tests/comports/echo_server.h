@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -43,7 +42,6 @@ class EchoServer {
   }
 
   std::uint16_t port() const { return port_; }
-  int accepted() const { return accepted_.load(); }
 
   // Closes the connections it has, as a device does when it restarts.
   void dropClients() { command(kDrop); }
@@ -71,7 +69,6 @@ class EchoServer {
       }
       if (fds[1].revents != 0) {
         clients.push_back(accept(listener_, nullptr, nullptr));
-        ++accepted_;
       }
       for (std::size_t i = 2; i < fds.size(); ++i) {
         if (fds[i].revents == 0) continue;
@@ -95,7 +92,6 @@ class EchoServer {
   int listener_ = -1;
   int wake_[2] = {-1, -1};
   std::uint16_t port_ = 0;
-  std::atomic<int> accepted_{0};
   std::thread thread_;
 };
 

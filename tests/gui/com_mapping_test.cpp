@@ -2,15 +2,19 @@
 // in-memory registry; and how the main window reaches them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "comports/driver_backend.h"
+#include "comports/echo_server.h"
 #include "comports/port_query.h"
 #include "comports/ui/com_mapping_list_ctrl.h"
 #include "comports/ui/dlg_new_com.h"
@@ -43,7 +47,7 @@ MemoryRegistry sampleRegistry() {
 
 class ComMappingGuiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureApplication(); }
+  static void SetUpTestSuite() { tavrik::test::ensureApplication(); }
 
   WarningSink recorder() {
     return [this](QWidget*, const QString& text) { warnings << text; };
@@ -217,6 +221,44 @@ TEST_F(ComMappingGuiTest, ModifyCommandEditsTheSelectedRow) {
   list.modifySelected();
   EXPECT_EQ(list.topLevelItem(1)->text(1), "192.168.1.3");
   EXPECT_EQ(list.table().entry(7).changed, 0u) << "the same address and port index as read";
+}
+
+TEST_F(ComMappingGuiTest, AMappingOpensAsATerminalShownInItsRow) {
+  const auto runtime = std::filesystem::temp_directory_path() / ("tavrik-gui-" + std::to_string(getpid()));
+  std::filesystem::create_directories(runtime);
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+  test::EchoServer server;
+  MemoryRegistry registry;
+  registry.setU32(kParameters + "4", "IP", 0x0100007F);  // 127.0.0.1
+  driver = memoryDriverBackend(std::move(registry), true);
+  driver->services().openAdminDevice();
+  {
+    CComMappingListCtrl list(*driver, recorder());
+    QSignalSpy reports(&list, &CComMappingListCtrl::report);
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    list.openBridge(0, server.port());
+    ASSERT_NE(list.bridge(0), nullptr) << warnings.join("; ").toStdString();
+    const std::string link = (runtime / "tavrik" / "ttyCOM4").string();
+    const QString expected =
+        QString::fromStdString(link + " -> " + list.bridge(0)->terminalPath() + "  (connected)");
+    const auto terminalCell = [&list] { return list.topLevelItem(0)->text(CComMappingListCtrl::kTerminalColumn); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminalCell() == expected; }, 10000)) << terminalCell().toStdString();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0][0].toString(),
+              QString::fromStdString("COM4 is open as " + link + ", bridged to 127.0.0.1:" +
+                                     std::to_string(server.port()) + ".\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    list.closeBridge(0);
+    EXPECT_EQ(list.bridge(0), nullptr);
+    EXPECT_EQ(terminalCell(), "");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+    list.openBridge(0, server.port());  // closed with the list
+  }
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(runtime / "tavrik" / "ttyCOM4")));
+  qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  std::filesystem::remove_all(runtime);
 }
 
 // The main window: the View entry switches lists; Add and Modify follow.
