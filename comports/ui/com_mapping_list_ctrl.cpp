@@ -162,7 +162,9 @@ void CComMappingListCtrl::openBridge(int row, std::uint16_t tcpPort) {
     QMetaObject::invokeMethod(this, [this, com] { showBridgeStatus(com); }, Qt::QueuedConnection);
   };
   if (!bridge->start(settings, &error, listener)) {
-    warnings_(this, QStringLiteral("COM%1 cannot be opened as a terminal: %2").arg(com).arg(QString::fromStdString(error)));
+    warnings_(this, QStringLiteral("COM%1 cannot be opened as a terminal: %2")
+                        .arg(com)
+                        .arg(QString::fromStdString(error)));
     return;
   }
   lastTcpPort_ = tcpPort;
