@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/cli_args.h"
+#include "cli/comport_command.h"
 #include "sim/loopback_fleet.h"
 #include "cli/device_lookup.h"
 #include "cli/firmware_command.h"
@@ -120,6 +121,10 @@ int dispatch(const Session& s) {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args.front() == "comport") {
+    InterruptSignal interrupt;
+    return runComportCommand({args.begin() + 1, args.end()}, out, err, interrupt);
+  }
   CliArgs parsed;
   const std::string problem = parseCliArgs(args, &parsed);
   if (parsed.help) {

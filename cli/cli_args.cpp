@@ -145,6 +145,7 @@ const char* usageText() {
          "                                                 broadcast a customer firmware file to port 1698 for N\n"
          "                                                 whole cycles (1) or N seconds; the key is 32 hex digits,\n"
          "                                                 else TAVRIK_FIRMWARE_KEY, else the Firmware/PacketKey setting\n"
+         "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
 }
 

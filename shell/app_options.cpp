@@ -32,6 +32,10 @@ const QCommandLineOption kDemo(QStringLiteral("demo"),
                                QStringLiteral("Run a simulated fleet on 127.0.0.1 and work with it only."));
 const QCommandLineOption kSystemFrame(QStringLiteral("system-frame"),
                                       QStringLiteral("Use the system's window frame instead of the workbench's own."));
+const QCommandLineOption kComRegistry(QStringLiteral("com-registry"),
+                                      QStringLiteral("Read the COM port driver's configuration from this sample "
+                                                     "registry file instead of the system's."),
+                                      QStringLiteral("FILE"));
 const QCommandLineOption kScreenshots(QStringLiteral("screenshot-script"),
                                       QStringLiteral("Save screenshots into DIR and quit."), QStringLiteral("DIR"));
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
@@ -47,6 +51,7 @@ void describe(QCommandLineParser& parser) {
   parser.addOption(kFirmwareKey);
   parser.addOption(kDemo);
   parser.addOption(kSystemFrame);
+  parser.addOption(kComRegistry);
   QCommandLineOption hidden = kScreenshots;
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(hidden);
@@ -114,6 +119,7 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
   options.demo = parser.isSet(kDemo);
   options.systemFrame = parser.isSet(kSystemFrame);
   options.screenshotDir = parser.value(kScreenshots);
+  options.comRegistry = parser.value(kComRegistry);
   return options;
 }
 

@@ -16,6 +16,7 @@ struct AppOptions {
   bool demo = false;       // play the built-in fleet on loopback and talk only to it
   bool systemFrame = false;  // the system's window frame, not the skinned one
   QString screenshotDir;   // non-empty: take the screenshots into it and quit
+  QString comRegistry;     // non-empty: the driver's registry from this sample file, driver running
   bool helpRequested = false;
   std::optional<std::string> firmwareKey;  // --firmware-key; checked when Upgrade is pressed, never shown
 };

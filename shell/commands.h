@@ -11,9 +11,12 @@ constexpr int kIpSearch = 32777;
 constexpr int kClearAllDevices = 32781;
 constexpr int kImport = 32782;
 constexpr int kExport = 32783;
+constexpr int kAdd = 32784;
 constexpr int kWebConfig = 32785;
 constexpr int kConfig = 32786;
+constexpr int kModify = 32787;
 constexpr int kFirmwareUpgrade = 32789;
+constexpr int kViewComMapping = 32790;  // switches the main view's list
 constexpr int kViewToolbar = 59392;
 constexpr int kViewStatusBar = 59393;
 constexpr int kAbout = 57664;
@@ -31,5 +34,7 @@ constexpr Texts kImportTexts{"Import Devie infomation", "Import"};
 constexpr Texts kExportTexts{"Export Devie infomation", "Export"};
 constexpr Texts kWebConfigTexts{"Web Config", "Web Config"};
 constexpr Texts kConfigTexts{"Config", "Config"};
+constexpr Texts kAddTexts{"Add", "Add"};
+constexpr Texts kModifyTexts{"Modify", "Modify"};
 
 }  // namespace tavrik::command

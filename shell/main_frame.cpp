@@ -14,7 +14,9 @@
 #include "shell/app_identity.h"
 #include "shell/caption_strip.h"
 #include "shell/commands.h"
+#include "comports/ui/com_mapping_list_ctrl.h"
 #include "shell/device_list.h"
+#include "shell/el_view.h"
 #include "shell/icons.h"
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
@@ -102,6 +104,7 @@ void CMainFrame::createActions() {
 
   QAction* about = addCommand(kAbout, QStringLiteral("&About ..."));
   connect(about, &QAction::triggered, this, &CMainFrame::showAbout);
+  createComMappingActions();
 }
 
 void CMainFrame::createMenus() {
@@ -112,11 +115,16 @@ void CMainFrame::createMenus() {
   configuration->addAction(action(kBroadcastSearch));
   configuration->addAction(action(kConfig));
   configuration->addAction(action(kWebConfig));
+  configuration->addSeparator();
+  configuration->addAction(action(kAdd));
+  configuration->addAction(action(kModify));
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   tools->addAction(action(kFirmwareUpgrade));
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(addCommand(kViewToolbar, QStringLiteral("&Toolbar")));
   view->addAction(addCommand(kViewStatusBar, QStringLiteral("&Status bar")));
+  view->addSeparator();
+  view->addAction(action(kViewComMapping));
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(action(kAbout));
 }
@@ -155,12 +163,19 @@ void CMainFrame::createClientArea() {
   connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kConfig),
           &QAction::setEnabled);
 
+  if (workbench_.comPorts == nullptr) {
+    absentDriver_ = comports::memoryDriverBackend({}, false);
+    workbench_.comPorts = absentDriver_.get();
+  }
+  auto* comList = new comports::CComMappingListCtrl(*workbench_.comPorts, workbench_.messages, this);
+  view_ = new CELView(list_, comList, this);
+
   auto* upper = new QWidget(this);
   auto* upperLayout = new QVBoxLayout(upper);
   upperLayout->setContentsMargins(0, 0, 0, 0);
   upperLayout->setSpacing(0);
   upperLayout->addWidget(new CaptionStrip(QStringLiteral("Device List"), upper));
-  upperLayout->addWidget(list_);
+  upperLayout->addWidget(view_);
 
   pane_ = new CPreviewPane(this);
 
@@ -172,6 +187,49 @@ void CMainFrame::createClientArea() {
   splitter->setSizes({kUpperRowIdealHeight, pane_->minimumHeight() * 2});
   setCentralWidget(splitter);
   list_->setFocus();
+  connectComMappingList();
+}
+
+// The COM mapping list: a View entry makes it current, and Add and Modify
+// work on it only while it is.
+void CMainFrame::createComMappingActions() {
+  using namespace command;
+  QAction* add = addCommand(kAdd, QStringLiteral("添加"));
+  setTexts(add, kAddTexts);
+  connect(add, &QAction::triggered, this, &CMainFrame::addComMapping);
+  QAction* modify = addCommand(kModify, QStringLiteral("修改"));
+  setTexts(modify, kModifyTexts);
+  connect(modify, &QAction::triggered, this, &CMainFrame::modifyComMapping);
+  QAction* toggle = addCommand(kViewComMapping, QStringLiteral("&COM Mapping List"));
+  toggle->setCheckable(true);
+  connect(toggle, &QAction::toggled, this, [this](bool on) {
+    view_->showList(on ? CELView::kComMappingList : CELView::kDeviceList);
+  });
+}
+
+void CMainFrame::connectComMappingList() {
+  QAction* add = action(command::kAdd);
+  QAction* modify = action(command::kModify);
+  QAction* toggle = action(command::kViewComMapping);
+  const auto enable = [add, modify, toggle](int list) {
+    const bool comList = list == CELView::kComMappingList;
+    add->setEnabled(comList);
+    modify->setEnabled(comList);
+    toggle->setChecked(comList);
+  };
+  connect(view_, &CELView::currentListChanged, this, enable);
+  connect(comMappingList(), &comports::CComMappingListCtrl::report, pane_, &CPreviewPane::showMessage);
+  enable(view_->currentList());
+}
+
+comports::CComMappingListCtrl* CMainFrame::comMappingList() const { return view_->comMappingList(); }
+
+void CMainFrame::addComMapping() {
+  if (view_->currentList() == CELView::kComMappingList) comMappingList()->addMapping();
+}
+
+void CMainFrame::modifyComMapping() {
+  if (view_->currentList() == CELView::kComMappingList) comMappingList()->modifySelected();
 }
 
 void CMainFrame::placeOnScreen() {

@@ -4,6 +4,7 @@
 // search itself and hands the other commands to the list, the browser
 // launch and the About box.
 #include <map>
+#include <memory>
 
 #include "shell/workbench.h"
 #include "shell/wren_frame.h"
@@ -15,7 +16,11 @@ namespace tavrik {
 
 class CConfigurationListCtrl;
 class CCustomerFirmwareUpgrade;
+class CELView;
 class CPreviewPane;
+namespace comports {
+class CComMappingListCtrl;
+}
 
 class CMainFrame : public CWrenFrame {
   Q_OBJECT
@@ -38,7 +43,13 @@ class CMainFrame : public CWrenFrame {
   // The action of a command number (command.h), or nullptr.
   QAction* action(int commandId) const;
 
+  // Add and Modify: the COM mapping list's, while it is the current list.
+  void addComMapping();
+  void modifyComMapping();
+
   CConfigurationListCtrl* deviceList() const { return list_; }
+  CELView* view() const { return view_; }
+  comports::CComMappingListCtrl* comMappingList() const;
   CPreviewPane* previewPane() const { return pane_; }
   // The upgrade dialog object, which lives as long as the window.
   CCustomerFirmwareUpgrade* firmwareDialog() const { return firmware_; }
@@ -51,12 +62,16 @@ class CMainFrame : public CWrenFrame {
   void createToolBar();
   void createStatusBar();
   void createClientArea();
+  void createComMappingActions();
+  void connectComMappingList();
   void placeOnScreen();
 
   Workbench workbench_;
   std::map<int, QAction*> actions_;
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;
+  CELView* view_ = nullptr;
+  std::unique_ptr<comports::DriverBackend> absentDriver_;  // when the workbench names none
   CPreviewPane* pane_ = nullptr;
   CCustomerFirmwareUpgrade* firmware_ = nullptr;
 };

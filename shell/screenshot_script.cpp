@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "comports/ui/com_mapping_list_ctrl.h"
+#include "shell/commands.h"
 #include "shell/device_list.h"
 #include "shell/main_frame.h"
+#include "widgets/ip_address_edit.h"
 
 namespace tavrik {
 namespace {
@@ -32,7 +35,17 @@ void openModel(CMainFrame& frame, const QString& model, int tab) {
   frame.deviceList()->setCurrentItem(items.front());
   frame.configSelectedDevice();
 }
+
+// Runs a COM mapping dialog with an address typed in, as a user would.
+void openComDialog(CMainFrame& frame, void (CMainFrame::*open)()) {
+  QTimer::singleShot(kTabSwitchMs, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* address = modal != nullptr ? modal->findChild<CIpAddressEdit*>() : nullptr;
+    if (address != nullptr && address->text().isEmpty()) address->setText(QStringLiteral("192.168.1.30"));
+  });
+  (frame.*open)();
 }
+}  // namespace
 
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
     : frame_(frame), dir_(dir) {
@@ -52,6 +65,9 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"node-pavo-dmx-em.png", [&frame] { openModel(frame, "Pavo-DMX-EM", 1); }, 800, true},
       {"node-pavo-rdm-em.png", [&frame] { openModel(frame, "Pavo-RDM-EM", 1); }, 800, true},
       {"node-pavo-rdm-2.png", [&frame] { openModel(frame, "Pavo-RDM-2", 1); }, 800, true},
+      {"com-mapping.png", [&frame] { frame.action(command::kViewComMapping)->setChecked(true); }, 400, false},
+      {"com-add.png", [&frame] { openComDialog(frame, &CMainFrame::addComMapping); }, 800, true},
+      {"com-modify.png", [&frame] { openComDialog(frame, &CMainFrame::modifyComMapping); }, 800, true},
   };
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });

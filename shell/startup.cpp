@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "comports/serial_driver.h"
 #include "core/clock.h"
 #include "core/device_table.h"
 #include "core/socket_layer.h"
@@ -16,7 +17,17 @@
 
 namespace tavrik {
 
-int installDriverServices(int /*flags*/) { return 0; }
+int installDriverServices(comports::DriverBackend& driver, int /*flags*/) {
+  return comports::InstallSerialDriver(driver.services()) ? 1 : 0;
+}
+
+namespace {
+// The system's driver, or a sample configuration named on the command line.
+std::unique_ptr<comports::DriverBackend> makeDriverBackend(const AppOptions& options, std::string* error) {
+  if (options.comRegistry.isEmpty()) return comports::systemDriverBackend();
+  return comports::sampleDriverBackend(options.comRegistry.toStdString(), error);
+}
+}  // namespace
 
 QStringList loadRecentFiles() {
   QSettings settings;
@@ -37,7 +48,14 @@ int runWorkbench(const AppOptions& options) {
   QCoreApplication::setOrganizationName(kAppTitle);
   QCoreApplication::setApplicationName(kAppTitle);
   [[maybe_unused]] const QStringList recentFiles = loadRecentFiles();
-  installDriverServices(0);
+  std::string driverError;
+  const auto driver = makeDriverBackend(options, &driverError);
+  if (!driver) {
+    showMessageBox(nullptr, QStringLiteral("The COM registry sample cannot be read: ") +
+                                QString::fromStdString(driverError));
+    return 1;
+  }
+  installDriverServices(*driver, 0);
 
   LinkSettings settings = options.settings;
   std::unique_ptr<sim::Simulator> demo;
@@ -61,7 +79,8 @@ int runWorkbench(const AppOptions& options) {
                              .sockets = systemSocketLayer(),
                              .settings = settings,
                              .families = families,
-                             .firmwareKey = options.firmwareKey});
+                             .firmwareKey = options.firmwareKey,
+                             .comPorts = driver.get()});
   frame.setSystemFrame(options.systemFrame || systemFrameSetting());
   frame.show();
   std::unique_ptr<ScreenshotScript> screenshots;

@@ -3,13 +3,15 @@
 // driver step, the local addresses once, then the main window.
 #include <QStringList>
 
+#include "comports/driver_backend.h"
 #include "shell/app_options.h"
 
 namespace tavrik {
 
-// The serial-redirector driver step. It does nothing yet and returns 0;
-// start-up does not examine the result.
-int installDriverServices(int flags);
+// The serial-redirector driver step: installs and starts the driver's
+// services through driver and opens its administration device. Returns 1
+// when the device is open, else 0; start-up does not examine the result.
+int installDriverServices(comports::DriverBackend& driver, int flags);
 
 // The settings' recent-file list (kRecentFileCount entries, unused but kept).
 QStringList loadRecentFiles();

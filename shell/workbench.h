@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "comports/driver_backend.h"
 #include "core/device_table.h"
 #include "core/link_settings.h"
 #include "core/search_session.h"
@@ -26,6 +27,8 @@ struct Workbench {
   UrlOpener openUrl = openUrlInBrowser;
   int searchSeconds = SearchSession::kDefaultSeconds;
   std::optional<std::string> firmwareKey = std::nullopt;  // --firmware-key, over the environment and the setting
+  // The serial-redirector driver's services and registry; none: the driver is absent.
+  comports::DriverBackend* comPorts = nullptr;
 };
 
 }  // namespace tavrik
