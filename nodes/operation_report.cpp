@@ -13,6 +13,9 @@ const char* blockName(BlockId block) {
     case BlockId::Ports2: return "ports2";
     case BlockId::Ports3: return "ports3";
     case BlockId::Apply: return "apply";
+    case BlockId::Wireless: return "wireless";
+    case BlockId::SerialPort: return "serial port";
+    case BlockId::OperationMode: return "operation mode";
     case BlockId::RestoreDefaults: break;
   }
   return "restore defaults";
@@ -50,9 +53,8 @@ bool OperationReport::failed() const {
 
 bool OperationReport::writeFailed() const {
   return std::any_of(outcomes.begin(), outcomes.end(), [](const BlockOutcome& o) {
-    const bool settings = o.block == BlockId::Device || o.block == BlockId::Network ||
-                          o.block == BlockId::Ports1 || o.block == BlockId::Ports2 ||
-                          o.block == BlockId::Ports3;
+    const bool settings = o.block != BlockId::Info && o.block != BlockId::Apply &&
+                          o.block != BlockId::RestoreDefaults;
     return settings && o.outcome != Outcome::Ok && o.outcome != Outcome::NotRead;
   });
 }
