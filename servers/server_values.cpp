@@ -23,6 +23,15 @@ struct Field {
   std::string whyDisabled;
 };
 
+template <class Model, class Get, class Set>
+Field<Model> field(std::string name, Get get, Set set) {
+  Field<Model> f;
+  f.name = std::move(name);
+  f.get = std::move(get);
+  f.set = std::move(set);
+  return f;
+}
+
 using ServerField = Field<ServerOptionsModel>;
 using WifiField = Field<WifiModuleModel>;
 
@@ -48,48 +57,48 @@ std::variant<int, std::string> entryOf(ChoiceList list, const std::string& value
 template <class Model>
 Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(const Model&)> selection,
                          std::function<void(Model&, int)> select) {
-  return {std::move(name), [list, selection](const Model& m) { return entryText(list, selection(m)); },
+  return field<Model>(std::move(name), [list, selection](const Model& m) { return entryText(list, selection(m)); },
           [list, select](Model& m, const std::string& value) -> Problem {
             const auto entry = entryOf(list, value);
             if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
             select(m, std::get<int>(entry));
             return std::nullopt;
-          }};
+          });
 }
 
 template <class Model>
 Field<Model> textField(std::string name, std::size_t maxBytes, std::function<std::string(const Model&)> get,
                        std::function<void(Model&, std::string)> edit) {
-  return {std::move(name), std::move(get), [maxBytes, edit](Model& m, const std::string& value) -> Problem {
+  return field<Model>(std::move(name), std::move(get), [maxBytes, edit](Model& m, const std::string& value) -> Problem {
             if (value.size() > maxBytes) return "must be at most " + std::to_string(maxBytes) + " characters";
             edit(m, value);
             return std::nullopt;
-          }};
+          });
 }
 
 template <class Model>
 Field<Model> addressField(std::string name, std::function<Ipv4(const Model&)> get,
                           std::function<void(Model&, const Ipv4&)> store) {
-  return {std::move(name), [get](const Model& m) { return ipv4Text(get(m), 0); },
+  return field<Model>(std::move(name), [get](const Model& m) { return ipv4Text(get(m), 0); },
           [store](Model& m, const std::string& value) -> Problem {
             Ipv4 parsed{};
             if (!parseIpv4(value, parsed)) return "must be a dotted IPv4 address";
             store(m, parsed);
             return std::nullopt;
-          }};
+          });
 }
 
 // A number typed into a text field of the operation mode page; text gives
 // the field of a model, const or not.
 template <class Access>
 ServerField numberField(std::string name, std::uint32_t max, Access text) {
-  return {std::move(name), [text](const ServerOptionsModel& m) { return std::string(text(m)); },
+  return field<ServerOptionsModel>(std::move(name), [text](const ServerOptionsModel& m) { return std::string(text(m)); },
           [max, text](ServerOptionsModel& m, const std::string& value) -> Problem {
             const auto number = parseWholeNumber(value);
             if (!number || *number > max) return "must be a whole number from 0 to " + std::to_string(max);
             text(m) = std::to_string(*number);
             return std::nullopt;
-          }};
+          });
 }
 
 template <class Model>
@@ -331,8 +340,8 @@ std::optional<std::string> setWifiModuleValues(WifiModuleModel& model, std::span
 }
 
 bool isSecretValue(std::string_view name) {
-  return name.starts_with("wireless.wep.key") && !name.starts_with("wireless.wep.key_") ||
-         name.ends_with(".passphrase");
+  const bool wepKey = name.starts_with("wireless.wep.key") && !name.starts_with("wireless.wep.key_");
+  return wepKey || name.ends_with(".passphrase");
 }
 
 }  // namespace tavrik

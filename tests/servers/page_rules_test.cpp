@@ -156,7 +156,8 @@ TEST(WirelessPage, KeyTextsAreTakenInTheChosenFormat) {
     page.setKeyText(0, c.text);
     const auto built = page.build();
     EXPECT_TRUE(sameBytes(std::span(built).subspan(56, 5), c.bytes)) << c.name;
-    EXPECT_TRUE(sameBytes(std::span(built).subspan(64, 164), std::span(wepBlock()).subspan(64, 164))) << c.name;
+    const ServerWirelessBlock asRead = wepBlock();
+    EXPECT_TRUE(sameBytes(std::span(built).subspan(64, 164), std::span(asRead).subspan(64, 164))) << c.name;
   }
 }
 
