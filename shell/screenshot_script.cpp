@@ -51,6 +51,12 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"node-pavo-dmx-em.png", [&frame] { openModel(frame, "Pavo-DMX-EM", 1); }, 800, true},
       {"node-pavo-rdm-em.png", [&frame] { openModel(frame, "Pavo-RDM-EM", 1); }, 800, true},
       {"node-pavo-rdm-2.png", [&frame] { openModel(frame, "Pavo-RDM-2", 1); }, 800, true},
+      {"server-sorrel-10-basic.png", [&frame] { openModel(frame, "SORREL-10", 0); }, 800, true},
+      {"server-sorrel-10-wireless.png", [&frame] { openModel(frame, "SORREL-10", 1); }, 800, true},
+      {"server-sorrel-10-serial.png", [&frame] { openModel(frame, "SORREL-10", 2); }, 800, true},
+      {"server-sorrel-10-mode.png", [&frame] { openModel(frame, "SORREL-10", 3); }, 800, true},
+      {"server-unknown-type-wireless.png", [&frame] { openModel(frame, "", 1); }, 800, true},
+      {"wifi-module.png", [&frame] { openModel(frame, "PAVO-WIFI-MODULE", 0); }, 800, true},
   };
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });

@@ -23,6 +23,9 @@ constexpr std::size_t kWlSsid = 0;
 constexpr std::size_t kWlSsidSize = 36;
 constexpr std::size_t kWlMode = 36;
 constexpr std::size_t kWlSecurity = 40;
+constexpr std::size_t kWlKeySize = 44;
+constexpr std::size_t kWlKeyFormat = 48;
+constexpr std::size_t kWlDefaultKey = 52;
 constexpr std::size_t kWlKeys64 = 56;
 constexpr std::size_t kWlKeys128 = 88;
 constexpr std::size_t kWlCipher = 152;
@@ -64,8 +67,14 @@ Block networkBlock(const DeviceIdentity& id, std::size_t size) {
 Block wirelessBlock(const DeviceIdentity& id, std::size_t size) {
   Block b(size, 0);
   putText(b, kWlSsid, kWlSsidSize, "Workshop-" + std::to_string(id.mac[5]));
-  putU32BE(b, kWlMode, 1);      // station
-  putU32BE(b, kWlSecurity, 3);  // WPA2-Personal; WEP keys 64-bit, ASCII
+  putU32BE(b, kWlMode, 1);  // station
+  // Devices with an even last MAC byte use WEP with 128-bit keys in HEX,
+  // the others WPA2-Personal (their WEP settings: 64-bit keys in ASCII).
+  const bool wep = id.mac[5] % 2 == 0;
+  putU32BE(b, kWlSecurity, wep ? 1 : 3);
+  putU32BE(b, kWlKeySize, wep ? 1 : 0);
+  putU32BE(b, kWlKeyFormat, wep ? 1 : 0);
+  putU32BE(b, kWlDefaultKey, wep ? 1 : 0);
   const char* keys64[4] = {"abcde", "a\\\"b", "12345", "wep-4"};
   for (std::size_t n = 0; n < 4; ++n) {
     const std::string key = keys64[n];

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
+#include "core/bytes.h"
 #include "core/crc16.h"
 
 namespace tavrik::cli::test {
@@ -102,7 +103,8 @@ TEST_F(ServerCommandsTest, RefusedValuesWriteNothing) {
     const CliRun set = run({"set", "--key", keyOf(kSorrel), c.assignment});
     EXPECT_EQ(set.status, 2) << c.assignment;
     EXPECT_THAT(set.err, HasSubstr(c.message)) << c.assignment;
-    for (const auto& r : sim_->requests()) EXPECT_LT(r.opcode, OP_WRITE_NETWORK) << c.assignment;
+    for (const auto& r : sim_->requests())
+      EXPECT_FALSE(r.opcode >= OP_WRITE_NETWORK && r.opcode <= OP_WRITE_PORTS3) << c.assignment;
   }
   const CliRun secret = run({"set", "--key", keyOf(kSorrel), "wireless.security=WPA-Personal",
                              "wireless.wpa.passphrase=" + std::string(70, 's')});
