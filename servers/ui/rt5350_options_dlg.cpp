@@ -1,14 +1,13 @@
 #include "servers/ui/rt5350_options_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "servers/ui/gen_basic_setting_dlg.h"
 #include "servers/ui/report_line.h"
 #include "servers/ui/server_info_panel.h"
+#include "widgets/option_dialog_frame.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik {
@@ -20,21 +19,8 @@ CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QWidget* parent) : 
   page_ = new CGenBasicSettingDlg(model_.page(), tabs);
   tabs->addTab(page_, tr("Basic Settings"));
 
-  status_ = new QLabel(this);
-  status_->setObjectName("status");
-  status_->setWordWrap(true);
-  status_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  status_ = makeStatusLine(this);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(info_);
-  top->addWidget(tabs, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addWidget(status_);
-  layout->addLayout(makeButtons());
-}
-
-QLayout* CRT5350OptionsDlg::makeButtons() {
   auto* confirmButton = new QPushButton(tr("Confirm"), this);
   auto* applyButton = new QPushButton(tr("Apply"), this);
   auto* cancel = new QPushButton(tr("Cancel"), this);
@@ -44,13 +30,7 @@ QLayout* CRT5350OptionsDlg::makeButtons() {
   connect(applyButton, &QPushButton::clicked, this, &CRT5350OptionsDlg::apply);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(defaults, &QPushButton::clicked, this, &CRT5350OptionsDlg::restoreDefaults);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(confirmButton);
-  row->addWidget(applyButton);
-  row->addWidget(cancel);
-  row->addWidget(defaults);
-  return row;
+  layOutOptionsDialog(this, info_, tabs, status_, {confirmButton, applyButton, cancel, defaults});
 }
 
 void CRT5350OptionsDlg::openDevice() {

@@ -24,7 +24,6 @@ class CRT5350OptionsDlg : public QDialog {
   void openDevice();
 
  private:
-  QLayout* makeButtons();
   void apply();
   void confirm();
   void restoreDefaults();

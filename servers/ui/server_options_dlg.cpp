@@ -1,10 +1,8 @@
 #include "servers/ui/server_options_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "servers/ui/network_setting_dlg.h"
 #include "servers/ui/op_mode_setting_dlg.h"
@@ -12,6 +10,7 @@
 #include "servers/ui/serial_setting_dlg.h"
 #include "servers/ui/server_info_panel.h"
 #include "servers/ui/wireless_setting_dlg.h"
+#include "widgets/option_dialog_frame.h"
 #include "widgets/page_controls.h"
 #include "widgets/wait_cursor.h"
 
@@ -32,21 +31,11 @@ COptionsDlg::COptionsDlg(ServerOptionsModel& model, QWidget* parent) : QDialog(p
   tabs_->addTab(modePage_, qText(titles[3]));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
 
-  status_ = new QLabel(this);
-  status_->setObjectName("status");
-  status_->setWordWrap(true);
-  status_->setStyleSheet(QStringLiteral("color: #a00000;"));
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(info_);
-  top->addWidget(tabs_, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addWidget(status_);
-  layout->addLayout(makeButtons());
+  status_ = makeStatusLine(this);
+  addButtons();
 }
 
-QLayout* COptionsDlg::makeButtons() {
+void COptionsDlg::addButtons() {
   auto* confirmButton = new QPushButton(QStringLiteral("确定"), this);
   auto* applyButton = new QPushButton(QStringLiteral("应用"), this);
   auto* cancel = new QPushButton(QStringLiteral("取消"), this);
@@ -54,12 +43,7 @@ QLayout* COptionsDlg::makeButtons() {
   connect(confirmButton, &QPushButton::clicked, this, &COptionsDlg::confirm);
   connect(applyButton, &QPushButton::clicked, this, &COptionsDlg::apply);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(confirmButton);
-  row->addWidget(applyButton);
-  row->addWidget(cancel);
-  return row;
+  layOutOptionsDialog(this, info_, tabs_, status_, {confirmButton, applyButton, cancel});
 }
 
 void COptionsDlg::openDevice() {

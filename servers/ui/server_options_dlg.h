@@ -31,7 +31,7 @@ class COptionsDlg : public QDialog {
   void openDevice();
 
  private:
-  QLayout* makeButtons();
+  void addButtons();
   void apply();
   void confirm();
   void refreshPages();
