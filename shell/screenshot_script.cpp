@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -32,6 +33,15 @@ void openModel(CMainFrame& frame, const QString& model, int tab) {
   frame.deviceList()->setCurrentItem(items.front());
   frame.configSelectedDevice();
 }
+
+// Once the dialog is up, picks entry `index` of its drop-down list `name`,
+// as the user would; the dialog is closed afterwards without writing.
+void chooseLater(const char* name, int index) {
+  QTimer::singleShot(kTabSwitchMs + 100, [name, index] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* list = modal != nullptr ? modal->findChild<QComboBox*>(name) : nullptr) list->setCurrentIndex(index);
+  });
+}
 }
 
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
@@ -56,6 +66,8 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"server-sorrel-10-serial.png", [&frame] { openModel(frame, "SORREL-10", 2); }, 800, true},
       {"server-sorrel-10-mode.png", [&frame] { openModel(frame, "SORREL-10", 3); }, 800, true},
       {"server-unknown-type-wireless.png", [&frame] { openModel(frame, "", 1); }, 800, true},
+      {"server-unknown-type-tcp-client.png", [&frame] { chooseLater("mode.operation_mode", 2); openModel(frame, "", 3); }, 900, true},
+      {"server-unknown-type-udp.png", [&frame] { chooseLater("mode.operation_mode", 3); openModel(frame, "", 3); }, 900, true},
       {"wifi-module.png", [&frame] { openModel(frame, "PAVO-WIFI-MODULE", 0); }, 800, true},
   };
   QDir().mkpath(dir_);
