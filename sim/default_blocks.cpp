@@ -104,7 +104,7 @@ Block nodePortBlock(std::size_t blockIndex, std::size_t size) {
   return b;
 }
 
-// Serial device servers and the Wi-Fi module: a name and the address;
+// The Wi-Fi module: a name and the address (with mask and gateway);
 // the rest stays zero until someone needs more.
 Block plainNetworkBlock(const DeviceIdentity& id, std::size_t size) {
   Block b(size, 0);
