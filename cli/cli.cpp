@@ -9,6 +9,7 @@
 #include "cli/firmware_command.h"
 #include "cli/node_commands.h"
 #include "cli/record_output.h"
+#include "cli/server_commands.h"
 #include "core/clock.h"
 #include "core/device_query.h"
 #include "core/search_session.h"
@@ -101,6 +102,10 @@ int runNodeCommand(const Session& s, Transport& transport) {
   const auto selected = selectDevice(s);
   if (!selected) return kExitNoAnswer;
   const NodeCommandIo io{s.out, s.err};
+  if (isServerDevice(*selected)) {
+    const ServerCommand command{s.args.command, s.args.json, s.args.showSecrets, s.args.assignments};
+    return runServerCommand(command, *selected, transport, io);
+  }
   if (s.args.command == "show") return showNode(*selected, transport, s.args.json, io);
   if (s.args.command == "set") return setNode(*selected, transport, s.args.assignments, io);
   return restoreNodeDefaults(*selected, transport, io);

@@ -108,6 +108,7 @@ std::string checkCommand(const CliArgs& args) {
   if (keyed && !hasDevice) return args.command + " needs --key HEX or --mac MAC";
   if (args.device.key && !args.device.mac.empty()) return "give either --key or --mac, not both";
   if (args.json && (args.command == "set" || args.command == "default")) return args.command + " takes no --json";
+  if (args.showSecrets && args.command != "show") return "--show-secrets only applies to show";
   if (args.seconds > 0 && keyed && args.device.key) return "--seconds only applies to a search (or a --mac lookup)";
   if (args.command == "set" && args.assignments.empty()) return "set needs at least one NAME=VALUE";
   return checkFirmwareCommand(args);
@@ -138,14 +139,15 @@ const char* usageText() {
          " [--firmware-port N] [--demo] COMMAND\n"
          "  search [--seconds N] [--json]                  search for N seconds (5) and list what answered\n"
          "  query (--key HEX | --mac MAC) [--json]         ask one device for its record\n"
-         "  show (--key HEX | --mac MAC) [--json]          read a node's settings and print its page values\n"
+         "  show (--key HEX | --mac MAC) [--json] [--show-secrets]\n"
+         "                                                 read a device's settings and print its page values\n"
          "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
-         "  default (--key HEX | --mac MAC)                restore a node's factory settings\n"
          "  firmware FILE [--cycles N | --seconds N] [--firmware-key HEX]\n"
          "                                                 broadcast a customer firmware file to port 1698 for N\n"
          "                                                 whole cycles (1) or N seconds; the key is 32 hex digits,\n"
          "                                                 else TAVRIK_FIRMWARE_KEY, else the Firmware/PacketKey setting\n"
          "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
+         "  default (--key HEX | --mac MAC)                restore a node's or the Wi-Fi module's factory settings\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
 }
 
@@ -161,6 +163,8 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
       out->demo = true;
     } else if (arg == "--json") {
       out->json = true;
+    } else if (arg == "--show-secrets") {
+      out->showSecrets = true;
     } else if (arg.rfind("--", 0) == 0) {
       if (!takesValue(arg)) return "unknown option " + arg;
       if (i + 1 >= args.size()) return "option " + arg + " needs a value";

@@ -24,6 +24,7 @@ struct CliArgs {
   std::string command;     // "search", "query", "show", "set", "default", "firmware"
   int seconds = 0;         // --seconds, 0 when not given
   bool json = false;
+  bool showSecrets = false;  // show: print keys and passphrases in the clear
   DeviceSelector device;
   std::vector<std::string> assignments;  // NAME=VALUE of "set"
   std::string firmwareFile;               // FILE of "firmware"

@@ -10,6 +10,14 @@ std::uint8_t byteFromSelection(int selection, std::uint8_t asRead) {
   return selection < 0 ? asRead : static_cast<std::uint8_t>(selection);
 }
 
+int selectionFromWord(ChoiceList list, std::uint32_t word) {
+  return word < list.size() ? static_cast<int>(word) : -1;
+}
+
+std::uint32_t wordFromSelection(int selection, std::uint32_t asRead) {
+  return selection < 0 ? asRead : static_cast<std::uint32_t>(selection);
+}
+
 int clampSelection(ChoiceList list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? index : -1;
 }

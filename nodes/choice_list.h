@@ -20,6 +20,12 @@ int selectionFromByte(ChoiceList list, std::uint8_t byte);
 // never replaced.
 std::uint8_t byteFromSelection(int selection, std::uint8_t asRead);
 
+// The same for lists stored as a 32-bit position: the selection a stored
+// word shows (-1 off the list), and the word written back, the word as
+// read while the list shows no selection.
+int selectionFromWord(ChoiceList list, std::uint32_t word);
+std::uint32_t wordFromSelection(int selection, std::uint32_t asRead);
+
 // A selection the list can hold: index itself, or -1 when out of the list.
 int clampSelection(ChoiceList list, int index);
 

@@ -49,12 +49,7 @@ class ReplyWitness : public Transport {
 
 ExchangeResult run(Transport& transport, const std::vector<std::uint8_t>& request, Opcode op,
                    std::vector<std::uint8_t>& reply) {
-  ReplyWitness witness(transport);
-  std::optional<StrayReply> stray;
-  if (exchange(witness, request, op, ProtocolFamily::Node, reply, {}, &stray)) return ExchangeResult::Ok;
-  const auto row = findOpcode(op, ProtocolFamily::Node);
-  if (row && witness.sawRefusal(*row)) return ExchangeResult::Refused;
-  return stray ? ExchangeResult::Unexpected : ExchangeResult::NoAnswer;
+  return runExchange(transport, request, op, ProtocolFamily::Node, reply);
 }
 
 // A read of a fixed-size block found at `from` in the reply.
@@ -85,6 +80,16 @@ bool validPortBlock(int n) { return n >= 1 && n <= kPortBlockCount; }
 Opcode portOpcode(Opcode first, int n) { return static_cast<Opcode>(first + n - 1); }
 
 }  // namespace
+
+ExchangeResult runExchange(Transport& transport, std::span<const std::uint8_t> request, Opcode op,
+                           ProtocolFamily family, std::vector<std::uint8_t>& reply) {
+  ReplyWitness witness(transport);
+  std::optional<StrayReply> stray;
+  if (exchange(witness, request, op, family, reply, {}, &stray)) return ExchangeResult::Ok;
+  const auto row = findOpcode(op, family);
+  if (row && witness.sawRefusal(*row)) return ExchangeResult::Refused;
+  return stray ? ExchangeResult::Unexpected : ExchangeResult::NoAnswer;
+}
 
 const char* exchangeResultText(ExchangeResult result) {
   switch (result) {

@@ -3,6 +3,8 @@
 // operation, each building its request, exchanging it with the node
 // family's row of the opcode table and accepting the reply. None retries.
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/request.h"
 #include "core/transport.h"
@@ -18,6 +20,11 @@ enum class ExchangeResult { Ok, NoAnswer, Refused, Unexpected };
 
 // "ok", "no answer", "refused", "unexpected reply".
 const char* exchangeResultText(ExchangeResult result);
+
+// One exchange of request as the given protocol family speaks op, with its
+// reply classified. On Ok reply holds the whole reply; otherwise it is empty.
+ExchangeResult runExchange(Transport& transport, std::span<const std::uint8_t> request, Opcode op,
+                           ProtocolFamily family, std::vector<std::uint8_t>& reply);
 
 // Reads fill their out-block only on Ok (bytes 8.. of the reply, or the
 // whole reply for the information block); otherwise it is left untouched.

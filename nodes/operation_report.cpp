@@ -13,6 +13,9 @@ const char* blockName(BlockId block) {
     case BlockId::Ports2: return "ports2";
     case BlockId::Ports3: return "ports3";
     case BlockId::Apply: return "apply";
+    case BlockId::Wireless: return "wireless";
+    case BlockId::SerialPort: return "serial port";
+    case BlockId::OperationMode: return "operation mode";
     case BlockId::RestoreDefaults: break;
   }
   return "restore defaults";

@@ -10,7 +10,10 @@
 
 namespace tavrik {
 
-enum class BlockId { Device, Info, Network, Ports1, Ports2, Ports3, Apply, RestoreDefaults };
+enum class BlockId {
+  Device, Info, Network, Ports1, Ports2, Ports3, Apply, RestoreDefaults,
+  Wireless, SerialPort, OperationMode,  // the serial device server's blocks 1 to 3
+};
 
 enum class Outcome {
   Ok,
@@ -29,7 +32,8 @@ struct BlockOutcome {
   int page = -1;                    // with Invalid: the tab index of that page
 };
 
-// "information", "network", "ports1", ... "apply", "restore defaults".
+// "information", "network", "ports1", ... "apply", "restore defaults",
+// "wireless", "serial port", "operation mode".
 const char* blockName(BlockId block);
 // "ok", "no answer", "refused", "unexpected reply", "invalid", "not read", "no device".
 const char* outcomeText(Outcome outcome);

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "nodes/node_family.h"
 #include "nodes/ui/node_dialog_opener.h"
+#include "servers/ui/server_dialog_openers.h"
 
 namespace tavrik {
 
@@ -10,6 +11,8 @@ namespace tavrik {
 void registerFamilyDialogs(FamilyRegistry& registry) {
   for (const NodeFamily& family : nodeFamilies())
     registry.add(familyFor(family.typeCode), openNodeOptionsDialog);
+  registry.add(ConfigFamily::SerialServer, openServerOptionsDialog);
+  registry.add(ConfigFamily::WifiModule, openWifiModuleDialog);
 }
 
 }  // namespace tavrik

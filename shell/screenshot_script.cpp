@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -44,6 +45,14 @@ void openComDialog(CMainFrame& frame, void (CMainFrame::*open)()) {
     if (address != nullptr && address->text().isEmpty()) address->setText(QStringLiteral("192.168.1.30"));
   });
   (frame.*open)();
+// Once the dialog is up, picks entry `index` of its drop-down list `name`,
+// as the user would; the dialog is closed afterwards without writing.
+void chooseLater(const char* name, int index) {
+  QTimer::singleShot(kTabSwitchMs + 100, [name, index] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* list = modal != nullptr ? modal->findChild<QComboBox*>(name) : nullptr) list->setCurrentIndex(index);
+  });
+}
 }
 }  // namespace
 
@@ -68,6 +77,14 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"com-mapping.png", [&frame] { frame.action(command::kViewComMapping)->setChecked(true); }, 400, false},
       {"com-add.png", [&frame] { openComDialog(frame, &CMainFrame::addComMapping); }, 800, true},
       {"com-modify.png", [&frame] { openComDialog(frame, &CMainFrame::modifyComMapping); }, 800, true},
+      {"server-sorrel-10-basic.png", [&frame] { openModel(frame, "SORREL-10", 0); }, 800, true},
+      {"server-sorrel-10-wireless.png", [&frame] { openModel(frame, "SORREL-10", 1); }, 800, true},
+      {"server-sorrel-10-serial.png", [&frame] { openModel(frame, "SORREL-10", 2); }, 800, true},
+      {"server-sorrel-10-mode.png", [&frame] { openModel(frame, "SORREL-10", 3); }, 800, true},
+      {"server-unknown-type-wireless.png", [&frame] { openModel(frame, "", 1); }, 800, true},
+      {"server-unknown-type-tcp-client.png", [&frame] { chooseLater("mode.operation_mode", 2); openModel(frame, "", 3); }, 900, true},
+      {"server-unknown-type-udp.png", [&frame] { chooseLater("mode.operation_mode", 3); openModel(frame, "", 3); }, 900, true},
+      {"wifi-module.png", [&frame] { openModel(frame, "PAVO-WIFI-MODULE", 0); }, 800, true},
   };
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });

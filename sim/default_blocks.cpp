@@ -5,6 +5,7 @@
 #include "core/bytes.h"
 #include "core/catalogue.h"
 #include "core/crc16.h"
+#include "sim/server_blocks.h"
 
 namespace tavrik::sim {
 namespace {
@@ -103,7 +104,7 @@ Block nodePortBlock(std::size_t blockIndex, std::size_t size) {
   return b;
 }
 
-// Serial device servers and the Wi-Fi module: a name and the address;
+// The Wi-Fi module: a name and the address (with mask and gateway);
 // the rest stays zero until someone needs more.
 Block plainNetworkBlock(const DeviceIdentity& id, std::size_t size) {
   Block b(size, 0);
@@ -114,6 +115,7 @@ Block plainNetworkBlock(const DeviceIdentity& id, std::size_t size) {
 
 Block blockFor(const DeviceIdentity& id, ProtocolFamily family, Opcode op, std::size_t size) {
   if (op == OP_READ_INFO) return infoBlock(id, size);
+  if (family == ProtocolFamily::SerialServer) return *serverBlock(id, op, size);
   if (op == OP_READ_NETWORK)
     return family == ProtocolFamily::Node ? nodeNetworkBlock(id, size) : plainNetworkBlock(id, size);
   if (family == ProtocolFamily::Node) return nodePortBlock(static_cast<std::size_t>(op - OP_READ_PORTS1), size);

@@ -4,6 +4,7 @@
 
 #include "core/bytes.h"
 #include "core/crc16.h"
+#include "sim/server_blocks.h"
 
 namespace tavrik::sim {
 namespace {
@@ -67,8 +68,9 @@ std::optional<std::vector<std::uint8_t>> writeReply(SimDevice& device, const Opc
   auto readOp = readOpcodeForWrite(row.opcode);
   auto it = readOp ? device.blocks.find(*readOp) : device.blocks.end();
   if (it == device.blocks.end() || kBodyOffset + it->second.size() != request.size()) return std::nullopt;
-  const bool refused = device.faults.writeStatus1;
-  if (!refused) device.storeWritten(*readOp, Block(request.begin() + kBodyOffset, request.end()));
+  const Block body(request.begin() + kBodyOffset, request.end());
+  const bool refused = device.faults.writeStatus1 || !takesWrittenBlock(device.family(), *readOp, body);
+  if (!refused) device.storeWritten(*readOp, body);
   return replyHeader(replyCodeFor(row.opcode), refused ? 1 : 0, header::kSize, header::kSize);
 }
 

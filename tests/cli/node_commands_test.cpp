@@ -254,11 +254,13 @@ TEST_F(CliTest, DefaultSendsOneRestoreDefaults) {
   EXPECT_EQ(sim_->requests()[0].bytes.size(), 24u);
 }
 
+// A DMX family whose pages are not built yet (serial device servers and the
+// Wi-Fi module have their own commands, tested in server_commands_test.cpp).
 TEST_F(CliTest, DeviceWithoutNodeSettingsIsRefused) {
-  const std::size_t i = deviceOfType(0x11510080);
+  const std::size_t i = deviceOfType(0x80000002);
   const CliRun r = run({"show", "--key", sim_->record(i).keyHex()});
   EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("device type 0x11510080 (SORREL-10) has no node settings"));
+  EXPECT_THAT(r.err, HasSubstr("device type 0x80000002 (Gannet-2) has no node settings"));
   EXPECT_TRUE(sim_->requests().empty());
 }
 

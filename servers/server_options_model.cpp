@@ -1,0 +1,125 @@
+#include "servers/server_options_model.h"
+
+#include <functional>
+
+#include "servers/selected_device.h"
+#include "servers/server_exchange.h"
+
+namespace tavrik {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+template <class Block>
+using Reader = ExchangeResult (*)(Transport&, const DeviceKey&, Block&);
+template <class Block>
+using Writer = ExchangeResult (*)(Transport&, const DeviceKey&, const Block&);
+
+// One read of the chain: the block becomes the copy and fills its page.
+template <class Block>
+bool readInto(Transport& transport, const DeviceKey& key, BlockId id, Reader<Block> read,
+              std::optional<Block>& copy, const std::function<void(const Block&)>& fill, OperationReport& report) {
+  Block block{};
+  const auto result = read(transport, key, block);
+  report.add(id, outcomeOf(result));
+  if (result != ExchangeResult::Ok) return false;
+  copy = block;
+  fill(block);
+  return true;
+}
+
+// A block built from its page, and whether it differs from its copy.
+template <class Block>
+struct Candidate {
+  BlockId id;
+  std::optional<Block>* copy;  // nullopt inside: never read
+  Block block{};
+};
+
+template <class Block>
+Candidate<Block> candidate(BlockId id, std::optional<Block>& copy, const std::function<Block(const Block&)>& build) {
+  Candidate<Block> c{id, &copy};
+  if (copy) c.block = build(*copy);
+  return c;
+}
+
+// Writes a candidate that differs from its copy; the copy follows a write
+// the device took.
+template <class Block>
+void writeChanged(Transport& transport, const DeviceKey& key, const Candidate<Block>& c, Writer<Block> write,
+                  OperationReport& report) {
+  if (!*c.copy) {
+    report.add(c.id, Outcome::NotRead);
+    return;
+  }
+  if (c.block == **c.copy) return;
+  const auto result = write(transport, key, c.block);
+  if (result == ExchangeResult::Ok) *c.copy = c.block;
+  report.add(c.id, outcomeOf(result));
+}
+
+}  // namespace
+
+ServerOptionsModel::ServerOptionsModel(Transport& transport, const DeviceTable& table)
+    : transport_(transport), table_(table) {}
+
+std::array<std::string_view, ServerOptionsModel::kPageCount> ServerOptionsModel::tabTitles() {
+  return {"基本设置"sv, "无线设置"sv, "串口设置"sv, "操作模式"sv};
+}
+
+OperationReport ServerOptionsModel::open() {
+  OperationReport report;
+  if (const auto key = selectedDeviceKey(table_, report)) readChain(*key, report);
+  return report;
+}
+
+bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
+  ServerInfo info{};
+  const auto result = ReadServerInfo(transport_, key, info);
+  report.add(BlockId::Info, outcomeOf(result));
+  if (result != ExchangeResult::Ok) return false;
+  info_ = decodeServerInfo(info);
+  return readInto<ServerNetworkBlock>(transport_, key, BlockId::Network, ReadServerNetwork, network_,
+                                      [this](const auto& b) { networkPage_.fill(b); }, report) &&
+         readInto<ServerWirelessBlock>(transport_, key, BlockId::Wireless, ReadServerWireless, wireless_,
+                                       [this](const auto& b) { wirelessPage_.fill(b); }, report) &&
+         readInto<ServerSerialBlock>(transport_, key, BlockId::SerialPort, ReadServerSerial, serial_,
+                                     [this](const auto& b) { serialPage_.fill(b); }, report) &&
+         readInto<ServerModeBlock>(transport_, key, BlockId::OperationMode, ReadServerMode, mode_,
+                                   [this](const auto& b) { modePage_.fill(b); }, report);
+}
+
+OperationReport ServerOptionsModel::ApplyChanges() {
+  OperationReport report;
+  const auto selected = selectedDeviceKey(table_, report);
+  if (!selected) return report;
+  const DeviceKey& key = *selected;
+  // Every block is built before any is written.
+  const auto network = candidate<ServerNetworkBlock>(BlockId::Network, network_,
+                                                     [this](const auto& r) { return networkPage_.build(r); });
+  const auto wireless = candidate<ServerWirelessBlock>(BlockId::Wireless, wireless_,
+                                                       [this](const auto&) { return wirelessPage_.build(); });
+  const auto serial = candidate<ServerSerialBlock>(BlockId::SerialPort, serial_,
+                                                   [this](const auto& r) { return serialPage_.build(r); });
+  const auto mode = candidate<ServerModeBlock>(BlockId::OperationMode, mode_,
+                                               [this](const auto& r) { return modePage_.build(r); });
+  writeChanged<ServerNetworkBlock>(transport_, key, network, WriteServerNetwork, report);
+  writeChanged<ServerWirelessBlock>(transport_, key, wireless, WriteServerWireless, report);
+  if (wireless_) wirelessPage_.setBase(*wireless_);
+  writeChanged<ServerSerialBlock>(transport_, key, serial, WriteServerSerial, report);
+  writeChanged<ServerModeBlock>(transport_, key, mode, WriteServerMode, report);
+  return report;
+}
+
+ConfirmResult ServerOptionsModel::confirm() {
+  ConfirmResult result{ApplyChanges(), false};
+  result.close = !result.report.writeFailed();
+  return result;
+}
+
+void ServerOptionsModel::selectTab(int index) {
+  if (index >= 0 && index < kPageCount) visiblePage_ = index;
+}
+
+}  // namespace tavrik

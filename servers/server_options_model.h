@@ -1,0 +1,90 @@
+#pragma once
+// The serial device server's option dialog (COptionsDlg), the family of
+// every type code no other family claims: reads the information and four
+// blocks on opening, shows them on four pages, and writes back the blocks
+// that changed. No OP_APPLY follows the writes; the family has no Default.
+// Thin widgets bind to this model; it knows no windows.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/device_table.h"
+#include "core/transport.h"
+#include "nodes/device_info_block.h"
+#include "nodes/node_options_model.h"
+#include "nodes/operation_report.h"
+#include "servers/op_mode_page.h"
+#include "servers/serial_page.h"
+#include "servers/server_blocks.h"
+#include "servers/server_network_page.h"
+#include "servers/wireless_page.h"
+
+namespace tavrik {
+
+class ServerOptionsModel {
+ public:
+  static constexpr std::string_view kDialogClass = "COptionsDlg";
+  static constexpr int kPageCount = 4;
+
+  // transport and table must outlive the model; every exchange addresses
+  // the table's selected entry at the time of the call.
+  ServerOptionsModel(Transport& transport, const DeviceTable& table);
+
+  // "基本设置", "无线设置", "串口设置", "操作模式".
+  static std::array<std::string_view, kPageCount> tabTitles();
+
+  // The read chain: information, network, wireless, serial port,
+  // operation mode, stopping at the first failure (its outcome ends the
+  // report). Pages of blocks not read keep their empty state.
+  OperationReport open();
+
+  // Builds every read block from its page, then writes each that differs
+  // from its copy, in the order network, wireless, serial port, operation
+  // mode; a failed write does not stop the later ones and leaves its copy,
+  // so the next Apply sends it again. A block never read is never written.
+  OperationReport ApplyChanges();
+
+  // ApplyChanges, and whether the dialog may close (only when no block
+  // failed to be written).
+  ConfirmResult confirm();
+
+  // Tab change: the page at the tab's index (0..3) becomes the visible one.
+  void selectTab(int index);
+  int visiblePage() const { return visiblePage_; }
+
+  // The Basic Information panel, empty until the information is read.
+  const DeviceInfo& info() const { return info_; }
+
+  ServerNetworkPageModel& networkPage() { return networkPage_; }
+  const ServerNetworkPageModel& networkPage() const { return networkPage_; }
+  WirelessPageModel& wirelessPage() { return wirelessPage_; }
+  const WirelessPageModel& wirelessPage() const { return wirelessPage_; }
+  SerialPageModel& serialPage() { return serialPage_; }
+  const SerialPageModel& serialPage() const { return serialPage_; }
+  OpModePageModel& modePage() { return modePage_; }
+  const OpModePageModel& modePage() const { return modePage_; }
+
+  // The copies as read or last written; nullopt for a block never read.
+  const std::optional<ServerNetworkBlock>& network() const { return network_; }
+  const std::optional<ServerWirelessBlock>& wireless() const { return wireless_; }
+  const std::optional<ServerSerialBlock>& serial() const { return serial_; }
+  const std::optional<ServerModeBlock>& mode() const { return mode_; }
+
+ private:
+  bool readChain(const DeviceKey& key, OperationReport& report);
+
+  Transport& transport_;
+  const DeviceTable& table_;
+  DeviceInfo info_;
+  ServerNetworkPageModel networkPage_;
+  WirelessPageModel wirelessPage_;
+  SerialPageModel serialPage_;
+  OpModePageModel modePage_;
+  std::optional<ServerNetworkBlock> network_;
+  std::optional<ServerWirelessBlock> wireless_;
+  std::optional<ServerSerialBlock> serial_;
+  std::optional<ServerModeBlock> mode_;
+  int visiblePage_ = 0;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,347 @@
+#include "servers/server_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <variant>
+
+#include "core/bytes.h"
+#include "nodes/number_field.h"
+
+namespace tavrik {
+
+namespace {
+
+using Problem = std::optional<std::string>;  // why a value is refused
+
+template <class Model>
+struct Field {
+  std::string name;
+  std::function<std::string(const Model&)> get;
+  std::function<Problem(Model&, const std::string&)> set;
+  std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
+  std::string whyDisabled;
+};
+
+template <class Model, class Get, class Set>
+Field<Model> field(std::string name, Get get, Set set) {
+  Field<Model> f;
+  f.name = std::move(name);
+  f.get = std::move(get);
+  f.set = std::move(set);
+  return f;
+}
+
+using ServerField = Field<ServerOptionsModel>;
+using WifiField = Field<WifiModuleModel>;
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string entryText(ChoiceList list, int selection) {
+  return selection < 0 ? std::string() : std::string(list[static_cast<std::size_t>(selection)]);
+}
+
+// The position of value in list, or a message listing the entries.
+std::variant<int, std::string> entryOf(ChoiceList list, const std::string& value) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (sameLetters(list[i], value)) return static_cast<int>(i);
+  std::string entries;
+  for (const auto entry : list) entries += (entries.empty() ? "\"" : ", \"") + std::string(entry) + "\"";
+  return "must be one of " + entries;
+}
+
+template <class Model>
+Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(const Model&)> selection,
+                         std::function<void(Model&, int)> select) {
+  return field<Model>(std::move(name), [list, selection](const Model& m) { return entryText(list, selection(m)); },
+          [list, select](Model& m, const std::string& value) -> Problem {
+            const auto entry = entryOf(list, value);
+            if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
+            select(m, std::get<int>(entry));
+            return std::nullopt;
+          });
+}
+
+template <class Model>
+Field<Model> textField(std::string name, std::size_t maxBytes, std::function<std::string(const Model&)> get,
+                       std::function<void(Model&, std::string)> edit) {
+  return field<Model>(std::move(name), std::move(get), [maxBytes, edit](Model& m, const std::string& value) -> Problem {
+            if (value.size() > maxBytes) return "must be at most " + std::to_string(maxBytes) + " characters";
+            edit(m, value);
+            return std::nullopt;
+          });
+}
+
+template <class Model>
+Field<Model> addressField(std::string name, std::function<Ipv4(const Model&)> get,
+                          std::function<void(Model&, const Ipv4&)> store) {
+  return field<Model>(std::move(name), [get](const Model& m) { return ipv4Text(get(m), 0); },
+          [store](Model& m, const std::string& value) -> Problem {
+            Ipv4 parsed{};
+            if (!parseIpv4(value, parsed)) return "must be a dotted IPv4 address";
+            store(m, parsed);
+            return std::nullopt;
+          });
+}
+
+// A number typed into a text field of the operation mode page; text gives
+// the field of a model, const or not.
+template <class Access>
+ServerField numberField(std::string name, std::uint32_t max, Access text) {
+  return field<ServerOptionsModel>(std::move(name), [text](const ServerOptionsModel& m) { return std::string(text(m)); },
+          [max, text](ServerOptionsModel& m, const std::string& value) -> Problem {
+            const auto number = parseWholeNumber(value);
+            if (!number || *number > max) return "must be a whole number from 0 to " + std::to_string(max);
+            text(m) = std::to_string(*number);
+            return std::nullopt;
+          });
+}
+
+template <class Model>
+Field<Model> disabledWhen(Field<Model> field, std::function<bool(const Model&)> enabled, std::string why) {
+  field.enabled = std::move(enabled);
+  field.whyDisabled = std::move(why);
+  return field;
+}
+
+void addNetworkFields(std::vector<ServerField>& out) {
+  using M = ServerOptionsModel;
+  out.push_back(textField<M>(
+      "basic.device_name", servernet::kNameSize - 1, [](const M& m) { return m.networkPage().deviceName(); },
+      [](M& m, std::string v) { m.networkPage().setDeviceName(std::move(v)); }));
+  out.push_back(choiceField<M>(
+      "basic.address_type", ServerNetworkPageModel::addressTypeList(),
+      [](const M& m) { return m.networkPage().addressType(); },
+      [](M& m, int i) { m.networkPage().onAddressTypeChanged(i); }));
+  static constexpr std::array<std::pair<ServerAddress, std::string_view>, kServerAddressCount> kAddresses{{
+      {ServerAddress::Ip, "basic.ip"},
+      {ServerAddress::Mask, "basic.subnet_mask"},
+      {ServerAddress::Gateway, "basic.gateway"},
+      {ServerAddress::PrimaryDns, "basic.primary_dns"},
+      {ServerAddress::AlternateDns, "basic.alternate_dns"},
+  }};
+  for (const auto& [which, name] : kAddresses) {
+    out.push_back(disabledWhen<M>(
+        addressField<M>(
+            std::string(name), [which](const M& m) { return m.networkPage().address(which); },
+            [which](M& m, const Ipv4& v) { m.networkPage().setAddress(which, v); }),
+        [](const M& m) { return m.networkPage().addressesEnabled(); },
+        "the address type is not \"静态 IP 地址\""));
+  }
+}
+
+void addWpaFields(std::vector<ServerField>& out, SecuritySubPage page, const std::string& prefix,
+                  const std::string& security) {
+  using M = ServerOptionsModel;
+  const auto visible = [page](const M& m) { return m.wirelessPage().visibleSubPage() == page; };
+  const std::string why = "the security is not \"" + security + "\"";
+  out.push_back(disabledWhen<M>(
+      choiceField<M>(
+          prefix + "cipher", WirelessPageModel::cipherList(),
+          [page](const M& m) { return m.wirelessPage().wpa(page).cipher; },
+          [page](M& m, int i) { m.wirelessPage().setCipher(page, i); }),
+      visible, why));
+  out.push_back(disabledWhen<M>(
+      textField<M>(
+          prefix + "passphrase", serverwireless::kPassphraseSize - 1,
+          [page](const M& m) { return m.wirelessPage().wpa(page).passphrase; },
+          [page](M& m, std::string v) { m.wirelessPage().setPassphrase(page, std::move(v)); }),
+      visible, why));
+}
+
+void addWepFields(std::vector<ServerField>& out) {
+  using M = ServerOptionsModel;
+  const auto wep = [](const M& m) { return m.wirelessPage().visibleSubPage() == SecuritySubPage::Wep; };
+  const std::string why = "the security is not \"WEP\"";
+  out.push_back(disabledWhen<M>(
+      choiceField<M>(
+          "wireless.wep.key_size", WirelessPageModel::keySizeList(), [](const M& m) { return m.wirelessPage().keySize(); },
+          [](M& m, int i) { m.wirelessPage().onKeySizeChanged(i); }),
+      wep, why));
+  out.push_back(disabledWhen<M>(
+      choiceField<M>(
+          "wireless.wep.default_key", WirelessPageModel::defaultKeyList(),
+          [](const M& m) { return m.wirelessPage().defaultKey(); },
+          [](M& m, int i) { m.wirelessPage().setDefaultKey(i); }),
+      wep, why));
+  out.push_back(disabledWhen<M>(
+      choiceField<M>(
+          "wireless.wep.key_format", WirelessPageModel::keyFormatList(),
+          [](const M& m) { return m.wirelessPage().keyFormat(); },
+          [](M& m, int i) { m.wirelessPage().setKeyFormat(i); }),
+      wep, why));
+  constexpr std::size_t kMaxKeyText = 29;  // the device's tool reads no further
+  for (int n = 0; n < static_cast<int>(serverwireless::kKeyCount); ++n) {
+    out.push_back(disabledWhen<M>(
+        textField<M>(
+            "wireless.wep.key" + std::to_string(n + 1), kMaxKeyText, [n](const M& m) { return m.wirelessPage().keyText(n); },
+            [n](M& m, std::string v) { m.wirelessPage().setKeyText(n, std::move(v)); }),
+        [wep](const M& m) { return wep(m) && m.wirelessPage().keysEditable(); },
+        "the security is not \"WEP\", or the key size or key format is not chosen"));
+  }
+}
+
+void addWirelessFields(std::vector<ServerField>& out) {
+  using M = ServerOptionsModel;
+  out.push_back(choiceField<M>(
+      "wireless.mode", WirelessPageModel::modeList(), [](const M& m) { return m.wirelessPage().mode(); },
+      [](M& m, int i) { m.wirelessPage().setMode(i); }));
+  out.push_back(textField<M>(
+      "wireless.ssid", serverwireless::kSsidSize - 1, [](const M& m) { return m.wirelessPage().ssid(); },
+      [](M& m, std::string v) { m.wirelessPage().setSsid(std::move(v)); }));
+  out.push_back(choiceField<M>(
+      "wireless.security", WirelessPageModel::securityList(), [](const M& m) { return m.wirelessPage().security(); },
+      [](M& m, int i) { m.wirelessPage().onSecurityChanged(i); }));
+  addWepFields(out);
+  addWpaFields(out, SecuritySubPage::Wpa, "wireless.wpa.", "WPA-Personal");
+  addWpaFields(out, SecuritySubPage::Wpa2, "wireless.wpa2.", "WPA2-Personal");
+}
+
+void addSerialFields(std::vector<ServerField>& out) {
+  using M = ServerOptionsModel;
+  out.push_back(choiceField<M>(
+      "serial.baud_rate", SerialPageModel::baudRateList(), [](const M& m) { return m.serialPage().baudRate(); },
+      [](M& m, int i) { m.serialPage().setBaudRate(i); }));
+  out.push_back(choiceField<M>(
+      "serial.data_bits", SerialPageModel::dataBitsList(), [](const M& m) { return m.serialPage().dataBits(); },
+      [](M& m, int i) { m.serialPage().setDataBits(i); }));
+  out.push_back(choiceField<M>(
+      "serial.stop_bits", SerialPageModel::stopBitsList(), [](const M& m) { return m.serialPage().stopBits(); },
+      [](M& m, int i) { m.serialPage().setStopBits(i); }));
+  out.push_back(choiceField<M>(
+      "serial.parity", SerialPageModel::parityList(), [](const M& m) { return m.serialPage().parity(); },
+      [](M& m, int i) { m.serialPage().setParity(i); }));
+}
+
+constexpr std::uint32_t kMaxPort = 65535;
+constexpr std::uint32_t kMaxKeepAlive = 2147483647;  // what the block's signed field holds
+
+template <class Access>
+void addTargetFields(std::vector<ServerField>& out, const std::string& prefix, Access targets) {
+  using M = ServerOptionsModel;
+  for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
+    const std::string n = std::to_string(i + 1);
+    out.push_back(textField<M>(
+        prefix + "target" + n, servermode::kTargetSize - 1,
+        [targets, i](const M& m) { return targets(m).addresses[i]; },
+        [targets, i](M& m, std::string v) { targets(m).addresses[i] = std::move(v); }));
+    out.push_back(numberField(prefix + "port" + n, kMaxPort, [targets, i](auto& m) -> auto& { return targets(m).ports[i]; }));
+  }
+}
+
+void addModeFields(std::vector<ServerField>& out) {
+  using M = ServerOptionsModel;
+  out.push_back(choiceField<M>(
+      "mode.operation_mode", OpModePageModel::modeList(), [](const M& m) { return m.modePage().mode(); },
+      [](M& m, int i) { m.modePage().onModeChanged(i); }));
+  const std::size_t first = out.size();
+  out.push_back(numberField("mode.real_com.keep_alive", kMaxKeepAlive,
+                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::RealCom); }));
+  const std::size_t tcpServer = out.size();
+  out.push_back(numberField("mode.tcp_server.keep_alive", kMaxKeepAlive,
+                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpServer); }));
+  out.push_back(numberField("mode.tcp_server.local_port", kMaxPort,
+                            [](auto& m) -> auto& { return m.modePage().tcpServerPort(); }));
+  const std::size_t tcpClient = out.size();
+  out.push_back(numberField("mode.tcp_client.keep_alive", kMaxKeepAlive,
+                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpClient); }));
+  addTargetFields(out, "mode.tcp_client.", [](auto& m) -> auto& { return m.modePage().tcpClientTargets(); });
+  const std::size_t udp = out.size();
+  addTargetFields(out, "mode.udp.", [](auto& m) -> auto& { return m.modePage().udpTargets(); });
+  out.push_back(numberField("mode.udp.listen_port", kMaxPort, [](auto& m) -> auto& { return m.modePage().udpListenPort(); }));
+  // Each settings page's fields can be set while its mode is chosen.
+  const std::array<std::size_t, kOpModeCount + 1> starts{first, tcpServer, tcpClient, udp, out.size()};
+  for (int page = 0; page < kOpModeCount; ++page) {
+    const auto why = "the operation mode is not \"" + std::string(OpModePageModel::modeList()[static_cast<std::size_t>(page)]) + "\"";
+    for (std::size_t i = starts[static_cast<std::size_t>(page)]; i < starts[static_cast<std::size_t>(page) + 1]; ++i)
+      out[i] = disabledWhen<M>(out[i], [page](const M& m) { return m.modePage().visibleSettings() == page; }, why);
+  }
+}
+
+const std::vector<ServerField>& serverFields() {
+  static const std::vector<ServerField> fields = [] {
+    std::vector<ServerField> out;
+    addNetworkFields(out);
+    addWirelessFields(out);
+    addSerialFields(out);
+    addModeFields(out);
+    return out;
+  }();
+  return fields;
+}
+
+const std::vector<WifiField>& wifiFields() {
+  using M = WifiModuleModel;
+  static const std::vector<WifiField> fields = {
+      disabledWhen<M>(
+          textField<M>(
+              "basic.device_name", wifinet::kNameSize - 1, [](const M& m) { return m.page().deviceName; },
+              [](M& m, std::string v) { m.page().deviceName = std::move(v); }),
+          [](const M&) { return false; }, "the device name is shown, not edited, here"),
+      addressField<M>(
+          "basic.ip", [](const M& m) { return m.page().ip; }, [](M& m, const Ipv4& v) { m.page().ip = v; }),
+      addressField<M>(
+          "basic.subnet_mask", [](const M& m) { return m.page().mask; },
+          [](M& m, const Ipv4& v) { m.page().mask = v; }),
+  };
+  return fields;
+}
+
+template <class Model>
+std::vector<NamedValue> listOf(const std::vector<Field<Model>>& fields, const Model& model) {
+  std::vector<NamedValue> values;
+  for (const auto& f : fields) values.push_back({f.name, f.get(model), f.enabled(model)});
+  return values;
+}
+
+template <class Model>
+const Field<Model>* find(const std::vector<Field<Model>>& fields, std::string_view name) {
+  const auto it = std::find_if(fields.begin(), fields.end(), [name](const auto& f) { return f.name == name; });
+  return it == fields.end() ? nullptr : &*it;
+}
+
+template <class Model>
+std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model& model,
+                                  std::span<const std::string> assignments) {
+  for (const std::string& assignment : assignments) {
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos) return "\"" + assignment + "\" is not NAME=VALUE";
+    const std::string name = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    const Field<Model>* field = find(fields, name);
+    if (!field) return "unknown setting \"" + name + "\"";
+    if (!field->enabled(model)) return name + " cannot be set now: " + field->whyDisabled;
+    if (auto problem = field->set(model, value)) {
+      // A refused secret is not echoed.
+      return name + (isSecretValue(name) ? "" : "=\"" + value + "\"") + " refused: " + *problem;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return listOf(serverFields(), model); }
+std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return listOf(wifiFields(), model); }
+
+bool hasServerValue(std::string_view name) { return find(serverFields(), name) != nullptr; }
+bool hasWifiModuleValue(std::string_view name) { return find(wifiFields(), name) != nullptr; }
+
+std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<const std::string> assignments) {
+  return setAll(serverFields(), model, assignments);
+}
+
+std::optional<std::string> setWifiModuleValues(WifiModuleModel& model, std::span<const std::string> assignments) {
+  return setAll(wifiFields(), model, assignments);
+}
+
+bool isSecretValue(std::string_view name) {
+  const bool wepKey = name.starts_with("wireless.wep.key") && !name.starts_with("wireless.wep.key_");
+  return wepKey || name.ends_with(".passphrase");
+}
+
+}  // namespace tavrik

@@ -1,0 +1,58 @@
+#include "servers/ui/gen_basic_setting_dlg.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "widgets/eight_bit_text.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/page_controls.h"
+
+namespace tavrik {
+
+CGenBasicSettingDlg::CGenBasicSettingDlg(WifiModulePage& page, QWidget* parent) : QWidget(parent), page_(page) {
+  name_ = new QLineEdit(this);
+  name_->setObjectName("basic.device_name");
+  name_->setReadOnly(true);
+  auto* top = new QFormLayout;
+  top->addRow(tr("Device Name:"), name_);
+
+  auto* current = new QGroupBox(tr("Current"), this);
+  auto* form = new QFormLayout(current);
+  ip_ = new CIpAddressEdit(current);
+  ip_->setObjectName("basic.ip");
+  mask_ = new CIpAddressEdit(current);
+  mask_->setObjectName("basic.subnet_mask");
+  auto* gateway = new CIpAddressEdit(current);  // present and hidden, as the module's page has it
+  gateway->setObjectName("basic.gateway");
+  form->addRow(tr("Local IP:"), ip_);
+  form->addRow(tr("Subnet Mask:"), mask_);
+  form->addRow(tr("Gateway:"), gateway);
+  form->setRowVisible(gateway, false);
+
+  auto* note = new QLabel(qText(WifiModuleModel::kNote), this);
+  note->setObjectName("note");
+  note->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(current);
+  layout->addWidget(note);
+  layout->addStretch();
+
+  connect(ip_, &CIpAddressEdit::addressEdited, this, [this](const Ipv4& a) { page_.ip = a; });
+  connect(mask_, &CIpAddressEdit::addressEdited, this, [this](const Ipv4& a) { page_.mask = a; });
+  refresh();
+}
+
+void CGenBasicSettingDlg::refresh() {
+  const QSignalBlocker b1(ip_), b2(mask_);
+  name_->setText(fromDeviceText(page_.deviceName));
+  ip_->setAddress(page_.ip);
+  mask_->setAddress(page_.mask);
+}
+
+}  // namespace tavrik

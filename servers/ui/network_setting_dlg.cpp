@@ -1,0 +1,62 @@
+#include "servers/ui/network_setting_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "widgets/eight_bit_text.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/page_controls.h"
+
+namespace tavrik {
+
+namespace {
+constexpr std::array kLabels{"本地IP地址：", "子网掩码：", "默认网关：", "首选 DNS：", "备用 DNS："};
+constexpr std::array kNames{"basic.ip", "basic.subnet_mask", "basic.gateway", "basic.primary_dns", "basic.alternate_dns"};
+}  // namespace
+
+CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  name_ = new QLineEdit(this);
+  name_->setObjectName("basic.device_name");
+  name_->setMaxLength(static_cast<int>(servernet::kNameSize) - 1);
+  addressType_ = makeChoiceCombo(ServerNetworkPageModel::addressTypeList(), this);
+  addressType_->setObjectName("basic.address_type");
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("设备名称："), name_);
+  form->addRow(QStringLiteral("IP 地址类型："), addressType_);
+  for (std::size_t i = 0; i < addresses_.size(); ++i) {
+    auto* edit = new CIpAddressEdit(this);
+    edit->setObjectName(kNames[i]);
+    form->addRow(qText(kLabels[i]), edit);
+    addresses_[i] = edit;
+    connect(edit, &CIpAddressEdit::addressEdited, this,
+            [this, i](const Ipv4& address) { model_.setAddress(static_cast<ServerAddress>(i), address); });
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addStretch();
+
+  connect(name_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.setDeviceName(toDeviceText(text)); });
+  connect(addressType_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    model_.onAddressTypeChanged(i);
+    refresh();
+  });
+  refresh();
+}
+
+void CNetworkSettingDlg::refresh() {
+  const QSignalBlocker blockName(name_), blockType(addressType_);
+  showText(name_, fromDeviceText(model_.deviceName()));
+  addressType_->setCurrentIndex(model_.addressType());
+  for (std::size_t i = 0; i < addresses_.size(); ++i) {
+    const QSignalBlocker block(addresses_[i]);
+    addresses_[i]->setAddress(model_.address(static_cast<ServerAddress>(i)));
+    addresses_[i]->setEnabled(model_.addressesEnabled());
+  }
+}
+
+}  // namespace tavrik

@@ -1,0 +1,40 @@
+#pragma once
+// The operation mode page ("操作模式"): the mode choice above one settings
+// page per mode (CRealComSettings, CTcpServerSettings, CTcpClientSettings,
+// CUdpSettings), of which the chosen mode's alone is visible.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "servers/op_mode_page.h"
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QStackedWidget;
+
+namespace tavrik {
+
+class COpModeSettingDlg : public QWidget {
+  Q_OBJECT
+ public:
+  // model must outlive the page.
+  explicit COpModeSettingDlg(OpModePageModel& model, QWidget* parent = nullptr);
+
+  void refresh();
+
+ private:
+  QWidget* makeSettingsPage(OpMode mode);
+  void addKeepAlive(QGridLayout* grid, OpMode mode, const QString& prefix);
+  void addTargets(QGridLayout* grid, TargetTexts& targets, const QString& prefix);
+  QLineEdit* addText(const QString& name, std::string& text, int maxLength);
+
+  OpModePageModel& model_;
+  QComboBox* mode_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  std::vector<std::pair<QLineEdit*, std::string*>> texts_;  // each field and the model text it edits
+};
+
+}  // namespace tavrik

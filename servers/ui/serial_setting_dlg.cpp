@@ -1,0 +1,41 @@
+#include "servers/ui/serial_setting_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "widgets/page_controls.h"
+
+namespace tavrik {
+
+CSerialSettingDlg::CSerialSettingDlg(SerialPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  auto* group = new QGroupBox(QStringLiteral("串口参数"), this);
+  auto* form = new QFormLayout(group);
+  const auto addList = [this, form](const char* label, const char* name, ChoiceList list, void (SerialPageModel::*set)(int)) {
+    auto* combo = makeChoiceCombo(list, this);
+    combo->setObjectName(name);
+    form->addRow(qText(label), combo);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, set](int i) { (model_.*set)(i); });
+    return combo;
+  };
+  baudRate_ = addList("波特率：", "serial.baud_rate", SerialPageModel::baudRateList(), &SerialPageModel::setBaudRate);
+  dataBits_ = addList("数据位：", "serial.data_bits", SerialPageModel::dataBitsList(), &SerialPageModel::setDataBits);
+  stopBits_ = addList("停止位：", "serial.stop_bits", SerialPageModel::stopBitsList(), &SerialPageModel::setStopBits);
+  parity_ = addList("奇偶校验：", "serial.parity", SerialPageModel::parityList(), &SerialPageModel::setParity);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(group);
+  layout->addStretch();
+  refresh();
+}
+
+void CSerialSettingDlg::refresh() {
+  const QSignalBlocker b1(baudRate_), b2(dataBits_), b3(stopBits_), b4(parity_);
+  baudRate_->setCurrentIndex(model_.baudRate());
+  dataBits_->setCurrentIndex(model_.dataBits());
+  stopBits_->setCurrentIndex(model_.stopBits());
+  parity_->setCurrentIndex(model_.parity());
+}
+
+}  // namespace tavrik

@@ -1,0 +1,27 @@
+#pragma once
+// The serial port page ("串口设置", group "串口参数"), bound to its model.
+#include <QWidget>
+
+#include "servers/serial_page.h"
+
+class QComboBox;
+
+namespace tavrik {
+
+class CSerialSettingDlg : public QWidget {
+  Q_OBJECT
+ public:
+  // model must outlive the page.
+  explicit CSerialSettingDlg(SerialPageModel& model, QWidget* parent = nullptr);
+
+  void refresh();
+
+ private:
+  SerialPageModel& model_;
+  QComboBox* baudRate_ = nullptr;
+  QComboBox* dataBits_ = nullptr;
+  QComboBox* stopBits_ = nullptr;
+  QComboBox* parity_ = nullptr;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,49 @@
+#pragma once
+// The serial device server's option dialog ("参数设置"): the Basic
+// Information panel, the four pages "基本设置", "无线设置", "串口设置" and
+// "操作模式", and the buttons "确定", "应用", "取消", bound to a
+// ServerOptionsModel. Exchange failures show in a status line above the
+// buttons; a Confirm whose write failed keeps the dialog open.
+#include <QDialog>
+
+#include "servers/server_options_model.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace tavrik {
+
+class CNetworkSettingDlg;
+class COpModeSettingDlg;
+class CSerialSettingDlg;
+class CServerInfoPanel;
+class CWirelessSettingDlg;
+
+class COptionsDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // Builds the panel, the four tabs (the network page shown) and the
+  // buttons; reads nothing yet. model must outlive the dialog.
+  explicit COptionsDlg(ServerOptionsModel& model, QWidget* parent = nullptr);
+
+  // Runs the read chain under the wait cursor and shows what was read; a
+  // failed read is named in the status line, the dialog stays usable.
+  void openDevice();
+
+ private:
+  void addButtons();
+  void apply();
+  void confirm();
+  void refreshPages();
+
+  ServerOptionsModel& model_;
+  CServerInfoPanel* info_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  CNetworkSettingDlg* networkPage_ = nullptr;
+  CWirelessSettingDlg* wirelessPage_ = nullptr;
+  CSerialSettingDlg* serialPage_ = nullptr;
+  COpModeSettingDlg* modePage_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace tavrik

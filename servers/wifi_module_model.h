@@ -1,0 +1,66 @@
+#pragma once
+// The Wi-Fi module's option dialog (CRT5350OptionsDlg): Basic Information
+// and one page that changes the module's address and subnet mask. It
+// speaks the node form of the requests and seals its block with a check
+// word of its own; no OP_APPLY follows a write.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/device_table.h"
+#include "core/ipv4.h"
+#include "core/transport.h"
+#include "nodes/device_info_block.h"
+#include "nodes/node_options_model.h"
+#include "nodes/operation_report.h"
+#include "servers/server_blocks.h"
+
+namespace tavrik {
+
+// The "Basic Settings" page (CGenBasicSettingDlg). The device name is shown
+// read-only; the gateway field is hidden and never filled.
+struct WifiModulePage {
+  std::string deviceName;
+  Ipv4 ip{};
+  Ipv4 mask{};
+};
+
+class WifiModuleModel {
+ public:
+  static constexpr std::string_view kDialogClass = "CRT5350OptionsDlg";
+  static constexpr std::string_view kNote =
+      "This page is a temporary configuration, after power off loss, mainly for the convenience of changing IP "
+      "address into the Webpage configuration";
+
+  // transport and table must outlive the model.
+  WifiModuleModel(Transport& transport, const DeviceTable& table);
+
+  // Reads the information, then (only if that succeeded) the network block.
+  OperationReport open();
+
+  // Builds the block (name, address and mask from the page, the bytes no
+  // page shows from the copy, its check word) and writes it when it
+  // differs from the copy. Never writes a block that was not read.
+  OperationReport ApplyChanges();
+  ConfirmResult confirm();
+
+  // "Default": one OP_RESTORE_DEFAULTS; nothing is re-read.
+  OperationReport restoreDefaults();
+
+  const DeviceInfo& info() const { return info_; }
+  WifiModulePage& page() { return page_; }
+  const WifiModulePage& page() const { return page_; }
+  const std::optional<WifiModuleNetworkBlock>& network() const { return network_; }
+
+  // The block Apply would send, built from the page and a copy.
+  WifiModuleNetworkBlock build(const WifiModuleNetworkBlock& copy) const;
+
+ private:
+  Transport& transport_;
+  const DeviceTable& table_;
+  DeviceInfo info_;
+  WifiModulePage page_;
+  std::optional<WifiModuleNetworkBlock> network_;
+};
+
+}  // namespace tavrik

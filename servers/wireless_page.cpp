@@ -1,0 +1,126 @@
+#include "servers/wireless_page.h"
+
+#include "core/bytes.h"
+
+namespace tavrik {
+
+namespace {
+
+using namespace std::string_view_literals;
+namespace w = serverwireless;
+
+constexpr std::array kModes{"接入点(AP)模式"sv, "无线客户端模式"sv};
+constexpr std::array kSecurities{"不加密"sv, "WEP"sv, "WPA-Personal"sv, "WPA2-Personal"sv};
+constexpr std::array kKeySizes{"64bit(10 hex digts)"sv, "128bit(26 hex digts)"sv};
+constexpr std::array kKeyFormats{"ASCII"sv, "HEX"sv};
+constexpr std::array kDefaultKeys{"WEP 密钥1"sv, "WEP 密钥2"sv, "WEP 密钥3"sv, "WEP 密钥4"sv};
+constexpr std::array kCiphers{"TKIP"sv, "AES"sv, "TKIP and AES"sv};
+
+constexpr int kSecurityWpa = 2;
+constexpr std::uint32_t kHexFormat = 1;
+constexpr int kKeySize128 = 1;
+// The cipher is stored as its list position plus 1.
+constexpr std::uint32_t kCipherOffset = 1;
+
+// Key n of the set of the given size (0 64-bit, 1 128-bit).
+template <class Block>
+auto keyBytes(Block& block, int keySize, std::size_t n) {
+  if (keySize == kKeySize128) return std::span(block).subspan(w::kKeys128 + n * w::kKeys128Slot, w::kKeys128Length);
+  return std::span(block).subspan(w::kKeys64 + n * w::kKeys64Slot, w::kKeys64Length);
+}
+
+// Puts text into a field of the block unless the field already shows it,
+// so that bytes after its NUL stay as they were.
+void putTextKeeping(ServerWirelessBlock& block, std::size_t offset, std::size_t width, const std::string& text) {
+  const std::string shown = getText(block, offset, width);
+  if (shown != text && shown != text.substr(0, width - 1)) putText(block, offset, width, text);
+}
+
+void putChoice(ServerWirelessBlock& block, std::size_t offset, int selection) {
+  if (selection >= 0) putU32BE(block, offset, static_cast<std::uint32_t>(selection));
+}
+
+}  // namespace
+
+ChoiceList WirelessPageModel::modeList() { return kModes; }
+ChoiceList WirelessPageModel::securityList() { return kSecurities; }
+ChoiceList WirelessPageModel::keySizeList() { return kKeySizes; }
+ChoiceList WirelessPageModel::keyFormatList() { return kKeyFormats; }
+ChoiceList WirelessPageModel::defaultKeyList() { return kDefaultKeys; }
+ChoiceList WirelessPageModel::cipherList() { return kCiphers; }
+
+const WpaFields& WirelessPageModel::wpa(SecuritySubPage page) const {
+  return page == SecuritySubPage::Wpa ? wpa_ : wpa2_;
+}
+
+WpaFields& WirelessPageModel::wpaOf(SecuritySubPage page) { return page == SecuritySubPage::Wpa ? wpa_ : wpa2_; }
+
+void WirelessPageModel::setKeyText(int n, std::string text) {
+  KeyField& key = keys_.at(static_cast<std::size_t>(n));
+  key.text = std::move(text);
+  key.edited = true;
+}
+
+void WirelessPageModel::setCipher(SecuritySubPage page, int index) {
+  wpaOf(page).cipher = clampSelection(cipherList(), index);
+}
+
+void WirelessPageModel::setPassphrase(SecuritySubPage page, std::string text) {
+  wpaOf(page).passphrase = std::move(text);
+}
+
+void WirelessPageModel::onSecurityChanged(int index) {
+  security_ = clampSelection(securityList(), index);
+  visible_ = security_ <= 0 ? SecuritySubPage::None : static_cast<SecuritySubPage>(security_ - 1);
+}
+
+void WirelessPageModel::onKeySizeChanged(int index) {
+  keySize_ = clampSelection(keySizeList(), index);
+  drawKeys(keySize_, getU32BE(base_, w::kKeyFormat));
+}
+
+void WirelessPageModel::drawKeys(int keySize, std::uint32_t format) {
+  for (std::size_t n = 0; n < keys_.size(); ++n) {
+    keys_[n].edited = false;
+    keys_[n].text = keySize < 0 ? std::string()
+                                : wepKeyText(keyBytes(base_, keySize, n),
+                                             format == kHexFormat ? KeyFormat::Hex : KeyFormat::Ascii);
+  }
+}
+
+void WirelessPageModel::fill(const ServerWirelessBlock& block) {
+  base_ = block;
+  ssid_ = getText(block, w::kSsid, w::kSsidSize);
+  mode_ = selectionFromWord(modeList(), getU32BE(block, w::kMode));
+  security_ = selectionFromWord(securityList(), getU32BE(block, w::kSecurity));
+  keySize_ = selectionFromWord(keySizeList(), getU32BE(block, w::kKeySize));
+  defaultKey_ = selectionFromWord(defaultKeyList(), getU32BE(block, w::kDefaultKey));
+  keyFormat_ = selectionFromWord(keyFormatList(), getU32BE(block, w::kKeyFormat));
+  drawKeys(keySize_, getU32BE(block, w::kKeyFormat));
+  const std::uint32_t cipher = getU32BE(block, w::kCipher);
+  const int cipherSelection = cipher < kCipherOffset ? -1 : selectionFromWord(cipherList(), cipher - kCipherOffset);
+  const std::string passphrase = getText(block, w::kPassphrase, w::kPassphraseSize);
+  wpa_ = wpa2_ = WpaFields{cipherSelection, passphrase};
+  onSecurityChanged(security_);
+}
+
+ServerWirelessBlock WirelessPageModel::build() const {
+  ServerWirelessBlock block = base_;
+  putChoice(block, w::kMode, mode_);
+  putChoice(block, w::kSecurity, security_);
+  putChoice(block, w::kKeySize, keySize_);
+  putChoice(block, w::kKeyFormat, keyFormat_);
+  putChoice(block, w::kDefaultKey, defaultKey_);
+  putTextKeeping(block, w::kSsid, w::kSsidSize, ssid_);
+  if (keysEditable()) {
+    const KeyFormat format = keyFormat_ == static_cast<int>(kHexFormat) ? KeyFormat::Hex : KeyFormat::Ascii;
+    for (std::size_t n = 0; n < keys_.size(); ++n)
+      if (keys_[n].edited) putWepKey(keyBytes(block, keySize_, n), keys_[n].text, format);
+  }
+  const WpaFields& source = security_ == kSecurityWpa ? wpa_ : wpa2_;
+  if (source.cipher >= 0) putU32BE(block, w::kCipher, static_cast<std::uint32_t>(source.cipher) + kCipherOffset);
+  putTextKeeping(block, w::kPassphrase, w::kPassphraseSize, source.passphrase);
+  return block;
+}
+
+}  // namespace tavrik

@@ -1,0 +1,95 @@
+#pragma once
+// The wireless page ("无线设置"): mode, network name and security, with the
+// WEP, WPA-Personal and WPA2-Personal sub-pages, built on top of the
+// wireless block as read (or as last written).
+//
+// Keys and passphrases are secrets and the user's data: one the user did
+// not edit goes back byte for byte as read, whatever it holds.
+#include <array>
+#include <string>
+
+#include "nodes/choice_list.h"
+#include "servers/server_blocks.h"
+#include "servers/wep_key.h"
+
+namespace tavrik {
+
+enum class SecuritySubPage { None = -1, Wep = 0, Wpa = 1, Wpa2 = 2 };
+
+// One of the two alike WPA sub-pages.
+struct WpaFields {
+  int cipher = -1;         // position in the cipher list
+  std::string passphrase;  // 8-bit text
+};
+
+class WirelessPageModel {
+ public:
+  static ChoiceList modeList();        // "接入点(AP)模式", "无线客户端模式"
+  static ChoiceList securityList();    // "不加密", "WEP", "WPA-Personal", "WPA2-Personal"
+  static ChoiceList keySizeList();     // "64bit(10 hex digts)", "128bit(26 hex digts)"
+  static ChoiceList keyFormatList();   // "ASCII", "HEX"
+  static ChoiceList defaultKeyList();  // "WEP 密钥1" .. "WEP 密钥4"
+  static ChoiceList cipherList();      // "TKIP", "AES", "TKIP and AES"
+
+  const std::string& ssid() const { return ssid_; }
+  int mode() const { return mode_; }
+  int security() const { return security_; }
+  int keySize() const { return keySize_; }
+  int keyFormat() const { return keyFormat_; }
+  int defaultKey() const { return defaultKey_; }
+  const std::string& keyText(int n) const { return keys_.at(static_cast<std::size_t>(n)).text; }
+  // The four key texts can be edited only while the key size and the key
+  // format are both chosen: otherwise it is unclear what a text means.
+  bool keysEditable() const { return keySize_ >= 0 && keyFormat_ >= 0; }
+  const WpaFields& wpa(SecuritySubPage page) const;
+  SecuritySubPage visibleSubPage() const { return visible_; }
+  // The block the next build starts from.
+  const ServerWirelessBlock& base() const { return base_; }
+
+  void setSsid(std::string text) { ssid_ = std::move(text); }
+  void setMode(int index) { mode_ = clampSelection(modeList(), index); }
+  void setKeyFormat(int index) { keyFormat_ = clampSelection(keyFormatList(), index); }
+  void setDefaultKey(int index) { defaultKey_ = clampSelection(defaultKeyList(), index); }
+  // A key text typed by the user (n 0..3).
+  void setKeyText(int n, std::string text);
+  void setCipher(SecuritySubPage page, int index);
+  void setPassphrase(SecuritySubPage page, std::string text);
+  // The security choice was set or changed: shows its sub-page.
+  void onSecurityChanged(int index);
+  // The key size choice changed: the key texts are drawn again from the
+  // base block, in the set of the new size and the format stored there.
+  void onKeySizeChanged(int index);
+
+  // Shows the block and makes it the base.
+  void fill(const ServerWirelessBlock& block);
+  // After a successful write the written block becomes the base; the
+  // controls keep what they show.
+  void setBase(const ServerWirelessBlock& block) { base_ = block; }
+  // The base with the current choices; a choice without a selection, a
+  // key text the user did not edit and a text equal to what the base shows
+  // leave the base's bytes as they are.
+  ServerWirelessBlock build() const;
+
+ private:
+  struct KeyField {
+    std::string text;
+    bool edited = false;
+  };
+
+  void drawKeys(int keySize, std::uint32_t format);
+  WpaFields& wpaOf(SecuritySubPage page);
+
+  ServerWirelessBlock base_{};
+  std::string ssid_;
+  int mode_ = -1;
+  int security_ = -1;
+  int keySize_ = -1;
+  int keyFormat_ = -1;
+  int defaultKey_ = -1;
+  std::array<KeyField, serverwireless::kKeyCount> keys_;
+  WpaFields wpa_;
+  WpaFields wpa2_;
+  SecuritySubPage visible_ = SecuritySubPage::Wep;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,185 @@
+// The serial device server and Wi-Fi module dialogs wired to their models
+// and the simulator: texts, tabs, masked keys, edits reaching the device,
+// a second opening showing them, and failures in the status line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/clock.h"
+#include "core/socket_layer.h"
+#include "core/udp_transport.h"
+#include "gui_app.h"
+#include "servers/ui/rt5350_options_dlg.h"
+#include "servers/ui/server_options_dlg.h"
+#include "shell/family_dialogs.h"
+#include "sim/loopback_fleet.h"
+#include "sim/simulator.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace tavrik {
+namespace {
+
+constexpr std::uint32_t kSorrel = 0x11510080;
+constexpr std::uint32_t kUnknown = 0x12345678;
+constexpr std::uint32_t kWifiModule = 0x80005350;
+
+sim::Fleet fleet() {
+  sim::Fleet f;
+  std::uint8_t last = 1;
+  for (const std::uint32_t type : {kSorrel, kUnknown, kWifiModule}) {
+    sim::DeviceIdentity id;
+    id.typeCode = type;
+    const std::uint8_t mac[6] = {0x00, 0x0A, 0xFF, 0x10, 0x20, last};
+    std::memcpy(id.mac, mac, 6);
+    const std::uint8_t ip[4] = {192, 168, 1, static_cast<std::uint8_t>(20 + last)};
+    std::memcpy(id.ip, ip, 4);
+    id.name = "device-" + std::to_string(last++);
+    f.devices.push_back(sim::SimDevice::fromIdentity(id));
+  }
+  return f;
+}
+
+QPushButton* button(QWidget& dialog, const QString& text) {
+  for (auto* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+QString status(QWidget& dialog) { return dialog.findChild<QLabel*>("status")->text(); }
+
+class ServerDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::ensureApplication(); }
+
+  void SetUp() override {
+    std::string error;
+    simulator = sim::startOnLoopback(fleet(), settings, 0, &error);
+    ASSERT_TRUE(simulator) << error;
+    transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), settings, settings.interfaces);
+    for (std::size_t i = 0; i < simulator->deviceCount(); ++i) table.append(simulator->record(i));
+  }
+
+  COptionsDlg& openServer(int device) {
+    table.setSelectedIndex(device);
+    serverModel = std::make_unique<ServerOptionsModel>(*transport, table);
+    serverDialog = std::make_unique<COptionsDlg>(*serverModel);
+    serverDialog->openDevice();
+    serverDialog->show();
+    simulator->clearRequests();
+    return *serverDialog;
+  }
+
+  CRT5350OptionsDlg& openWifi() {
+    table.setSelectedIndex(2);
+    wifiModel = std::make_unique<WifiModuleModel>(*transport, table);
+    wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel);
+    wifiDialog->openDevice();
+    wifiDialog->show();
+    simulator->clearRequests();
+    return *wifiDialog;
+  }
+
+  LinkSettings settings;
+  std::unique_ptr<sim::Simulator> simulator;
+  std::unique_ptr<UdpTransport> transport;
+  DeviceTable table;
+  std::unique_ptr<ServerOptionsModel> serverModel;
+  std::unique_ptr<COptionsDlg> serverDialog;
+  std::unique_ptr<WifiModuleModel> wifiModel;
+  std::unique_ptr<CRT5350OptionsDlg> wifiDialog;
+};
+
+TEST_F(ServerDialogTest, EveryUnclaimedTypeAndTheWifiModuleHaveTheirDialogRegistered) {
+  FamilyRegistry registry;
+  registerFamilyDialogs(registry);
+  EXPECT_NE(registry.find(familyFor(kSorrel)), nullptr);
+  EXPECT_NE(registry.find(familyFor(kUnknown)), nullptr);
+  EXPECT_NE(registry.find(familyFor(kWifiModule)), nullptr);
+}
+
+TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
+  COptionsDlg& d = openServer(0);
+  EXPECT_EQ(d.windowTitle(), "参数设置");
+  auto* tabs = d.findChild<QTabWidget*>();
+  QStringList titles;
+  for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
+  EXPECT_EQ(titles, (QStringList{"基本设置", "无线设置", "串口设置", "操作模式"}));
+  for (const char* text : {"确定", "应用", "取消"}) EXPECT_NE(button(d, text), nullptr) << text;
+  EXPECT_EQ(status(d), "");
+  EXPECT_EQ(d.findChild<QLineEdit*>("basic.device_name")->text(), "device-1");
+  EXPECT_EQ(d.findChild<QLineEdit*>("info.lanMac")->text(), "00-0A-FF-10-20-01");
+  EXPECT_EQ(d.findChild<QComboBox*>("serial.baud_rate")->currentText(), "115200");
+  auto* passphrase = d.findChild<QLineEdit*>("wireless.wpa2.passphrase");
+  EXPECT_EQ(passphrase->echoMode(), QLineEdit::Password);
+  passphrase->parentWidget()->findChild<QCheckBox*>("show_secret")->setChecked(true);
+  EXPECT_EQ(passphrase->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
+  COptionsDlg& d = openServer(1);  // the unknown type code
+  d.findChild<QComboBox*>("serial.parity")->setCurrentIndex(2);  // "EVEN"
+  auto* mode = d.findChild<QComboBox*>("mode.operation_mode");
+  mode->setCurrentIndex(3);  // "UDP 模式"
+  EXPECT_EQ(mode->parentWidget()->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
+  button(d, "应用")->click();
+  EXPECT_EQ(status(d), "");
+  std::vector<int> ops;
+  for (const auto& r : simulator->requests()) ops.push_back(r.opcode);
+  EXPECT_EQ(ops, (std::vector<int>{9, 10}));
+  button(d, "确定")->click();
+  EXPECT_FALSE(d.isVisible());
+
+  COptionsDlg& again = openServer(1);
+  EXPECT_EQ(again.findChild<QComboBox*>("serial.parity")->currentText(), "EVEN");
+  EXPECT_EQ(again.findChild<QComboBox*>("mode.operation_mode")->currentText(), "UDP 模式");
+  auto* modePage = again.findChild<QComboBox*>("mode.operation_mode")->parentWidget();
+  EXPECT_EQ(modePage->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
+}
+
+TEST_F(ServerDialogTest, ARefusedWriteIsNamedAndKeepsConfirmOpen) {
+  COptionsDlg& d = openServer(0);
+  sim::DeviceFaults faults;
+  faults.writeStatus1 = true;
+  simulator->setFaults(0, faults);
+  d.findChild<QComboBox*>("serial.stop_bits")->setCurrentIndex(1);
+  button(d, "确定")->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(status(d), "Confirm: serial port: refused");
+}
+
+TEST_F(ServerDialogTest, TheWifiModuleWritesItsMaskAndRestoresDefaults) {
+  CRT5350OptionsDlg& d = openWifi();
+  EXPECT_EQ(d.windowTitle(), "Parameter settings");
+  EXPECT_EQ(d.findChild<QTabWidget*>()->tabText(0), "Basic Settings");
+  EXPECT_TRUE(d.findChild<QLineEdit*>("basic.device_name")->isReadOnly());
+  EXPECT_FALSE(d.findChild<QLineEdit*>("info.serial")->isVisible());
+  EXPECT_TRUE(d.findChild<QLabel*>("note")->text().startsWith("This page is a temporary configuration"));
+  auto* mask = d.findChild<QLineEdit*>("basic.subnet_mask");
+  mask->selectAll();
+  QTest::keyClicks(mask, "255.255.0.0");
+  button(d, "Confirm")->click();
+  EXPECT_FALSE(d.isVisible());
+  const auto block = simulator->block(2, OP_READ_NETWORK);
+  ASSERT_TRUE(block);
+  EXPECT_EQ((*block)[42], 0);
+
+  CRT5350OptionsDlg& again = openWifi();
+  EXPECT_EQ(again.findChild<QLineEdit*>("basic.subnet_mask")->text(), "255.255.0.0");
+  button(again, "Default")->click();
+  EXPECT_EQ(status(again), "");
+  EXPECT_EQ((*simulator->block(2, OP_READ_NETWORK))[42], 255);
+}
+
+}  // namespace
+}  // namespace tavrik
