@@ -4,6 +4,7 @@
 // Default, Confirm, Apply and Cancel buttons, bound to a NodeOptionsModel.
 // Exchange failures and validation problems show in a status line above the
 // buttons; validation warnings also go to the warning sink at Apply.
+#include <functional>
 #include <vector>
 
 #include <QDialog>
@@ -18,8 +19,6 @@ class QTabWidget;
 
 namespace tavrik {
 
-class CBasicSettingDlg;
-class CPortSettingDlg;
 
 class CNodeOptionsDlg : public QDialog {
   Q_OBJECT
@@ -45,6 +44,8 @@ class CNodeOptionsDlg : public QDialog {
   void afterWrite(const QString& action, const OperationReport& report);
   void showReport(const QString& action, const OperationReport& report);
   void showWarning(const QString& warning);
+  void addTabs();
+  void sizeFrame();
 
   NodeOptionsModel& model_;
   WarningSink warn_;
@@ -56,8 +57,7 @@ class CNodeOptionsDlg : public QDialog {
   QLineEdit* nodeBMac_ = nullptr;
   QLineEdit* serial_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  CBasicSettingDlg* basicPage_ = nullptr;
-  std::vector<CPortSettingDlg*> portPages_;
+  std::vector<std::function<void()>> pageRefreshers_;  // one per tab
   QLabel* status_ = nullptr;
   QString reportText_;  // what the last exchange left to report, or ""
 };

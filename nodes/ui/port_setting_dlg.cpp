@@ -58,7 +58,8 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
     form->addRow(tr("Net(0-127):"), net_);
   }
   ui.universe = makeNumberField(prefix + "universe", ui.group);
-  form->addRow(universePage ? tr("Sub-Uni (0-255):") : tr("Universe (0-255):"), ui.universe);
+  const bool subUni = universePage && !layout.universeFromOne;
+  form->addRow(subUni ? tr("Sub-Uni (0-255):") : tr("Universe (0-255):"), ui.universe);
 
   ui.merge = makeChoiceCombo(PortPageModel::mergeList(), ui.group);
   ui.merge->setObjectName(prefix + "merge");
