@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "widgets/ip_address_edit.h"
 #include "widgets/page_controls.h"
@@ -18,14 +19,6 @@ namespace tavrik {
 namespace {
 
 constexpr int kGroupsPerRow = 2;
-
-QLineEdit* makeNumberField(const QString& name, int digits, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setMaxLength(digits);
-  edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 1, QChar('0'))) + 16);
-  return edit;
-}
 
 QLineEdit* makeReadOnlyField(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -51,7 +44,9 @@ QGroupBox* CGannetPortSettingDlg::makePortGroup(int port) {
   const QString prefix = QStringLiteral("port%1.").arg(port + 1);
   PortUi& ui = ports_[static_cast<std::size_t>(port)];
   ui.group = new QGroupBox(this);
-  auto* form = new QFormLayout(ui.group);
+  auto* column = new QVBoxLayout(ui.group);
+  auto* form = new QFormLayout;
+  column->addLayout(form);
   ui.direction = makeChoiceCombo(GannetPortPageModel::directionList(), ui.group);
   ui.direction->setObjectName(prefix + "mode");
   form->addRow(tr("Mode:"), ui.direction);
@@ -75,7 +70,7 @@ QGroupBox* CGannetPortSettingDlg::makePortGroup(int port) {
   unicastRow->addWidget(ui.unicast);
   unicastRow->addWidget(ui.address, 1);
   form->addRow(tr("Unicast:"), unicastRow);
-  form->addRow(makeUniverseFrame(ui, prefix));
+  column->addWidget(makeUniverseFrame(ui, prefix));
   return ui.group;
 }
 
