@@ -103,7 +103,10 @@ TEST_F(DmxFamilyDialogTest, EveryFamilyOpensWithItsTabsFrameAndPanels) {
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
     EXPECT_EQ(titles, c.tabs);
-    EXPECT_EQ(dialog->minimumWidth() > 700, c.largeFrame);
+    if (c.largeFrame) {  // 591 by 362 dialog units
+      EXPECT_GE(dialog->minimumWidth(), 591 * dialog->fontMetrics().averageCharWidth() / 4);
+      EXPECT_GE(dialog->minimumHeight(), 362 * dialog->fontMetrics().height() / 8);
+    }
     EXPECT_EQ(dialog->findChildren<QWidget*>("CDlgBlank").size(), c.blankPanels);
     EXPECT_FALSE(dialog->findChild<QLineEdit*>("info.nodeBMac")->isVisible());
   }
