@@ -27,6 +27,11 @@ constexpr std::array kLayouts{
     BasicPageLayout{BasicPageVariant::Pavo1EM, "CPavo1EMBasicSettingDlg", false, false, true, false},
     BasicPageLayout{BasicPageVariant::Pavo1RdmEM, "CPavo1RdmEMBasicSettingDlg", false, true, false,
                   false},
+    BasicPageLayout{BasicPageVariant::Brisa, "CBrisaBasicSettingDlg", false, true, false, false, true},
+    BasicPageLayout{BasicPageVariant::StripMirrored, "CLyraBasicSettingDlg", false, false, false, false,
+                    false, NodeBWrite::MirrorNodeA, true},
+    BasicPageLayout{BasicPageVariant::StripSingle, "CLyraBasicSettingDlg", false, true, false, false,
+                    false, NodeBWrite::AsRead, true},
 };
 
 void putGroup(NetworkBlock& block, std::size_t offset, const AddressGroup& group) {
@@ -57,6 +62,11 @@ void putStatics(NetworkBlock& block, const NetworkBlock& lastRead, std::size_t o
     putGroup(block, offset, group);
   else
     copyBytes(lastRead, block, offset, netblock::kAddressGroupSize);
+}
+
+void moveGroup(const NetworkBlock& from, std::size_t fromOffset, NetworkBlock& to, std::size_t toOffset) {
+  std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(fromOffset), netblock::kAddressGroupSize,
+              to.begin() + static_cast<std::ptrdiff_t>(toOffset));
 }
 
 }  // namespace
@@ -121,6 +131,19 @@ void BasicPageModel::UpdateIpTypeControls() {
   if (layout_.twoNodes) loadAddresses(nodeB_, custom ? netblock::kNodeBStatic : netblock::kNodeBCurrent);
 }
 
+// Pages without NodeB fields: the Gannet8-Strip's one set of addresses
+// configures both interfaces; a one-interface controller gets its unseen
+// NodeB bytes back as read.
+void BasicPageModel::writeNodeB(NetworkBlock& block, const NetworkBlock& lastRead) const {
+  if (layout_.nodeB == NodeBWrite::MirrorNodeA) {
+    moveGroup(block, netblock::kNodeAStatic, block, netblock::kNodeBStatic);
+    moveGroup(lastRead, netblock::kNodeACurrent, block, netblock::kNodeBCurrent);
+  } else if (layout_.nodeB == NodeBWrite::AsRead) {
+    moveGroup(lastRead, netblock::kNodeBCurrent, block, netblock::kNodeBCurrent);
+    moveGroup(lastRead, netblock::kNodeBStatic, block, netblock::kNodeBStatic);
+  }
+}
+
 NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const {
   NetworkBlock block{};
   putText(block, netblock::kName, netblock::kNameSize, deviceName_);
@@ -135,6 +158,7 @@ NetworkBlock BasicPageModel::buildCandidate(const NetworkBlock& lastRead) const 
   putStatics(block, lastRead, netblock::kNodeBStatic, nodeB_);
   copyBytes(lastRead, block, netblock::kNodeACurrent, netblock::kAddressGroupSize);
   copyBytes(lastRead, block, netblock::kNodeBCurrent, netblock::kAddressGroupSize);
+  writeNodeB(block, lastRead);
   sealNetworkBlock(block);
   return block;
 }

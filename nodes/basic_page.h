@@ -13,7 +13,19 @@
 
 namespace tavrik {
 
-enum class BasicPageVariant { Pavo8, Pavo4, Pavo1EM, Pavo1RdmEM };
+enum class BasicPageVariant {
+  Pavo8, Pavo4, Pavo1EM, Pavo1RdmEM,
+  Brisa,          // the RDM page with its "RDM Enable:" list shown
+  StripMirrored,  // the strip page of the two-interface Gannet8-Strip
+  StripSingle,    // the strip page of the one-interface strip controllers
+};
+
+// What the candidate carries at the NodeB bytes (60..83).
+enum class NodeBWrite {
+  Fields,       // static from the NodeB fields, current as read
+  MirrorNodeA,  // the NodeA static addresses again, current from NodeA's as read
+  AsRead,       // all 24 bytes as read: the page has no NodeB
+};
 
 struct BasicPageLayout {
   BasicPageVariant variant;
@@ -22,6 +34,9 @@ struct BasicPageLayout {
   bool rdmPage;                // has the RDM list; byte 34 comes from it
   bool dmxHoldVisible;
   bool displayHoldVisible;
+  bool rdmVisible = false;
+  NodeBWrite nodeB = NodeBWrite::Fields;
+  bool stripGroup = false;  // carries the strip layout group (nodes/strip_layout.h)
 };
 
 const BasicPageLayout& basicPageLayout(BasicPageVariant variant);
@@ -83,6 +98,7 @@ class BasicPageModel {
  private:
   AddressGroup& mutableNode(NodeId id);
   void loadAddresses(AddressGroup& group, std::size_t offset);
+  void writeNodeB(NetworkBlock& block, const NetworkBlock& lastRead) const;
 
   const BasicPageLayout& layout_;
   std::string deviceName_;

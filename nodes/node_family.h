@@ -8,6 +8,7 @@
 
 #include "nodes/basic_page.h"
 #include "nodes/port_page.h"
+#include "nodes/strip_layout.h"
 
 namespace tavrik {
 
@@ -23,6 +24,11 @@ struct NodeFamily {
   BasicPageVariant basicPage;
   std::span<const PortPageRow> portPages;  // in tab order; read and written in this order
   bool keepsNodeBMac;  // two network nodes: "NodeB MAC：" stays visible
+  StripStorage strip = StripStorage::None;  // blocks of the basic page's strip group, after the tabs'
+  bool largeFrame = false;  // 591 by 362 dialog units, for the four-port pages
+  int basicPageTop = 0;     // the basic page sits this many pixels down, under an empty panel
+  int basicPageLeft = 0;    // and this many pixels right of the page rectangle's edge
+  int pauseAfterWriteMs = 0;  // the device needs this long after each block written
 };
 
 std::span<const NodeFamily> nodeFamilies();

@@ -3,9 +3,27 @@
 namespace tavrik {
 
 NodeOptionsModel::NodeOptionsModel(const NodeFamily& family, Transport& transport,
-                                   const DeviceTable& table)
-    : family_(family), transport_(transport), table_(table), basic_(family.basicPage) {
-  for (const auto& row : family.portPages) ports_.push_back({row, PortPageModel(row.page)});
+                                   const DeviceTable& table, Sleeper& sleeper)
+    : family_(family), transport_(transport), table_(table), sleeper_(sleeper), basic_(family.basicPage) {
+  for (const auto& row : family.portPages) ports_.push_back({row, makeTabPage(row.page)});
+  bindStripBlocks();
+}
+
+// The strip group edits blocks of its own, read and written after the tabs'.
+void NodeOptionsModel::bindStripBlocks() {
+  if (family_.strip == StripStorage::None) return;
+  strip_ = std::make_unique<StripLayoutModel>();
+  const auto bind = [this](int blockNumber, StripPart part) {
+    // The row's variant is unused: the page is the strip group, not a tab.
+    ports_.push_back({PortPageRow{PortPageVariant{}, blockNumber, {}, "strip"},
+                      std::make_unique<StripBlockPage>(*strip_, part)});
+  };
+  if (family_.strip == StripStorage::StripBlock) {
+    bind(3, StripPart::StripBlock);
+  } else {
+    bind(1, StripPart::LyraOutput);
+    bind(2, StripPart::LyraLayout);
+  }
 }
 
 std::optional<DeviceKey> NodeOptionsModel::selectedKey() const {
@@ -52,7 +70,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
     if (result != ExchangeResult::Ok) return false;
     binding.lastRead = block;
     binding.read = true;
-    binding.page.showBlock(block);
+    binding.page->showBlock(block);
   }
   return true;
 }
@@ -61,7 +79,7 @@ OperationReport NodeOptionsModel::ApplyChanges() {
   return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
     std::vector<PendingWrite> writes;
     bool valid = buildNetwork(writes, report);
-    for (int i = 0; i < portPageCount(); ++i) valid = buildPorts(i, writes, report) && valid;
+    for (std::size_t i = 0; i < ports_.size(); ++i) valid = buildPorts(static_cast<int>(i), writes, report) && valid;
     if (!valid) return;  // a refusal writes nothing
     writeAll(key, writes, report);
   });
@@ -88,9 +106,10 @@ bool NodeOptionsModel::buildPorts(int page, std::vector<PendingWrite>& writes, O
     report.add(id, Outcome::NotRead);
     return true;
   }
-  const PortCandidate candidate = binding.page.buildCandidate(binding.lastRead);
+  const PortCandidate candidate = binding.page->buildCandidate(binding.lastRead);
   if (candidate.issue) {
-    report.outcomes.push_back({id, Outcome::Invalid, candidate.issue, page + 1});
+    const int tab = page < portPageCount() ? page + 1 : 0;  // the strip group sits on the basic tab
+    report.outcomes.push_back({id, Outcome::Invalid, candidate.issue, tab});
     return false;
   }
   if (candidate.block == binding.lastRead) return true;
@@ -109,6 +128,8 @@ void NodeOptionsModel::writeAll(const DeviceKey& key, const std::vector<PendingW
     const ExchangeResult result = pending.write(key);
     if (result == ExchangeResult::Ok) pending.keep();
     report.add(pending.block, outcomeOf(result));
+    // Some devices need a pause after each block written, whatever the outcome.
+    if (family_.pauseAfterWriteMs > 0) sleeper_.sleepMs(family_.pauseAfterWriteMs);
   }
   if (writes.empty() && !applyPending_) return;
   const ExchangeResult applied = SendApply(transport_, key);

@@ -5,13 +5,17 @@
 //
 // Cancel needs nothing here: the dialog closes and nothing is sent.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/device_table.h"
+#include "core/sleeper.h"
 #include "core/transport.h"
 #include "nodes/basic_page.h"
+#include "nodes/block_page.h"
+#include "nodes/block_pages.h"
 #include "nodes/device_info_block.h"
 #include "nodes/node_family.h"
 #include "nodes/operation_report.h"
@@ -35,7 +39,9 @@ class NodeOptionsModel {
   // Creates the pages (lists filled, initial values) and zeroed last-read
   // copies. transport and table must outlive the model; every exchange
   // addresses the table's selected entry at the time of the call.
-  NodeOptionsModel(const NodeFamily& family, Transport& transport, const DeviceTable& table);
+  // sleeper waits out the family's pause after each block written.
+  NodeOptionsModel(const NodeFamily& family, Transport& transport, const DeviceTable& table,
+                   Sleeper& sleeper = threadSleeper());
 
   const NodeFamily& family() const { return family_; }
   std::string_view dialogClass() const { return dialogClassOf(family_); }
@@ -69,20 +75,30 @@ class NodeOptionsModel {
   const BasicInfoPanel& basicInfo() const { return panel_; }
   BasicPageModel& basicPage() { return basic_; }
   const BasicPageModel& basicPage() const { return basic_; }
-  int portPageCount() const { return static_cast<int>(ports_.size()); }
-  // Port page i (0-based, in tab order after the basic page).
-  PortPageModel& portPage(int i) { return ports_.at(static_cast<std::size_t>(i)).page; }
-  const PortPageModel& portPage(int i) const { return ports_.at(static_cast<std::size_t>(i)).page; }
+  int portPageCount() const { return static_cast<int>(family_.portPages.size()); }
+  // Port page i (0-based, in tab order after the basic page) of an Art-Net family.
+  PortPageModel& portPage(int i) { return tabPage<ArtNetPortPage>(i).model(); }
+  const PortPageModel& portPage(int i) const { return tabPage<const ArtNetPortPage>(i).model(); }
   const PortPageRow& portPageRow(int i) const { return ports_.at(static_cast<std::size_t>(i)).row; }
+  // Tab page i as its model class (GannetPortPageModel, KlingNetPageModel,
+  // ...), which the row's page variant decides; std::bad_cast otherwise.
+  template <class Page>
+  Page& tabPage(int i) const {
+    return dynamic_cast<Page&>(*ports_.at(static_cast<std::size_t>(i)).page);
+  }
+  // The strip group of the strip basic page, or nullptr for other families.
+  StripLayoutModel* stripLayout() { return strip_.get(); }
+  const StripLayoutModel* stripLayout() const { return strip_.get(); }
 
   // Last-read copies: all zero until read, replaced by successful writes.
   const NetworkBlock& lastReadNetwork() const { return network_; }
+  // Of tab page i's block, then of the strip group's blocks (i from portPageCount()).
   const PortBlock& lastReadPorts(int page) const { return ports_.at(static_cast<std::size_t>(page)).lastRead; }
 
  private:
   struct PortBinding {
     PortPageRow row;
-    PortPageModel page;
+    std::unique_ptr<BlockPage> page;
     PortBlock lastRead{};
     bool read = false;
   };
@@ -105,12 +121,15 @@ class NodeOptionsModel {
   bool buildNetwork(std::vector<PendingWrite>& writes, OperationReport& report);
   bool buildPorts(int page, std::vector<PendingWrite>& writes, OperationReport& report);
   void writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes, OperationReport& report);
+  void bindStripBlocks();
 
   const NodeFamily& family_;
   Transport& transport_;
   const DeviceTable& table_;
+  Sleeper& sleeper_;
   BasicPageModel basic_;
-  std::vector<PortBinding> ports_;
+  std::unique_ptr<StripLayoutModel> strip_;
+  std::vector<PortBinding> ports_;  // the tab pages', then the strip group's
   NetworkBlock network_{};
   bool networkRead_ = false;
   bool applyPending_ = false;  // the last OP_APPLY was not taken

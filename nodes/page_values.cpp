@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "core/bytes.h"
+#include "nodes/brisa_dmx_page.h"
+#include "nodes/gannet_port_page.h"
+#include "nodes/kling_net_page.h"
 
 namespace tavrik {
 
@@ -25,6 +28,7 @@ constexpr std::size_t kMaxNameBytes = netblock::kNameSize - 1;
 constexpr std::uint32_t kMaxByte = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
 constexpr std::uint32_t kMaxNet = 127;  // seven Net bits in the Port-Address
+constexpr std::uint32_t kMaxU16 = 65535;  // sizes and addresses stored in 16 bits
 
 bool sameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -58,18 +62,25 @@ Setting choiceSetting(std::string name, std::function<ChoiceList(const Model&)> 
   return s;
 }
 
-Setting numberSetting(std::string name, std::uint32_t max, std::function<std::string(const Model&)> text,
-                      std::function<void(Model&, std::string)> edit) {
+Setting numberSetting(std::string name, std::uint32_t min, std::uint32_t max,
+                      std::function<std::string(const Model&)> text, std::function<void(Model&, std::string)> edit) {
   Setting s;
   s.name = std::move(name);
   s.get = std::move(text);
-  s.set = [max, edit](Model& m, std::string_view value) -> Problem {
+  s.set = [min, max, edit](Model& m, std::string_view value) -> Problem {
     const auto number = parseWholeNumber(std::string(value));
-    if (!number || *number > max) return "must be a whole number from 0 to " + std::to_string(max);
+    if (!number || *number < min || *number > max) {
+      return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    }
     edit(m, std::to_string(*number));
     return std::nullopt;
   };
   return s;
+}
+
+Setting numberSetting(std::string name, std::uint32_t max, std::function<std::string(const Model&)> text,
+                      std::function<void(Model&, std::string)> edit) {
+  return numberSetting(std::move(name), 0, max, std::move(text), std::move(edit));
 }
 
 Setting addressSetting(std::string name, std::function<Ipv4(const Model&)> address,
@@ -136,6 +147,11 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
         [](const Model& m) { return m.basicPage().displayHold(); },
         [](Model& m, int i) { m.basicPage().setDisplayHold(i); }));
   }
+  if (layout.rdmVisible) {
+    out.push_back(choiceSetting(
+        "basic.rdm", [](const Model& m) { return m.basicPage().rdmList(); },
+        [](const Model& m) { return m.basicPage().rdm(); }, [](Model& m, int i) { m.basicPage().setRdm(i); }));
+  }
   out.push_back(choiceSetting(
       "basic.ip_type", [](const Model&) { return BasicPageModel::ipTypeList(); },
       [](const Model& m) { return m.basicPage().ipType(); },
@@ -146,18 +162,20 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
 
 constexpr std::string_view kUniverseNet = "universe.net";
 constexpr std::string_view kUniverseSubUni = "universe.sub_uni";
+constexpr std::string_view kUniverseFromOne = "universe.universe";
 
 // "nodeA.port5." for port 5 of the page whose names start with "nodeA".
 std::string portPrefix(std::string_view pagePrefix, int portNumber) {
   return std::string(pagePrefix) + ".port" + std::to_string(portNumber) + ".";
 }
 
-void addUniverseSettings(std::vector<Setting>& out, int page) {
+void addUniverseSettings(std::vector<Setting>& out, int page, bool universeFromOne) {
   out.push_back(numberSetting(
       std::string(kUniverseNet), kMaxNet, [page](const Model& m) { return m.portPage(page).net().text; },
       [page](Model& m, std::string v) { m.portPage(page).onNetEdited(std::move(v)); }));
   out.push_back(numberSetting(
-      std::string(kUniverseSubUni), kMaxByte, [page](const Model& m) { return m.portPage(page).port(0).universe.text; },
+      std::string(universeFromOne ? kUniverseFromOne : kUniverseSubUni), kMaxByte,
+      [page](const Model& m) { return m.portPage(page).port(0).universe.text; },
       [page](Model& m, std::string v) { m.portPage(page).onUniverseEdited(0, std::move(v)); }));
 }
 
@@ -201,13 +219,131 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
   out.push_back(std::move(address));
 }
 
+void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel& model, int page,
+                           const std::string& prefix, int p) {
+  using G = GannetPortPageModel;
+  const std::string base = prefix + ".port" + std::to_string(p + 1) + ".";
+  const auto port = [page, p](const Model& m) -> const GannetPortControls& {
+    return m.tabPage<const G>(page).port(p);
+  };
+  const auto gannet = [page](Model& m) -> G& { return m.tabPage<G>(page); };
+  out.push_back(choiceSetting(
+      base + "mode", [](const Model&) { return G::directionList(); }, [port](const Model& m) { return port(m).direction; },
+      [gannet, p](Model& m, int i) { gannet(m).onDirectionChanged(p, i); }));
+  auto protocol = choiceSetting(
+      base + "protocol", [page](const Model& m) { return m.tabPage<const G>(page).protocolList(); },
+      [port](const Model& m) { return port(m).protocol; },
+      [gannet, p](Model& m, int i) { gannet(m).onProtocolChanged(p, i); });
+  const bool protocolEnabled = model.layout().protocolEnabled;
+  protocol.enabled = [protocolEnabled](const Model&) { return protocolEnabled; };
+  protocol.whyDisabled = "this device's protocol list is fixed";
+  out.push_back(std::move(protocol));
+  auto rdm = switchSetting(
+      base + "rdm", [port](const Model& m) { return port(m).rdm; },
+      [gannet, p](Model& m, bool on) { gannet(m).setRdm(p, on); });
+  rdm.enabled = [port](const Model& m) { return port(m).rdmEnabled; };
+  rdm.whyDisabled = "RDM needs mode \"Output\" and protocol \"Art-Net\"";
+  out.push_back(std::move(rdm));
+  out.push_back(choiceSetting(
+      base + "merge", [](const Model&) { return G::mergeList(); }, [port](const Model& m) { return port(m).merge; },
+      [gannet, p](Model& m, int i) { gannet(m).setMerge(p, i); }));
+  out.push_back(numberSetting(
+      base + "frame_rate", kMaxFrameRate, [port](const Model& m) { return port(m).frameRate.text; },
+      [gannet, p](Model& m, std::string v) { gannet(m).setFrameRateText(p, std::move(v)); }));
+  auto unicast = switchSetting(
+      base + "unicast", [port](const Model& m) { return port(m).unicast; },
+      [gannet, p](Model& m, bool on) { gannet(m).onUnicastClicked(p, on); });
+  unicast.enabled = [port](const Model& m) { return port(m).unicastEnabled; };
+  unicast.whyDisabled = "the port's mode is not \"Input\"";
+  out.push_back(std::move(unicast));
+  auto address = addressSetting(
+      base + "unicast_ip", [port](const Model& m) { return port(m).unicastIp; },
+      [gannet, p](Model& m, const Ipv4& v) { gannet(m).setUnicastIp(p, v); });
+  address.enabled = [port](const Model& m) { return port(m).addressEnabled; };
+  address.whyDisabled = "unicast is off";
+  out.push_back(std::move(address));
+  out.push_back(numberSetting(
+      base + "universe", G::kMinUniverse, G::kMaxUniverse, [port](const Model& m) { return port(m).universe.text; },
+      [gannet, p](Model& m, std::string v) { gannet(m).onUniverseEdited(p, std::move(v)); }));
+}
+
+void addKlingNetSettings(std::vector<Setting>& out, int page, const std::string& prefix) {
+  using K = KlingNetPageModel;
+  const auto sizeSetting = [page, &prefix](const char* suffix, KlingNetField field) {
+    return numberSetting(
+        prefix + suffix, kMaxU16,
+        [page, field](const Model& m) {
+          const K& k = m.tabPage<const K>(page);
+          return field == KlingNetField::Width ? k.width() : k.height();
+        },
+        [page, field](Model& m, std::string v) { m.tabPage<K>(page).setText(field, std::move(v)); });
+  };
+  out.push_back(sizeSetting(".pixel_width", KlingNetField::Width));
+  out.push_back(sizeSetting(".pixel_height", KlingNetField::Height));
+  out.push_back(choiceSetting(
+      prefix + ".pixel_colors", [](const Model&) { return K::colorList(); },
+      [page](const Model& m) { return m.tabPage<const K>(page).colors(); },
+      [page](Model& m, int i) { m.tabPage<K>(page).setColors(i); }));
+}
+
+void addBrisaDmxSettings(std::vector<Setting>& out, int page, const std::string& prefix) {
+  using D = BrisaDmxPageModel;
+  out.push_back(numberSetting(
+      prefix + ".address", kMaxU16, [page](const Model& m) { return m.tabPage<const D>(page).address(); },
+      [page](Model& m, std::string v) { m.tabPage<D>(page).setAddressText(std::move(v)); }));
+  out.push_back(choiceSetting(
+      prefix + ".channel_mode", [](const Model&) { return D::listOf(BrisaList::ChannelMode); },
+      [page](const Model& m) { return m.tabPage<const D>(page).selection(BrisaList::ChannelMode); },
+      [page](Model& m, int i) { m.tabPage<D>(page).select(BrisaList::ChannelMode, i); }));
+}
+
+void addStripSettings(std::vector<Setting>& out, const Model& model) {
+  const bool sevenBitNet = model.family().strip == StripStorage::StripBlock;
+  out.push_back(numberSetting(
+      "strip.net", sevenBitNet ? kMaxNet : kMaxByte, [](const Model& m) { return m.stripLayout()->net().text; },
+      [](Model& m, std::string v) { m.stripLayout()->onNetEdited(std::move(v)); }));
+  out.push_back(numberSetting(
+      "strip.sub_uni", kMaxByte, [](const Model& m) { return m.stripLayout()->subUni().text; },
+      [](Model& m, std::string v) { m.stripLayout()->onSubUniEdited(std::move(v)); }));
+  out.push_back(choiceSetting(
+      "strip.ports", [](const Model& m) { return m.stripLayout()->numberOfPortsList(); },
+      [](const Model& m) { return m.stripLayout()->numberOfPorts(); },
+      [](Model& m, int i) { m.stripLayout()->setNumberOfPorts(i); }));
+  out.push_back(choiceSetting(
+      "strip.unis_per_port", [](const Model&) { return StripLayoutModel::unisPerPortList(); },
+      [](const Model& m) { return m.stripLayout()->unisPerPort(); },
+      [](Model& m, int i) { m.stripLayout()->setUnisPerPort(i); }));
+}
+
+// The settings of a tab page that is no Art-Net port page; false for an Art-Net one.
+bool addFamilyPageSettings(std::vector<Setting>& out, const Model& model, int page) {
+  const PortPageRow& row = model.portPageRow(page);
+  const std::string prefix(row.valuePrefix);
+  if (gannetPageLayout(row.page)) {
+    const auto& gannet = model.tabPage<const GannetPortPageModel>(page);
+    for (int p = 0; p < gannet.portCount(); ++p) addGannetPortSettings(out, gannet, page, prefix, p);
+    return true;
+  }
+  if (row.page == PortPageVariant::EmKlingNet) {
+    addKlingNetSettings(out, page, prefix);
+    return true;
+  }
+  if (row.page == PortPageVariant::BrisaNodeB) {
+    addBrisaDmxSettings(out, page, prefix);
+    return true;
+  }
+  return false;
+}
+
 std::vector<Setting> settingsOf(const Model& model) {
   std::vector<Setting> out;
   addBasicSettings(out, model.basicPage().layout());
+  if (model.stripLayout()) addStripSettings(out, model);
   for (int page = 0; page < model.portPageCount(); ++page) {
+    if (addFamilyPageSettings(out, model, page)) continue;
     const PortPageModel& pm = model.portPage(page);
     if (pm.layout().kind == PortPageKind::Universe) {
-      addUniverseSettings(out, page);
+      addUniverseSettings(out, page, pm.layout().universeFromOne);
       continue;
     }
     const std::string_view prefix = model.portPageRow(page).valuePrefix;
@@ -239,8 +375,10 @@ std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::stri
 
 std::string settingNameOf(const NodeOptionsModel& model, int portPage, const FieldIssue& issue) {
   const PortPageModel& page = model.portPage(portPage);
-  if (page.layout().kind == PortPageKind::Universe)
-    return std::string(issue.field == PortField::Net ? kUniverseNet : kUniverseSubUni);
+  if (page.layout().kind == PortPageKind::Universe) {
+    if (issue.field == PortField::Net) return std::string(kUniverseNet);
+    return std::string(page.layout().universeFromOne ? kUniverseFromOne : kUniverseSubUni);
+  }
   const std::string base = portPrefix(model.portPageRow(portPage).valuePrefix, page.portNumber(issue.port));
   return base + (issue.field == PortField::FrameRate ? "frame_rate" : "universe");
 }

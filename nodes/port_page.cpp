@@ -26,6 +26,7 @@ constexpr std::array kLayouts{
     PortPageLayout{PortPageVariant::Pavo2NodeA, "CPavo2NodeASettingDlg", K::MultiPort, 2, 0, 1, true, true, true, true},
     PortPageLayout{PortPageVariant::Pavo1NodeA, "CPavo1NodeASettingDlg", K::OnePort, 1, 1, 1, true, false, true, true},
     PortPageLayout{PortPageVariant::Pavo1EMNodeA, "CPavo1EMNodeASettingDlg", K::Universe, 1, 0, 1, false, false, false, false},
+    PortPageLayout{PortPageVariant::BrisaNodeA, "CBrisaNodeASettingDlg", K::Universe, 1, 0, 1, false, false, false, false, true},
 };
 
 std::uint8_t low8(std::uint32_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
@@ -142,7 +143,10 @@ std::string PortPageModel::labelOf(int port, PortField field) const {
 std::string PortPageModel::titleOf(int port) const {
   const unsigned u = low8(ports_[static_cast<std::size_t>(port)].universe.value);
   char text[64];
-  if (layout_.kind == K::Universe) {
+  if (layout_.universeFromOne) {
+    const unsigned a = (net_.value * 256 + ports_[static_cast<std::size_t>(port)].universe.value) & 0xFFFF;
+    std::snprintf(text, sizeof text, "UNIVERSE = %u ( %02X-%X-%X )", a + 1, a >> 8, (a >> 4) & 15, a & 15);
+  } else if (layout_.kind == K::Universe) {
     const unsigned net = low8(net_.value);
     std::snprintf(text, sizeof text, "UNIVERSE = %u ( %02X-%X-%X )", net * 256 + u, net, u >> 4, u & 15);
   } else {

@@ -22,7 +22,12 @@
 
 namespace tavrik {
 
-enum class PortPageVariant { Pavo8NodeA, Pavo8NodeB, Pavo2NodeA, Pavo1NodeA, Pavo1EMNodeA };
+enum class PortPageVariant {
+  Pavo8NodeA, Pavo8NodeB, Pavo2NodeA, Pavo1NodeA, Pavo1EMNodeA,
+  BrisaNodeA,  // the universe page with the universe counted from 1
+  // Pages with models of their own (nodes/block_pages.h).
+  Gannet1NodeA, Gannet2NodeA, Gannet4NodeA, RillNodeA, EmKlingNet, BrisaNodeB,
+};
 
 // MultiPort pages keep ports of one mode on one Sub-Net; the Universe page
 // edits Net and Sub-Uni of one port and always writes mode "Output".
@@ -39,6 +44,9 @@ struct PortPageLayout {
   bool mergeVisible;
   bool frameRateVisible;
   bool unicastVisible;
+  // Universe page: the title counts the universe from 1 and the field is
+  // "Universe (0-255):".
+  bool universeFromOne = false;
 };
 
 const PortPageLayout& portPageLayout(PortPageVariant variant);

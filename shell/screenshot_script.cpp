@@ -86,6 +86,18 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"server-unknown-type-udp.png", [&frame] { chooseLater("mode.operation_mode", 3); openModel(frame, "", 3); }, 900, true},
       {"wifi-module.png", [&frame] { openModel(frame, "PAVO-WIFI-MODULE", 0); }, 800, true},
   };
+  // Every tab of the other DMX families.
+  const std::pair<const char*, int> otherFamilies[] = {
+      {"Gannet-2", 2}, {"Gannet-4", 2}, {"Gannet-8", 3}, {"Gannet-EM", 3}, {"Gannet8-Strip", 3},
+      {"LED-STRIP-LYRA", 1}, {"RILL-DMX-STRIP", 2}, {"BrisaHub", 3},
+  };
+  for (const auto& [model, tabs] : otherFamilies) {
+    for (int tab = 0; tab < tabs; ++tab) {
+      const QString file = QStringLiteral("node-%1-tab%2.png").arg(QString::fromLatin1(model).toLower()).arg(tab);
+      shots_.push_back({file, [&frame, model = QString::fromLatin1(model), tab] { openModel(frame, model, tab); },
+                        800, true});
+    }
+  }
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });
 }

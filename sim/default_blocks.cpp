@@ -5,6 +5,7 @@
 #include "core/bytes.h"
 #include "core/catalogue.h"
 #include "core/crc16.h"
+#include "sim/family_blocks.h"
 #include "sim/server_blocks.h"
 
 namespace tavrik::sim {
@@ -126,11 +127,9 @@ Block blockFor(const DeviceIdentity& id, ProtocolFamily family, Opcode op, std::
 
 BlockMap defaultBlocks(const DeviceIdentity& identity, ProtocolFamily family) {
   BlockMap blocks;
-  for (Opcode op : readOpcodesOf(family)) {
-    Block b = blockFor(identity, family, op, *blockSize(op, family));
-    refreshCheckWord(b, op, family);
-    blocks.emplace(op, std::move(b));
-  }
+  for (Opcode op : readOpcodesOf(family)) blocks.emplace(op, blockFor(identity, family, op, *blockSize(op, family)));
+  shapeFamilyBlocks(blocks, identity.typeCode);
+  for (auto& [op, b] : blocks) refreshCheckWord(b, op, family);
   return blocks;
 }
 

@@ -12,6 +12,14 @@ QComboBox* makeChoiceCombo(std::span<const std::string_view> list, QWidget* pare
   return combo;
 }
 
+QLineEdit* makeNumberField(const QString& name, int digits, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setMaxLength(digits);
+  edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 1, QChar('0'))) + 16);
+  return edit;
+}
+
 void showText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }

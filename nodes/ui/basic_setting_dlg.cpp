@@ -32,12 +32,16 @@ CBasicSettingDlg::CBasicSettingDlg(BasicPageModel& model, QWidget* parent)
   displayHold_->setObjectName("basic.display_hold");
   ipType_ = makeChoiceCombo(BasicPageModel::ipTypeList(), this);
   ipType_->setObjectName("basic.ip_type");
+  rdm_ = makeChoiceCombo(model_.rdmList(), this);
+  rdm_->setObjectName("basic.rdm");
 
   auto* form = new QFormLayout;
   form->addRow(tr("Device Name:"), name_);
   form->addRow(tr("DMX Hold Time:"), dmxHold_);
   form->addRow(tr("Display Hold Time:"), displayHold_);
   form->addRow(tr("IP Type:"), ipType_);
+  form->addRow(tr("RDM Enable:"), rdm_);
+  form->setRowVisible(rdm_, model_.layout().rdmVisible);
   form->setRowVisible(dmxHold_, model_.layout().dmxHoldVisible);
   form->setRowVisible(displayHold_, model_.layout().displayHoldVisible);
 
@@ -80,6 +84,7 @@ void CBasicSettingDlg::connectControls() {
   connect(dmxHold_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setDmxHold(i); });
   connect(displayHold_, &QComboBox::currentIndexChanged, this,
           [this](int i) { model_.setDisplayHold(i); });
+  connect(rdm_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setRdm(i); });
   connect(ipType_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onIpTypeChanged(i);
     refresh();
@@ -93,6 +98,10 @@ void CBasicSettingDlg::refresh() {
   dmxHold_->setCurrentIndex(model_.dmxHold());
   displayHold_->setCurrentIndex(model_.displayHold());
   ipType_->setCurrentIndex(model_.ipType());
+  {
+    const QSignalBlocker blockRdm(rdm_);
+    rdm_->setCurrentIndex(model_.rdm());
+  }
   refreshNode(NodeId::A);
   refreshNode(NodeId::B);
 }

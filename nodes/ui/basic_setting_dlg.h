@@ -41,6 +41,7 @@ class CBasicSettingDlg : public QWidget {
   QComboBox* dmxHold_ = nullptr;
   QComboBox* displayHold_ = nullptr;
   QComboBox* ipType_ = nullptr;
+  QComboBox* rdm_ = nullptr;  // shown on the LED bar controller's page only
   NodeFields nodeA_;
   NodeFields nodeB_;
 };

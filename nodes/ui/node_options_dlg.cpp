@@ -9,9 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "nodes/ui/basic_setting_dlg.h"
+#include "nodes/ui/tab_pages.h"
 #include "widgets/page_controls.h"
-#include "nodes/ui/port_setting_dlg.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/wait_cursor.h"
@@ -23,15 +22,7 @@ CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QWid
   setWindowTitle(tr("Parameter settings"));
 
   tabs_ = new QTabWidget(this);
-  const auto titles = model_.tabTitles();
-  basicPage_ = new CBasicSettingDlg(model_.basicPage(), tabs_);
-  tabs_->addTab(basicPage_, qText(titles[0]));
-  for (int i = 0; i < model_.portPageCount(); ++i) {
-    auto* page = new CPortSettingDlg(model_.portPage(i), tabs_);
-    tabs_->addTab(page, qText(titles[static_cast<std::size_t>(i) + 1]));
-    connect(page, &CPortSettingDlg::validated, this, &CNodeOptionsDlg::showWarning);
-    portPages_.push_back(page);
-  }
+  addTabs();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
 
   status_ = new QLabel(this);
@@ -48,6 +39,28 @@ CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QWid
   layout->addLayout(top, 1);
   layout->addWidget(status_);
   layout->addLayout(makeButtons());
+  sizeFrame();
+}
+
+void CNodeOptionsDlg::addTabs() {
+  const auto titles = model_.tabTitles();
+  const PageReports reports{[this](const QString& warning) { showWarning(warning); },
+                            [this](const QString& text) { warn_(this, text); }};
+  std::vector<TabPageWidget> pages{makeBasicTab(model_, reports, tabs_)};
+  for (int i = 0; i < model_.portPageCount(); ++i) pages.push_back(makeTabPage(model_, i, reports, tabs_));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    tabs_->addTab(pages[i].widget, qText(titles[i]));
+    pageRefreshers_.push_back(pages[i].refresh);
+  }
+}
+
+// The larger frame that the four-port pages need: 591 by 362 dialog units,
+// a dialog unit being a quarter of the average character width and an
+// eighth of the character height.
+void CNodeOptionsDlg::sizeFrame() {
+  if (!model_.family().largeFrame) return;
+  const QFontMetrics metrics = fontMetrics();
+  setMinimumSize(591 * metrics.averageCharWidth() / 4, 362 * metrics.height() / 8);
 }
 
 QWidget* CNodeOptionsDlg::makeInformationPanel() {
@@ -136,8 +149,7 @@ void CNodeOptionsDlg::showInformation() {
 
 // Validation at Apply takes the typed numbers into the model: show them as taken.
 void CNodeOptionsDlg::refreshPages() {
-  basicPage_->refresh();
-  for (auto* page : portPages_) page->refresh();
+  for (const auto& refresh : pageRefreshers_) refresh();
 }
 
 // The model holds only complete addresses, so a field still showing a

@@ -5,6 +5,7 @@
 // Exchange failures and validation problems show in a status line above the
 // buttons; at Apply and Confirm a field that fails validation, or holds a
 // half-typed address, also goes to the warning sink, and nothing is sent.
+#include <functional>
 #include <vector>
 
 #include <QDialog>
@@ -19,8 +20,6 @@ class QTabWidget;
 
 namespace tavrik {
 
-class CBasicSettingDlg;
-class CPortSettingDlg;
 
 class CNodeOptionsDlg : public QDialog {
   Q_OBJECT
@@ -48,6 +47,8 @@ class CNodeOptionsDlg : public QDialog {
   void afterWrite(const QString& action, const OperationReport& report);
   void showReport(const QString& action, const OperationReport& report);
   void showWarning(const QString& warning);
+  void addTabs();
+  void sizeFrame();
 
   NodeOptionsModel& model_;
   WarningSink warn_;
@@ -59,8 +60,7 @@ class CNodeOptionsDlg : public QDialog {
   QLineEdit* nodeBMac_ = nullptr;
   QLineEdit* serial_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  CBasicSettingDlg* basicPage_ = nullptr;
-  std::vector<CPortSettingDlg*> portPages_;
+  std::vector<std::function<void()>> pageRefreshers_;  // one per tab
   QLabel* status_ = nullptr;
   QString reportText_;  // what the last exchange left to report, or ""
 };

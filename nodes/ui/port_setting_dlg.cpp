@@ -18,14 +18,7 @@ namespace {
 
 constexpr int kGroupsPerRow = 2;
 
-// A short numeric field; the model validates what is typed.
-QLineEdit* makeNumberField(const QString& name, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setMaxLength(5);
-  edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-  return edit;
-}
+constexpr int kNumberDigits = 5;
 
 }  // namespace
 
@@ -58,18 +51,19 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
   form->setRowVisible(ui.mode, layout.modeVisible);
 
   if (universePage) {
-    net_ = makeNumberField(QStringLiteral("net"), ui.group);
+    net_ = makeNumberField(QStringLiteral("net"), kNumberDigits, ui.group);
     form->addRow(tr("Net(0-127):"), net_);
   }
-  ui.universe = makeNumberField(prefix + "universe", ui.group);
-  form->addRow(universePage ? tr("Sub-Uni (0-255):") : tr("Universe (0-255):"), ui.universe);
+  ui.universe = makeNumberField(prefix + "universe", kNumberDigits, ui.group);
+  const bool subUni = universePage && !layout.universeFromOne;
+  form->addRow(subUni ? tr("Sub-Uni (0-255):") : tr("Universe (0-255):"), ui.universe);
 
   ui.merge = makeChoiceCombo(PortPageModel::mergeList(), ui.group);
   ui.merge->setObjectName(prefix + "merge");
   form->addRow(tr("Merge:"), ui.merge);
   form->setRowVisible(ui.merge, layout.mergeVisible);
 
-  ui.frameRate = makeNumberField(prefix + "frameRate", ui.group);
+  ui.frameRate = makeNumberField(prefix + "frameRate", kNumberDigits, ui.group);
   form->addRow(tr("Frame Rate\n(10-40):"), ui.frameRate);
   form->setRowVisible(ui.frameRate, layout.frameRateVisible);
 

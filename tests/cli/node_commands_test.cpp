@@ -66,6 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{0x90000032, "basic.device_name=Stage Left", OP_READ_NETWORK, 0,
                    {'S', 't', 'a', 'g', 'e', ' ', 'L', 'e', 'f', 't', 0}, "network"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    OtherDmxFamilies, NodeFamilies,
+    ::testing::Values(
+        // A Gannet universe is stored as u - 1, high byte first: 258 -> 01 01 in slot 1.
+        FamilyCase{0x80000002, "nodeA.port2.universe=258", OP_READ_PORTS1, 13, {0x01, 0x01}, "ports1"},
+        // Port 3's protocol: slot 2 (24), byte 5; "sACN" is 1.
+        FamilyCase{0x80000004, "nodeA.port3.protocol=sACN", OP_READ_PORTS1, 29, {1}, "ports1"},
+        // The Gannet-8's NodeB page numbers its ports from 1 and lives in port block 2.
+        FamilyCase{0x80000008, "nodeB.port1.merge=Backup", OP_READ_PORTS2, 4, {3}, "ports2"},
+        // Kling-Net height at 2, little-endian.
+        FamilyCase{0x90000031, "klingnet.pixel_height=513", OP_READ_PORTS2, 2, {0x01, 0x02}, "ports2"},
+        // The strip layout's Net at byte 3 of port block 3.
+        FamilyCase{0x80000009, "strip.net=9", OP_READ_PORTS3, 3, {9}, "ports3"},
+        // The Lyra keeps universes per port at byte 4 of port block 2; "2" is position 1.
+        FamilyCase{0xA0000001, "strip.unis_per_port=2", OP_READ_PORTS2, 4, {1}, "ports2"},
+        FamilyCase{0xA0000002, "dmx.port1.frame_rate=12", OP_READ_PORTS1, 3, {12}, "ports1"},
+        // The LED bar channel mode at byte 4 of port block 2.
+        FamilyCase{0xFF000001, "dmx.channel_mode=Mode 8", OP_READ_PORTS2, 4, {7}, "ports2"}));
+
 TEST_F(CliTest, CustomIpStoresTypeAndStaticAddressAndTheRecordFollows) {
   const std::size_t i = deviceOfType(0x90000004);
   const std::string key = sim_->record(i).keyHex();

@@ -296,7 +296,7 @@ TEST_F(OptionsModel, FamilyRowGivesDialogClassTabsAndPages) {
   const NodeFamily* em = findNodeFamily(0x90000011);
   ASSERT_NE(em, nullptr);
   EXPECT_EQ(tabTitlesOf(*em), (std::vector<std::string_view>{"Basic Settings", "Universe Settings"}));
-  EXPECT_EQ(findNodeFamily(0x80000002), nullptr);
+  EXPECT_EQ(findNodeFamily(0x11510080), nullptr) << "a serial device server is no node family";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A page (or the part of a page) that edits one 52-byte port block: the
+// option dialog model reads the block into it and asks it for a candidate
+// at Apply, whatever the block's layout (port records, Kling-Net sizes,
+// strip layout, LED bar settings).
+#include "nodes/port_block.h"
+#include "nodes/port_page.h"
+
+namespace tavrik {
+
+class BlockPage {
+ public:
+  virtual ~BlockPage() = default;
+
+  // Shows a block read from the device.
+  virtual void showBlock(const PortBlock& block) = 0;
+
+  // Validates, then builds the candidate over a copy of lastRead, sealed
+  // with its check word; issue names the first field that failed.
+  virtual PortCandidate buildCandidate(const PortBlock& lastRead) = 0;
+};
+
+}  // namespace tavrik

@@ -1,0 +1,51 @@
+#include "nodes/kling_net_page.h"
+
+#include <array>
+
+#include "core/bytes.h"
+#include "nodes/decimal_text.h"
+
+namespace tavrik {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kColors{"RGB"sv, "RGBW"sv};
+
+// Puts a size's text into the block, or reports it and leaves the bytes.
+void putSize(PortCandidate& candidate, std::size_t offset, const std::string& text, const char* label) {
+  const auto number = leadingNumber(text);
+  if (!number) {
+    if (!candidate.issue) candidate.issue = FieldIssue{0, PortField::Universe, noLeadingNumberWarning(label)};
+    return;
+  }
+  putU16LE(candidate.block, offset, static_cast<std::uint16_t>(*number));
+}
+
+}  // namespace
+
+ChoiceList KlingNetPageModel::colorList() { return kColors; }
+
+void KlingNetPageModel::setText(KlingNetField field, std::string text) {
+  (field == KlingNetField::Width ? width_ : height_) = std::move(text);
+}
+
+void KlingNetPageModel::setColors(int index) { colors_ = clampSelection(colorList(), index); }
+
+void KlingNetPageModel::showBlock(const KlingNetBlock& block) {
+  width_ = std::to_string(getU16LE(block, klingnet::kPixelWidth));
+  height_ = std::to_string(getU16LE(block, klingnet::kPixelHeight));
+  colors_ = selectionFromByte(colorList(), block[klingnet::kPixelColors]);
+}
+
+PortCandidate KlingNetPageModel::buildCandidate(const KlingNetBlock& lastRead) {
+  PortCandidate candidate{lastRead, std::nullopt};
+  putSize(candidate, klingnet::kPixelWidth, width_, "Pixel width:");
+  putSize(candidate, klingnet::kPixelHeight, height_, "Pixel height:");
+  candidate.block[klingnet::kPixelColors] = byteFromSelection(colors_, lastRead[klingnet::kPixelColors]);
+  sealPortBlock(candidate.block);
+  return candidate;
+}
+
+}  // namespace tavrik
