@@ -13,7 +13,7 @@
 #include "sim/fleet.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
-#include "under_wine.h"
+#include "tests/under_wine.h"
 
 namespace tavrik {
 namespace {

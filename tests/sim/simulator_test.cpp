@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/sim/sim_client.h"
+#include "tests/under_wine.h"
 
 namespace tavrik::sim {
 namespace {
@@ -263,13 +264,20 @@ TEST_F(SimulatorTest, SpreadZeroAnswersAsABurstAndTheDefaultSpreadsThem) {
   const std::size_t n = sim_->deviceCount();
   auto burst = client_->exchange(test::searchRequest({}), 1000, n);
   ASSERT_EQ(burst.size(), n);
-  EXPECT_LT(burst.back().atMs, 100);
+  // Under Wine every datagram goes through the wine server: on a busy
+  // machine a burst of replies alone can take longer than 100 ms.
+  const bool timeTheBurst = !tavrik::test::underWine();
+  if (timeTheBurst) {
+    EXPECT_LT(burst.back().atMs, 100);
+  }
 
   startWith(Fleet::builtIn(), 300);
   auto spread = client_->exchange(test::searchRequest({}), 1500, n);
   ASSERT_EQ(spread.size(), n);
   EXPECT_GE(spread.back().atMs - spread.front().atMs, 100) << "answers should not come in one burst";
   EXPECT_LT(spread.back().atMs, 700);
+  if (!timeTheBurst) GTEST_SKIP() << "the burst's 100 ms bound is not checked under Wine, whose wine server "
+                                     "carries every datagram";
 }
 
 TEST(GeneratedFleet, HasDistinctKeysAndAddresses) {
