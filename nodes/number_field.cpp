@@ -1,6 +1,7 @@
 #include "nodes/number_field.h"
 
 #include <charconv>
+#include <limits>
 
 namespace tavrik {
 
@@ -29,6 +30,10 @@ std::optional<std::uint32_t> parseWholeNumber(const std::string& text) {
   const auto [stop, error] = std::from_chars(begin, end, value);
   if (error != std::errc{} || stop != end) return std::nullopt;  // sign, junk or overflow
   return value;
+}
+
+std::optional<std::string> takeNumber(NumberField& field) {
+  return takeNumber(field, 0, std::numeric_limits<std::uint32_t>::max());
 }
 
 std::optional<std::string> takeNumber(NumberField& field, std::uint32_t min, std::uint32_t max) {

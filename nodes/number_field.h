@@ -23,6 +23,9 @@ struct NumberField {
 // %u and %u.").
 std::optional<std::string> takeNumber(NumberField& field, std::uint32_t min, std::uint32_t max);
 
+// The same without a range check.
+std::optional<std::string> takeNumber(NumberField& field);
+
 // Parses an unsigned 32-bit whole number, blanks around it allowed.
 std::optional<std::uint32_t> parseWholeNumber(const std::string& text);
 
