@@ -23,7 +23,9 @@ constexpr double kPromptStopMs = 1000;
 void expectHeldUp(const flood::FloodFigures& f) {
   ASSERT_TRUE(f.started) << "the simulator did not start or answer a search";
   EXPECT_GT(f.datagramsSent, 0u);
-  if (kMemoryIsMeasurable) EXPECT_LT(f.peakKb - f.startKb, kMaxGrowthKb) << "peak " << f.peakKb << " kB";
+  if (kMemoryIsMeasurable) {
+    EXPECT_LT(f.peakKb - f.startKb, kMaxGrowthKb) << "peak " << f.peakKb << " kB";
+  }
   EXPECT_GT(f.queriesAnswered, 0) << "of " << f.queriesSent << " queries during the flood";
   EXPECT_GE(f.stopMs, 0) << "still running 5 s after SIGTERM";
   EXPECT_LT(f.stopMs, kPromptStopMs);
