@@ -45,6 +45,8 @@ void openComDialog(CMainFrame& frame, void (CMainFrame::*open)()) {
     if (address != nullptr && address->text().isEmpty()) address->setText(QStringLiteral("192.168.1.30"));
   });
   (frame.*open)();
+}
+
 // Once the dialog is up, picks entry `index` of its drop-down list `name`,
 // as the user would; the dialog is closed afterwards without writing.
 void chooseLater(const char* name, int index) {
@@ -53,7 +55,7 @@ void chooseLater(const char* name, int index) {
     if (auto* list = modal != nullptr ? modal->findChild<QComboBox*>(name) : nullptr) list->setCurrentIndex(index);
   });
 }
-}
+
 }  // namespace
 
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)

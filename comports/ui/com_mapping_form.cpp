@@ -14,7 +14,7 @@ namespace tavrik::comports {
 ComMappingForm::ComMappingForm(QWidget* comPortField, WarningSink warnings, QWidget* parent)
     : QDialog(parent),
       comPortField_(comPortField),
-      address_(new CIpAddressEdit(this)),
+      address_(new CIpAddressEdit(QStringLiteral("设备IP"), this)),
       portIndex_(new QLineEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       warnings_(std::move(warnings)) {

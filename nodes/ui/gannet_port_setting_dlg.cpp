@@ -64,7 +64,7 @@ QGroupBox* CGannetPortSettingDlg::makePortGroup(int port) {
   form->addRow(tr("Frame Rate\n(10-40):"), ui.frameRate);
   ui.unicast = new QCheckBox(ui.group);
   ui.unicast->setObjectName(prefix + "unicast");
-  ui.address = new CIpAddressEdit(ui.group);
+  ui.address = new CIpAddressEdit(ui.group->title() + tr(" Unicast"), ui.group);
   ui.address->setObjectName(prefix + "unicastIp");
   auto* unicastRow = new QHBoxLayout;
   unicastRow->addWidget(ui.unicast);

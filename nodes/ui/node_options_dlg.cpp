@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "nodes/ui/port_setting_dlg.h"
 #include "nodes/ui/tab_pages.h"
 #include "widgets/page_controls.h"
 #include "widgets/eight_bit_text.h"

@@ -22,11 +22,11 @@ CGenBasicSettingDlg::CGenBasicSettingDlg(WifiModulePage& page, QWidget* parent) 
 
   auto* current = new QGroupBox(tr("Current"), this);
   auto* form = new QFormLayout(current);
-  ip_ = new CIpAddressEdit(current);
+  ip_ = new CIpAddressEdit(tr("Local IP"), current);
   ip_->setObjectName("basic.ip");
-  mask_ = new CIpAddressEdit(current);
+  mask_ = new CIpAddressEdit(tr("Subnet Mask"), current);
   mask_->setObjectName("basic.subnet_mask");
-  auto* gateway = new CIpAddressEdit(current);  // present and hidden, as the module's page has it
+  auto* gateway = new CIpAddressEdit(tr("Gateway"), current);  // present and hidden, as the module's page has it
   gateway->setObjectName("basic.gateway");
   form->addRow(tr("Local IP:"), ip_);
   form->addRow(tr("Subnet Mask:"), mask_);

@@ -28,7 +28,7 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
   form->addRow(QStringLiteral("设备名称："), name_);
   form->addRow(QStringLiteral("IP 地址类型："), addressType_);
   for (std::size_t i = 0; i < addresses_.size(); ++i) {
-    auto* edit = new CIpAddressEdit(this);
+    auto* edit = new CIpAddressEdit(qText(kLabels[i]), this);
     edit->setObjectName(kNames[i]);
     form->addRow(qText(kLabels[i]), edit);
     addresses_[i] = edit;
