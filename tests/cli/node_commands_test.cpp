@@ -275,12 +275,14 @@ TEST_F(CliTest, DefaultSendsOneRestoreDefaults) {
 
 // A DMX family whose pages are not built yet (serial device servers and the
 // Wi-Fi module have their own commands, tested in server_commands_test.cpp).
-TEST_F(CliTest, DeviceWithoutNodeSettingsIsRefused) {
+// Every type code opens some family now: the Gannet-2, once refused here, is a
+// DMX node with its own pages.
+TEST_F(CliTest, GannetNodeIsShownAsANode) {
   const std::size_t i = deviceOfType(0x80000002);
   const CliRun r = run({"show", "--key", sim_->record(i).keyHex()});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("device type 0x80000002 (Gannet-2) has no node settings"));
-  EXPECT_TRUE(sim_->requests().empty());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr("basic.device_name="));
+  EXPECT_FALSE(sim_->requests().empty());
 }
 
 TEST_F(CliTest, ShowByMacFindsTheDeviceFirst) {
