@@ -30,8 +30,8 @@ class Service {
 class ServiceControl {
  public:
   virtual ~ServiceControl() = default;
-  // Creates spec's service; false when it exists already or cannot be created.
-  virtual bool createService(const ServiceSpec& spec) = 0;
+  // Creates the service described; false when it exists already or cannot be created.
+  virtual bool createService(const ServiceSpec& service) = 0;
   // Opens the service called name; nullptr when it does not open.
   virtual std::unique_ptr<Service> openService(const std::string& name) = 0;
 };

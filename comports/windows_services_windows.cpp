@@ -30,13 +30,13 @@ class ScControl : public ServiceControl {
   ScControl(const ScControl&) = delete;
   ScControl& operator=(const ScControl&) = delete;
 
-  bool createService(const ServiceSpec& spec) override {
+  bool createService(const ServiceSpec& service) override {
     const DWORD type =
-        spec.type == ServiceType::kKernelDriver ? SERVICE_KERNEL_DRIVER : SERVICE_WIN32_OWN_PROCESS;
-    const char* group = spec.loadOrderGroup.empty() ? nullptr : spec.loadOrderGroup.c_str();
-    SC_HANDLE created = CreateServiceA(manager_, spec.name.c_str(), spec.displayName.c_str(),
+        service.type == ServiceType::kKernelDriver ? SERVICE_KERNEL_DRIVER : SERVICE_WIN32_OWN_PROCESS;
+    const char* group = service.loadOrderGroup.empty() ? nullptr : service.loadOrderGroup.c_str();
+    SC_HANDLE created = CreateServiceA(manager_, service.name.c_str(), service.displayName.c_str(),
                                        SERVICE_ALL_ACCESS, type, SERVICE_AUTO_START, SERVICE_ERROR_NORMAL,
-                                       spec.binaryPath.c_str(), group, nullptr, nullptr, nullptr, nullptr);
+                                       service.binaryPath.c_str(), group, nullptr, nullptr, nullptr, nullptr);
     if (created == nullptr) return false;
     CloseServiceHandle(created);
     return true;

@@ -53,9 +53,9 @@ class FakeServiceManager : public ServiceManager {
    public:
     explicit Control(FakeServiceManager& owner) : owner_(owner) {}
     ~Control() override { owner_.calls.push_back("close manager"); }
-    bool createService(const ServiceSpec& spec) override {
-      owner_.calls.push_back("create " + spec.name);
-      owner_.created.push_back(spec);
+    bool createService(const ServiceSpec& service) override {
+      owner_.calls.push_back("create " + service.name);
+      owner_.created.push_back(service);
       return false;  // "already exists"
     }
     std::unique_ptr<Service> openService(const std::string& name) override {
