@@ -1,5 +1,8 @@
 #include "servers/ui/serial_setting_dlg.h"
 
+#include <functional>
+#include <utility>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,17 +16,22 @@ namespace tavrik {
 CSerialSettingDlg::CSerialSettingDlg(SerialPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* group = new QGroupBox(QStringLiteral("串口参数"), this);
   auto* form = new QFormLayout(group);
-  const auto addList = [this, form](const char* label, const char* name, ChoiceList list, void (SerialPageModel::*set)(int)) {
+  const auto addList = [this, form](const char* label, const char* name, ChoiceList list,
+                                    std::function<void(int)> set) {
     auto* combo = makeChoiceCombo(list, this);
     combo->setObjectName(name);
     form->addRow(qText(label), combo);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, set](int i) { (model_.*set)(i); });
+    connect(combo, &QComboBox::currentIndexChanged, this, std::move(set));
     return combo;
   };
-  baudRate_ = addList("波特率：", "serial.baud_rate", SerialPageModel::baudRateList(), &SerialPageModel::setBaudRate);
-  dataBits_ = addList("数据位：", "serial.data_bits", SerialPageModel::dataBitsList(), &SerialPageModel::setDataBits);
-  stopBits_ = addList("停止位：", "serial.stop_bits", SerialPageModel::stopBitsList(), &SerialPageModel::setStopBits);
-  parity_ = addList("奇偶校验：", "serial.parity", SerialPageModel::parityList(), &SerialPageModel::setParity);
+  baudRate_ = addList("波特率：", "serial.baud_rate", SerialPageModel::baudRateList(),
+                      [this](int i) { model_.setBaudRate(i); });
+  dataBits_ = addList("数据位：", "serial.data_bits", SerialPageModel::dataBitsList(),
+                      [this](int i) { model_.setDataBits(i); });
+  stopBits_ = addList("停止位：", "serial.stop_bits", SerialPageModel::stopBitsList(),
+                      [this](int i) { model_.setStopBits(i); });
+  parity_ = addList("奇偶校验：", "serial.parity", SerialPageModel::parityList(),
+                    [this](int i) { model_.setParity(i); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addStretch();
