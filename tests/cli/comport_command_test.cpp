@@ -1,5 +1,6 @@
 // tavrik-cli comport open: its command line, and a run against an echo
 // server on loopback that ends when told to.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -103,3 +104,13 @@ TEST(ComportCommand, IsReachedFromTheCommandLineAndListedInItsUsage) {
 
 }  // namespace
 }  // namespace tavrik::cli
+
+#else  // _WIN32
+
+#include <gtest/gtest.h>
+
+// Pseudo-terminals are a POSIX facility: on Windows the bridge only says it
+// is unavailable, and these tests have nothing to drive.
+TEST(ComportCommand, NeedsPseudoTerminals) { GTEST_SKIP() << "no pseudo-terminals on Windows"; }
+
+#endif  // _WIN32

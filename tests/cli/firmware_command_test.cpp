@@ -1,5 +1,6 @@
 // tavrik-cli firmware against the simulator's firmware receiver on
 // loopback: the file arrives whole, and every refusal sends nothing.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -143,3 +144,13 @@ TEST(FirmwareUsage, BadLinesAreUsageErrors) {
 
 }  // namespace
 }  // namespace tavrik::cli::test
+
+#else  // _WIN32
+
+#include <gtest/gtest.h>
+
+// These tests steer the key setting through the per-user settings file, which
+// the Windows build does not read (it has no registry reader yet).
+TEST(FirmwareCommand, NeedsPosix) { GTEST_SKIP() << "the key setting file is not read on Windows"; }
+
+#endif  // _WIN32

@@ -1,4 +1,5 @@
 // The pseudo-terminal bridge against a TCP echo server on loopback.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -222,3 +223,13 @@ TEST(PtyBridge, DefaultLinkLivesInTheRuntimeFolder) {
 
 }  // namespace
 }  // namespace tavrik::comports
+
+#else  // _WIN32
+
+#include <gtest/gtest.h>
+
+// Pseudo-terminals are a POSIX facility: on Windows the bridge only says it
+// is unavailable, and these tests have nothing to drive.
+TEST(PtyBridge, NeedsPseudoTerminals) { GTEST_SKIP() << "no pseudo-terminals on Windows"; }
+
+#endif  // _WIN32

@@ -2,6 +2,7 @@
 // memory stays bounded, a device query during the flood is answered, and
 // SIGTERM ends it promptly. Figures for the record come from
 // bench/sim_flood; the bounds here are loose enough for a loaded machine.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include "bench/sim_flood_driver.h"
@@ -52,3 +53,13 @@ TEST(SimFlood, SearchesToALargeFleetNeitherGrowItNorDrownTheQueries) {
 
 }  // namespace
 }  // namespace tavrik
+
+#else  // _WIN32
+
+#include <gtest/gtest.h>
+
+// The flood test starts tavrik-sim as a POSIX process and reads its memory
+// from /proc.
+TEST(SimFlood, NeedsPosix) { GTEST_SKIP() << "needs POSIX processes and /proc"; }
+
+#endif  // _WIN32
