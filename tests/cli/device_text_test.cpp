@@ -119,7 +119,13 @@ TEST_F(HostileNames, PlainOutputKeepsOneLinePerRowAndSettingAndNoEscapes) {
   const CliRun show = run({"show", "--key", key_});
   ASSERT_EQ(show.status, 0) << show.err;
   EXPECT_THAT(show.out, HasSubstr("\nbasic.device_name=\"X\\nbasic.ip_type=Custom IP\"\n"));
-  for (const std::string& line : lines(show.out)) EXPECT_THAT(line, ::testing::ContainsRegex("^[a-zA-Z0-9_.]+="));
+  // Every line starts with a setting's name: no device text began a line of its own.
+  const auto startsWithName = [](const std::string& line) {
+    const std::size_t eq = line.find('=');
+    return eq != std::string::npos && eq > 0 &&
+           line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") == eq;
+  };
+  for (const std::string& line : lines(show.out)) EXPECT_TRUE(startsWithName(line)) << line;
 
   for (const CliRun& r : {search, show, run({"query", "--key", key_})}) {
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);

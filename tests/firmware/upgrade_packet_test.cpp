@@ -53,7 +53,11 @@ TEST(DataBlocks, LoadingAFileReportsEveryFailure) {
       {folder.write("16MiB+1.bin", fileBytes(kMaxBlocks * 256 + 1)), ImageStatus::TooLarge, 0},
       {folder.write("empty.bin", {}), ImageStatus::Empty, 0},
       {folder.path() / "missing.bin", ImageStatus::CannotOpen, 0},
+#ifdef _WIN32
+      {folder.path(), ImageStatus::CannotOpen, 0},  // Windows does not open a folder as a file
+#else
       {folder.path(), ImageStatus::ReadError, 0},  // a folder opens but cannot be read
+#endif
   };
   for (const auto& c : cases) {
     FirmwareImage image;

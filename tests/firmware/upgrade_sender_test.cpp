@@ -13,6 +13,7 @@
 #include "firmware/upgrade_sockets.h"
 #include "firmware_test_data.h"
 #include "sim/firmware_receiver.h"
+#include "tests/under_wine.h"
 
 namespace tavrik {
 namespace {
@@ -123,6 +124,7 @@ TEST(UpgradeProgress, BarAdvancesAPercentPer20PacketsAndWrapsAt2000) {
 }
 
 TEST(UpgradeSockets, OnlyTheFirstTwentyInterfacesGetASocketAndFailuresAreCounted) {
+  if (test::underWine()) GTEST_SKIP() << test::kWineBindsToTheWildcard;
   std::vector<std::string> interfaces;
   for (int i = 1; i <= 22; ++i) interfaces.push_back("127.0.1." + std::to_string(i));
   interfaces[3] = "192.0.2.1";  // not an address of this computer: cannot be bound
