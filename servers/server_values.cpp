@@ -124,10 +124,11 @@ void addNetworkFields(std::vector<ServerField>& out) {
       {ServerAddress::PrimaryDns, "basic.primary_dns"},
       {ServerAddress::AlternateDns, "basic.alternate_dns"},
   }};
-  for (const auto& [which, name] : kAddresses) {
+  for (const auto& entry : kAddresses) {
+    const ServerAddress which = entry.first;  // a named copy: clang 14 cannot capture a structured binding
     out.push_back(disabledWhen<M>(
         addressField<M>(
-            std::string(name), [which](const M& m) { return m.networkPage().address(which); },
+            std::string(entry.second), [which](const M& m) { return m.networkPage().address(which); },
             [which](M& m, const Ipv4& v) { m.networkPage().setAddress(which, v); }),
         [](const M& m) { return m.networkPage().addressesEnabled(); },
         "the address type is not \"静态 IP 地址\""));
