@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 
 #include "core/link_settings.h"
+#include "core/local_subnets.h"
 
 namespace tavrik {
 
@@ -21,6 +22,21 @@ std::vector<std::string> enumerateLocalAddresses() {
   }
   ::freeifaddrs(list);
   return addresses;
+}
+
+std::vector<Subnet> enumerateLocalSubnets() {
+  std::vector<Subnet> subnets;
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return subnets;
+  for (const ifaddrs* it = list; it; it = it->ifa_next) {
+    if (!it->ifa_addr || !it->ifa_netmask || it->ifa_addr->sa_family != AF_INET || !(it->ifa_flags & IFF_UP))
+      continue;
+    const auto* in = reinterpret_cast<const sockaddr_in*>(it->ifa_addr);
+    const auto* mask = reinterpret_cast<const sockaddr_in*>(it->ifa_netmask);
+    subnets.push_back({ntohl(in->sin_addr.s_addr), ntohl(mask->sin_addr.s_addr)});
+  }
+  ::freeifaddrs(list);
+  return subnets;
 }
 
 }  // namespace tavrik

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/link_settings.h"
+#include "core/local_subnets.h"
 
 namespace tavrik {
 
@@ -46,6 +47,23 @@ std::vector<std::string> enumerateLocalAddresses() {
     }
   }
   return addresses;
+}
+
+std::vector<Subnet> enumerateLocalSubnets() {
+  std::vector<Subnet> subnets;
+  std::vector<unsigned char> buffer = adapterList();
+  for (auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.data()); !buffer.empty() && adapter;
+       adapter = adapter->Next) {
+    if (adapter->OperStatus != IfOperStatusUp) continue;
+    for (auto* unicast = adapter->FirstUnicastAddress; unicast; unicast = unicast->Next) {
+      const sockaddr* address = unicast->Address.lpSockaddr;
+      if (!address || address->sa_family != AF_INET) continue;
+      const ULONG prefix = unicast->OnLinkPrefixLength;
+      const std::uint32_t mask = prefix == 0 ? 0 : (prefix >= 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> prefix));
+      subnets.push_back({ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr), mask});
+    }
+  }
+  return subnets;
 }
 
 }  // namespace tavrik

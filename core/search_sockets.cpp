@@ -15,8 +15,10 @@ constexpr int kSearchReceiveBufferBytes = 8 * 1024 * 1024;
 
 }  // namespace
 
-SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings)
-    : layer_(layer), settings_(std::move(settings)) {}
+SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings, std::string target)
+    : layer_(layer), settings_(std::move(settings)), target_(std::move(target)) {
+  if (target_.empty()) target_ = settings_.broadcastAddress;
+}
 
 void SearchSockets::open(const std::vector<std::string>& addresses,
                          const std::function<void(const std::string& address)>& onFailure) {
@@ -33,7 +35,7 @@ void SearchSockets::open(const std::vector<std::string>& addresses,
 }
 
 int SearchSockets::broadcast(std::span<const std::uint8_t> request) {
-  const Endpoint to{settings_.broadcastAddress, settings_.devicePort};
+  const Endpoint to{target_, settings_.devicePort};
   int taken = 0;
   for (const auto& socket : sockets_) taken += socket->sendTo(to, request) ? 1 : 0;
   return taken;

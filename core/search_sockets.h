@@ -1,6 +1,7 @@
 #pragma once
 // The search's sockets: one per local address (at most 20) on the search
-// port, each sending to the broadcast address and device port.
+// port, each sending to one target address (the broadcast address, or a
+// single device's address behind a router) and the device port.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,8 @@ namespace tavrik {
 
 class SearchSockets {
  public:
-  SearchSockets(SocketLayer& layer, LinkSettings settings);
+  // target: where the requests go; empty means settings.broadcastAddress.
+  SearchSockets(SocketLayer& layer, LinkSettings settings, std::string target = {});
 
   // Opens a socket for each of the first kMaxInterfaces addresses, in order,
   // with a receive buffer as large as the system allows. onFailure is called
@@ -25,7 +27,7 @@ class SearchSockets {
   void open(const std::vector<std::string>& addresses,
             const std::function<void(const std::string& address)>& onFailure);
 
-  // Sends the request from every open socket in turn. Returns how many
+  // Sends the request from every open socket in turn to the target. Returns how many
   // sends the system took, so that a search that reached no network at all
   // can be told from one that nobody answered.
   int broadcast(std::span<const std::uint8_t> request);
@@ -45,6 +47,7 @@ class SearchSockets {
  private:
   SocketLayer& layer_;
   LinkSettings settings_;
+  std::string target_;
   std::vector<std::unique_ptr<DatagramSocket>> sockets_;
 };
 

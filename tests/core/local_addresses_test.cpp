@@ -7,6 +7,7 @@
 
 #include "core/bytes.h"
 #include "core/link_settings.h"
+#include "core/local_subnets.h"
 
 namespace tavrik {
 namespace {
@@ -33,6 +34,16 @@ TEST(LocalAddresses, AnEmptyListMeansTheComputersOwnAndAtMostTwentyAreUsed) {
   ASSERT_EQ(first.size(), 20u);
   EXPECT_EQ(first.front(), "127.0.0.1");
   EXPECT_EQ(first.back(), "127.0.0.20");
+}
+
+TEST(LocalAddresses, TheSubnetsHoldLoopbackWithItsMask) {
+  const std::vector<Subnet> subnets = enumerateLocalSubnets();
+  const auto loopback = std::find_if(subnets.begin(), subnets.end(),
+                                     [](const Subnet& s) { return s.address == 0x7F000001u; });
+  ASSERT_NE(loopback, subnets.end());
+  EXPECT_EQ(loopback->mask, 0xFF000000u);
+  EXPECT_TRUE(inSubnet(0x7F0000FEu, *loopback));
+  EXPECT_FALSE(inSubnet(0x0A000001u, *loopback));
 }
 
 }  // namespace
