@@ -19,6 +19,11 @@ class DeviceTable {
   void append(const SummaryInfo& info);
   void replace(std::size_t i, const SummaryInfo& info);  // all 88 bytes
 
+  // Takes the entries of found: an entry with a MAC already listed replaces
+  // that entry in place, the others are appended in found's order. Returns
+  // how many were appended. The selection is kept.
+  std::size_t merge(const DeviceTable& found);
+
   // Stable ascending sort by bytes 12..15 read as u32 little-endian, unsigned.
   void sort();
 

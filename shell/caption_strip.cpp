@@ -23,4 +23,9 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
              text_);
 }
 
+void CaptionStrip::setText(const QString& text) {
+  text_ = text;
+  update();
+}
+
 }  // namespace tavrik

@@ -14,6 +14,7 @@ class CaptionStrip : public QWidget {
   explicit CaptionStrip(const QString& text, QWidget* parent = nullptr);
 
   const QString& text() const { return text_; }
+  void setText(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,80 +1,172 @@
 #include "shell/device_list.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QSettings>
 
 #include "core/catalogue.h"
+#include "shell/device_filter_proxy.h"
 #include "shell/device_refresh.h"
+#include "shell/device_table_model.h"
 #include "shell/device_texts.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik {
 
+namespace {
+// Column widths, order and sort shown last time, as QHeaderView saves them.
+constexpr char kHeaderSetting[] = "Device List/Header";
+}  // namespace
+
 CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& transport,
                                                const FamilyRegistry& families, MessageSink messages,
-                                               QWidget* parent)
-    : QTreeWidget(parent),
+                                               std::vector<Subnet> localSubnets, QWidget* parent)
+    : QTreeView(parent),
       table_(table),
       transport_(transport),
       families_(families),
       messages_(std::move(messages)) {
+  model_ = new DeviceTableModel(table_, std::move(localSubnets), this);
+  proxy_ = new DeviceFilterProxy(model_, this);
+  setModel(proxy_);
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setAllColumnsShowFocus(true);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setColumnCount(static_cast<int>(kDeviceColumnCount));
-  QStringList titles;
-  for (std::size_t c = 0; c < kDeviceColumnCount; ++c) {
-    titles << QString::fromUtf8(kDeviceColumns[c].title);
-    setColumnWidth(static_cast<int>(c), kDeviceColumns[c].width);
-  }
-  setHeaderLabels(titles);
-  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  header()->setStretchLastSection(false);
-  connect(this, &QTreeWidget::itemSelectionChanged, this,
-          [this] { emit selectionPresenceChanged(selectedRow() >= 0); });
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  setUpHeader();
+  createRowActions();
+  // A reset drops the selection without a selectionChanged.
+  const auto tell = [this] { emit selectionPresenceChanged(selectedRow() >= 0); };
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, tell);
+  connect(proxy_, &QAbstractItemModel::modelReset, this, tell);
+}
+
+CConfigurationListCtrl::~CConfigurationListCtrl() = default;
+
+void CConfigurationListCtrl::setUpHeader() {
+  QHeaderView* h = header();
+  for (std::size_t c = 0; c < kDeviceColumnCount; ++c) setColumnWidth(static_cast<int>(c), kDeviceColumns[c].width);
+  h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  h->setSectionResizeMode(QHeaderView::Interactive);
+  h->setStretchLastSection(true);
+  h->setSectionsClickable(true);
+  h->setSortIndicatorShown(true);
+  h->restoreState(QSettings().value(QString::fromLatin1(kHeaderSetting)).toByteArray());
+  // A list starts in the search's order, whatever was sorted last time.
+  h->setSortIndicator(-1, Qt::AscendingOrder);
+  setSortingEnabled(true);
+  connect(h, &QHeaderView::sectionResized, this, &CConfigurationListCtrl::saveHeader);
+  connect(h, &QHeaderView::sectionMoved, this, &CConfigurationListCtrl::saveHeader);
+}
+
+void CConfigurationListCtrl::saveHeader() const {
+  QSettings().setValue(QString::fromLatin1(kHeaderSetting), header()->saveState());
+}
+
+void CConfigurationListCtrl::createRowActions() {
+  query_ = new QAction(QStringLiteral("&Query"), this);
+  query_->setStatusTip(QStringLiteral("Ask the device for its record again"));
+  connect(query_, &QAction::triggered, this, &CConfigurationListCtrl::querySelectedDevice);
+  copy_ = new QAction(QStringLiteral("C&opy"), this);
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WidgetShortcut);
+  copy_->setStatusTip(QStringLiteral("Copy the selected rows as tab-separated text"));
+  connect(copy_, &QAction::triggered, this, [this] {
+    const QString text = selectedRowsText();
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+  });
 }
 
 void CConfigurationListCtrl::rebuild() {
-  clear();
-  for (std::size_t i = 0; i < table_.size(); ++i) {
-    auto* item = new QTreeWidgetItem(this);
-    setCells(item, static_cast<int>(i), 0, kDeviceColumnCount - 1);
-  }
+  model_->reload();
+  sortBy(-1, Qt::AscendingOrder);
 }
 
-void CConfigurationListCtrl::refreshRow(int row) {
-  if (auto* item = topLevelItem(row)) setCells(item, row, kFirstRefreshedColumn, kLastRefreshedColumn);
+void CConfigurationListCtrl::refreshRow(int row) { model_->rowChanged(row); }
+
+void CConfigurationListCtrl::sortBy(int column, Qt::SortOrder order) {
+  // Column -1 (and No.) is the table's own order; the header shows no arrow then.
+  header()->setSortIndicator(column, order);
 }
 
-void CConfigurationListCtrl::setCells(QTreeWidgetItem* item, int row, std::size_t first,
-                                      std::size_t last) {
-  if (row < 0 || static_cast<std::size_t>(row) >= table_.size()) return;
-  const auto texts = deviceRowTexts(table_.at(static_cast<std::size_t>(row)), row + 1);
-  for (std::size_t c = first; c <= last; ++c)
-    item->setText(static_cast<int>(c), fromDeviceText(texts[c]));
+int CConfigurationListCtrl::tableRowOf(const QModelIndex& shown) const {
+  return shown.isValid() ? proxy_->mapToSource(shown).row() : -1;
 }
 
 int CConfigurationListCtrl::selectedRow() const {
-  const auto items = selectedItems();
-  return items.isEmpty() ? -1 : indexOfTopLevelItem(items.front());
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) return -1;
+  const auto first = std::min_element(rows.begin(), rows.end(),
+                                      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  return tableRowOf(*first);
+}
+
+void CConfigurationListCtrl::selectRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  const QModelIndex shown = proxy_->mapFromSource(model_->index(row, 0));
+  if (!shown.isValid()) return;
+  selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int CConfigurationListCtrl::shownRowCount() const { return proxy_->rowCount(); }
+
+QString CConfigurationListCtrl::shownCellText(int shownRow, int column) const {
+  return proxy_->index(shownRow, column).data().toString();
+}
+
+void CConfigurationListCtrl::setFilterText(const QString& text) { proxy_->setFilterText(text); }
+
+QString CConfigurationListCtrl::selectedRowsText() const {
+  QModelIndexList rows = selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QString text;
+  for (const QModelIndex& shown : rows) {
+    const int row = tableRowOf(shown);
+    QStringList cells;
+    for (const std::string& cell : deviceRowTexts(table_.at(static_cast<std::size_t>(row)), row + 1))
+      cells << fromDeviceText(cell);
+    text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return text;
 }
 
 void CConfigurationListCtrl::openSelectedDevice() {
   const int row = selectedRow();
   if (row < 0) return;
   table_.setSelectedIndex(row);
-  if (!mayOpenWithRows(static_cast<std::size_t>(topLevelItemCount()))) {
+  if (!mayOpenWithRows(table_.size())) {
     messages_(this, kBroadcastStormText);
     return;
   }
   const SummaryInfo* entry = table_.selected();
   if (entry == nullptr) return;
   const FamilyOpener* opener = families_.find(familyFor(entry->typeCode()));
-  if (opener == nullptr) return;
+  if (opener == nullptr) {
+    messages_(this, fromDeviceText(noDialogText(*entry)));
+    return;
+  }
   (*opener)(window(), table_, transport_);
   refreshAfterDialog(row);
+}
+
+void CConfigurationListCtrl::querySelectedDevice() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  bool answered = false;
+  {
+    WaitCursor wait;
+    answered = refreshDeviceRecord(table_, static_cast<std::size_t>(row), transport_);
+  }
+  refreshRow(row);
+  const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
+  const QString device = fromDeviceText(modelName(info.typeCode()) + " " + info.name() + " (" + info.ipText() + ")");
+  emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
+                       : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
 }
 
 void CConfigurationListCtrl::refreshAfterDialog(int row) {
@@ -83,15 +175,12 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
     refreshDeviceRecord(table_, static_cast<std::size_t>(row), transport_);
   }
   refreshRow(row);
-  if (auto* item = topLevelItem(row)) {
-    setCurrentItem(item);
-    item->setSelected(true);
-  }
+  selectRow(row);
   setFocus();
 }
 
 void CConfigurationListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeWidget::mouseDoubleClickEvent(event);
+  QTreeView::mouseDoubleClickEvent(event);
   openSelectedDevice();
 }
 

@@ -1,54 +1,105 @@
 #pragma once
-// The device list: one row per DeviceTable entry, row i for entry i. It
-// opens the selected device's configuration dialog and, when that closes,
-// asks the device for its record again and rewrites its row.
-#include <QTreeWidget>
+// The device list: a view over the device table through a sort and filter
+// proxy. Its rows come in search order; a header click sorts, the filter
+// narrows. It opens the selected device's configuration dialog and, when that
+// closes, asks the device for its record again and rewrites its row.
+#include <vector>
+
+#include <QTreeView>
 
 #include "core/device_table.h"
+#include "core/local_subnets.h"
 #include "core/transport.h"
 #include "shell/family_registry.h"
 #include "shell/messages.h"
 
+class QAction;
+
 namespace tavrik {
 
-class CConfigurationListCtrl : public QTreeWidget {
+class DeviceFilterProxy;
+class DeviceTableModel;
+
+class CConfigurationListCtrl : public QTreeView {
   Q_OBJECT
  public:
   // The list shows table and opens its devices through families, with their
-  // exchanges on transport. All four must outlive the list.
+  // exchanges on transport. All four must outlive the list. localSubnets:
+  // this computer's subnets, for the "not reachable" mark.
   CConfigurationListCtrl(DeviceTable& table, Transport& transport, const FamilyRegistry& families,
-                         MessageSink messages, QWidget* parent = nullptr);
+                         MessageSink messages, std::vector<Subnet> localSubnets = {}, QWidget* parent = nullptr);
+  ~CConfigurationListCtrl() override;
 
-  // Deletes every row and adds one per table entry, in table order.
+  // Reads every row from the table again and shows them in table order (the
+  // search's order): any sort is cleared, the filter stays.
   void rebuild();
 
-  // Rewrites the cells of columns 1 to 6 of row from its table entry.
+  // Rewrites the row of table entry row (and every row's conflict marks).
   void refreshRow(int row);
 
-  // The first selected row, or -1.
+  // The table index of the first selected row, or -1.
   int selectedRow() const;
+  // Makes table entry row the current, selected row (nothing if it is
+  // filtered out or outside the table).
+  void selectRow(int row);
+
+  // Rows shown (after the filter), and the text of a shown row's cell, in
+  // the order shown.
+  int shownRowCount() const;
+  QString shownCellText(int shownRow, int column) const;
+
+  // Keeps only rows whose type, model, MAC, IP address, name or description
+  // holds text; empty shows every row.
+  void setFilterText(const QString& text);
+
+  // Sorts by column (kNumberColumn restores the search's order), as a
+  // header click does.
+  void sortBy(int column, Qt::SortOrder order);
+
+  // The selected rows, one line each, cells separated by tabs, in the order
+  // shown; empty without a selection.
+  QString selectedRowsText() const;
 
   // Opens the selected row's device: makes it the table's selected index,
   // refuses with a message above 300 rows, runs its family's dialog (a code
-  // with no registered dialog opens nothing) and afterwards re-reads the
-  // device's record and rewrites its row. Nothing happens without a selection.
+  // with no registered dialog says so) and afterwards re-reads the device's
+  // record and rewrites its row. Nothing happens without a selection.
   void openSelectedDevice();
+
+  // Query: asks the selected device for its record again and rewrites its
+  // row; says the outcome through report. Nothing without a selection.
+  void querySelectedDevice();
+
+  // The list's own row commands, for the menus: Query and Copy (Ctrl+C).
+  QAction* queryAction() const { return query_; }
+  QAction* copyAction() const { return copy_; }
+
+  DeviceTableModel* tableModel() const { return model_; }
 
  signals:
   // Emitted whenever the list gains or loses its selected row.
   void selectionPresenceChanged(bool hasSelection);
+  // An outcome for the information pane.
+  void report(const QString& text);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void setCells(QTreeWidgetItem* item, int row, std::size_t first, std::size_t last);
+  void createRowActions();
+  void setUpHeader();
+  void saveHeader() const;
+  int tableRowOf(const QModelIndex& shown) const;
   void refreshAfterDialog(int row);
 
   DeviceTable& table_;
   Transport& transport_;
   const FamilyRegistry& families_;
   MessageSink messages_;
+  DeviceTableModel* model_ = nullptr;
+  DeviceFilterProxy* proxy_ = nullptr;
+  QAction* query_ = nullptr;
+  QAction* copy_ = nullptr;
 };
 
 }  // namespace tavrik

@@ -27,6 +27,12 @@ constexpr std::array<ColumnLayout, kDeviceColumnCount> kDeviceColumns{{
     {"Description", 130},
 }};
 
+// The columns by what they show.
+enum DeviceColumn : int {
+  kNumberColumn, kTypeColumn, kMacColumn, kIpColumn, kNameColumn, kUniverseColumn, kUniCountColumn,
+  kDescriptionColumn,
+};
+
 // The columns a refresh rewrites: "No." and "Description" keep their text.
 constexpr std::size_t kFirstRefreshedColumn = 1;
 constexpr std::size_t kLastRefreshedColumn = 6;
@@ -39,11 +45,19 @@ constexpr std::array<ColumnLayout, kSearchColumnCount> kSearchColumns{{
     {"IP Address", 100},
 }};
 
+// The text of one cell of the device list's row for info; rowNumber counts
+// from 1. The search dialog's four columns are the list's first four.
+std::string deviceCellText(const SummaryInfo& info, int rowNumber, int column);
+
 // The eight cells of the device list's row for info; rowNumber counts from 1.
 std::array<std::string, kDeviceColumnCount> deviceRowTexts(const SummaryInfo& info, int rowNumber);
 
-// The four cells of the search dialog's row for info; rowNumber counts from 1.
-std::array<std::string, kSearchColumnCount> searchRowTexts(const SummaryInfo& info, int rowNumber);
+// What the universe column's two numbers mean, for its tooltip: the first
+// and last universe counted from 1 and as Net-Sub-Universe.
+std::string universeExplanation(const SummaryInfo& info);
+
+// What Config says for a device whose type has no configuration dialog.
+std::string noDialogText(const SummaryInfo& info);
 
 // Above this many rows a device is not opened: the list is most likely
 // filled by a broadcast storm, and a dialog's exchanges would add to it.

@@ -5,9 +5,10 @@
 
 namespace tavrik {
 
-CELView::CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent)
+CELView::CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent,
+                 QWidget* devicePage)
     : QStackedWidget(parent), devices_(devices), comPorts_(comPorts) {
-  addWidget(devices_);
+  addWidget(devicePage != nullptr ? devicePage : devices_);
   addWidget(comPorts_);
   setCurrentIndex(kDeviceList);
 }
@@ -15,7 +16,10 @@ CELView::CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl*
 void CELView::showList(int index) {
   if (index == currentIndex() || index < 0 || index >= count()) return;
   setCurrentIndex(index);
-  currentWidget()->setFocus();
+  if (index == kDeviceList)
+    devices_->setFocus();
+  else
+    comPorts_->setFocus();
   emit currentListChanged(index);
 }
 

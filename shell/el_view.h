@@ -1,6 +1,7 @@
 #pragma once
-// The main view: the device list and the COM mapping list, one of them
-// current (shown, with the keyboard focus) and stretched over the view.
+// The main view: the device list (on its page, under its filter field) and
+// the COM mapping list, one of them current (shown, with the keyboard focus
+// on the list) and stretched over the view.
 #include <QStackedWidget>
 
 namespace tavrik {
@@ -16,8 +17,10 @@ class CELView : public QStackedWidget {
   static constexpr int kDeviceList = 0;
   static constexpr int kComMappingList = 1;
 
-  // Takes both lists; the device list starts current.
-  CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent = nullptr);
+  // Takes both lists; the device list starts current. devicePage: the
+  // widget that holds the device list (the list itself when null).
+  CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent = nullptr,
+          QWidget* devicePage = nullptr);
 
   // Makes list kDeviceList or kComMappingList current.
   void showList(int index);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -18,6 +19,7 @@
 #include "shell/device_list.h"
 #include "shell/el_view.h"
 #include "shell/icons.h"
+#include "shell/ip_search_dialog.h"
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
 #include "shell/window_geometry.h"
@@ -39,6 +41,8 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
     : CWrenFrame(parent), workbench_(std::move(workbench)) {
   setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
+  list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, workbench_.families,
+                                     workbench_.messages, workbench_.localSubnets(), this);
   createActions();
   createMenus();
   createToolBar();
@@ -64,13 +68,23 @@ void CMainFrame::createActions() {
   QAction* search = addCommand(kBroadcastSearch, QStringLiteral("&Broadcast Search"));
   search->setIconText(QStringLiteral("Search"));
   search->setIcon(toolIcon(ToolIcon::Search));
+  search->setShortcut(QKeySequence::Refresh);
   setTexts(search, kSearchTexts);
   connect(search, &QAction::triggered, this, &CMainFrame::broadcastSearch);
+
+  QAction* ipSearch = addCommand(kIpSearch, QStringLiteral("&IP Search ..."));
+  ipSearch->setIconText(QStringLiteral("IP Search"));
+  ipSearch->setIcon(toolIcon(ToolIcon::IpSearch));
+  setTexts(ipSearch, kIpSearchTexts);
+  connect(ipSearch, &QAction::triggered, this, &CMainFrame::ipSearch);
 
   QAction* config = addCommand(kConfig, QStringLiteral("&Config"));
   config->setIconText(QStringLiteral("Config"));
   config->setIcon(toolIcon(ToolIcon::Config));
   config->setEnabled(false);
+  // Enter opens the selected device while the list has the focus.
+  config->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  config->setShortcutContext(Qt::WidgetShortcut);
   setTexts(config, kConfigTexts);
   connect(config, &QAction::triggered, this, &CMainFrame::configSelectedDevice);
 
@@ -83,6 +97,20 @@ void CMainFrame::createActions() {
   QAction* firmware = addCommand(kFirmwareUpgrade, QStringLiteral("Customer Firmware &Upgrade ..."));
   connect(firmware, &QAction::triggered, this, &CMainFrame::firmwareUpgrade);
 
+  QAction* clear = addCommand(kClearAllDevices, QStringLiteral("C&lear All Devices ..."));
+  clear->setIconText(QStringLiteral("Clear All Devices"));
+  clear->setIcon(toolIcon(ToolIcon::ClearAll));
+  setTexts(clear, kClearAllTexts);
+  connect(clear, &QAction::triggered, this, &CMainFrame::clearAllDevices);
+
+  QAction* filter = addCommand(kFilter, QStringLiteral("&Filter the List"));
+  filter->setShortcut(QKeySequence::Find);
+  connect(filter, &QAction::triggered, this, [this] {
+    if (!deviceListIsCurrent()) action(command::kViewComMapping)->setChecked(false);
+    filter_->setFocus();
+    filter_->selectAll();
+  });
+
   // Buttons without an action of their own: always disabled.
   const struct {
     int id;
@@ -90,10 +118,8 @@ void CMainFrame::createActions() {
     ToolIcon icon;
     command::Texts texts;
   } inert[] = {
-      {kIpSearch, "IP Search", ToolIcon::IpSearch, kIpSearchTexts},
       {kImport, "Import", ToolIcon::Import, kImportTexts},
       {kExport, "Export", ToolIcon::Export, kExportTexts},
-      {kClearAllDevices, "Clear All Devices", ToolIcon::ClearAll, kClearAllTexts},
   };
   for (const auto& b : inert) {
     QAction* a = addCommand(b.id, QString::fromUtf8(b.caption));
@@ -113,8 +139,14 @@ void CMainFrame::createMenus() {
   file->addAction(action(kExit));
   QMenu* configuration = menuBar()->addMenu(QStringLiteral("&Configuration"));
   configuration->addAction(action(kBroadcastSearch));
+  configuration->addAction(action(kIpSearch));
   configuration->addAction(action(kConfig));
   configuration->addAction(action(kWebConfig));
+  configuration->addSeparator();
+  configuration->addAction(list_->queryAction());
+  configuration->addAction(list_->copyAction());
+  configuration->addAction(action(kFilter));
+  configuration->addAction(action(kClearAllDevices));
   configuration->addSeparator();
   configuration->addAction(action(kAdd));
   configuration->addAction(action(kModify));
@@ -158,26 +190,27 @@ void CMainFrame::createStatusBar() {
 }
 
 void CMainFrame::createClientArea() {
-  list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, workbench_.families,
-                                     workbench_.messages, this);
   connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kConfig),
           &QAction::setEnabled);
+  createRowMenu();
 
   if (workbench_.comPorts == nullptr) {
     absentDriver_ = comports::memoryDriverBackend({}, false);
     workbench_.comPorts = absentDriver_.get();
   }
   auto* comList = new comports::CComMappingListCtrl(*workbench_.comPorts, workbench_.messages, this);
-  view_ = new CELView(list_, comList, this);
+  view_ = new CELView(list_, comList, this, createDevicePage());
 
   auto* upper = new QWidget(this);
   auto* upperLayout = new QVBoxLayout(upper);
   upperLayout->setContentsMargins(0, 0, 0, 0);
   upperLayout->setSpacing(0);
-  upperLayout->addWidget(new CaptionStrip(QStringLiteral("Device List"), upper));
+  caption_ = new CaptionStrip(QStringLiteral("Device List"), upper);
+  upperLayout->addWidget(caption_);
   upperLayout->addWidget(view_);
 
   pane_ = new CPreviewPane(this);
+  connect(list_, &CConfigurationListCtrl::report, pane_, &CPreviewPane::showMessage);
 
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(upper);
@@ -188,6 +221,30 @@ void CMainFrame::createClientArea() {
   setCentralWidget(splitter);
   list_->setFocus();
   connectComMappingList();
+}
+
+// The filter field above the device list, and the list under it.
+QWidget* CMainFrame::createDevicePage() {
+  auto* page = new QWidget(this);
+  filter_ = new QLineEdit(page);
+  filter_->setPlaceholderText(QStringLiteral("Filter: type, model, MAC, IP address, name or description (Ctrl+F)"));
+  filter_->setClearButtonEnabled(true);
+  connect(filter_, &QLineEdit::textChanged, list_, &CConfigurationListCtrl::setFilterText);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(filter_);
+  layout->addWidget(list_);
+  return page;
+}
+
+// A row's context menu, in this order. (Its shortcuts work while the list
+// has the focus.)
+void CMainFrame::createRowMenu() {
+  list_->addAction(action(command::kConfig));
+  list_->addAction(action(command::kWebConfig));
+  list_->addAction(list_->queryAction());
+  list_->addAction(list_->copyAction());
 }
 
 // The COM mapping list: a View entry makes it current, and Add and Modify
@@ -211,11 +268,12 @@ void CMainFrame::connectComMappingList() {
   QAction* add = action(command::kAdd);
   QAction* modify = action(command::kModify);
   QAction* toggle = action(command::kViewComMapping);
-  const auto enable = [add, modify, toggle](int list) {
+  const auto enable = [this, add, modify, toggle](int list) {
     const bool comList = list == CELView::kComMappingList;
     add->setEnabled(comList);
     modify->setEnabled(comList);
     toggle->setChecked(comList);
+    caption_->setText(comList ? QStringLiteral("COM Mapping List") : QStringLiteral("Device List"));
   };
   connect(view_, &CELView::currentListChanged, this, enable);
   connect(comMappingList(), &comports::CComMappingListCtrl::report, pane_, &CPreviewPane::showMessage);
@@ -248,21 +306,68 @@ QAction* CMainFrame::action(int commandId) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void CMainFrame::broadcastSearch() {
+// Runs the search dialog into table (emptied first), then sorts it. True
+// when the table filled up and devices were turned away.
+bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target) {
+  bool full = false;
   {
-    CSearchDlg dialog(workbench_.table, workbench_.sockets, workbench_.settings,
-                      workbench_.messages, workbench_.searchSeconds, this);
+    CSearchDlg dialog(into, workbench_.sockets, workbench_.settings, workbench_.messages, workbench_.searchSeconds,
+                      this, target);
     dialog.exec();
+    full = dialog.tableFull();
   }
-  workbench_.table.sort();
-  list_->rebuild();
-  pane_->showMessage(QString::asprintf("%d Device(s) is Finded.\n",
-                                       static_cast<int>(workbench_.table.size())));
+  into.sort();
+  return full;
 }
 
-void CMainFrame::configSelectedDevice() { list_->openSelectedDevice(); }
+namespace {
+const QString kTableFullText =
+    QStringLiteral("The list is full at %1 devices: devices that answered after that are not listed.\n")
+        .arg(SearchSession::kMaxDevices);
+}  // namespace
+
+void CMainFrame::broadcastSearch() {
+  const bool full = runSearchDialog(workbench_.table, {});
+  list_->rebuild();
+  pane_->showMessage(QString::asprintf("%d Device(s) is Finded.\n", static_cast<int>(workbench_.table.size())) +
+                     (full ? kTableFullText : QString()));
+}
+
+void CMainFrame::ipSearch() {
+  CIpSearchDlg dialog(this);
+  if (dialog.exec() == QDialog::Accepted) ipSearchAt(dialog.address());
+}
+
+void CMainFrame::ipSearchAt(const QString& address) {
+  DeviceTable found;
+  const bool full = runSearchDialog(found, address.toStdString());
+  const std::size_t added = workbench_.table.merge(found);
+  list_->rebuild();
+  pane_->showMessage(QStringLiteral("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
+                         .arg(address)
+                         .arg(found.size())
+                         .arg(added) +
+                     (full ? kTableFullText : QString()));
+}
+
+void CMainFrame::clearAllDevices() {
+  const QString question =
+      QStringLiteral("Remove all %1 devices from the list? A search finds them again.").arg(workbench_.table.size());
+  if (!workbench_.ask(this, question)) return;
+  workbench_.table.clear();
+  list_->rebuild();
+  pane_->showMessage(QStringLiteral("The device list is cleared.\n"));
+}
+
+bool CMainFrame::deviceListIsCurrent() const { return view_->currentList() == CELView::kDeviceList; }
+
+// Config and Web Config act on the device list only while it is shown.
+void CMainFrame::configSelectedDevice() {
+  if (deviceListIsCurrent()) list_->openSelectedDevice();
+}
 
 void CMainFrame::webConfig() {
+  if (!deviceListIsCurrent()) return;
   const int row = list_->selectedRow();
   if (row < 0 || static_cast<std::size_t>(row) >= workbench_.table.size()) return;
   workbench_.openUrl(webConfigUrl(workbench_.table.at(static_cast<std::size_t>(row))));

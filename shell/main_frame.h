@@ -5,15 +5,18 @@
 // launch and the About box.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "shell/workbench.h"
 #include "shell/wren_frame.h"
 
 class QAction;
+class QLineEdit;
 class QToolBar;
 
 namespace tavrik {
 
+class CaptionStrip;
 class CConfigurationListCtrl;
 class CCustomerFirmwareUpgrade;
 class CELView;
@@ -31,6 +34,14 @@ class CMainFrame : public CWrenFrame {
   // Broadcast Search: runs the search dialog modally, then sorts the table,
   // rebuilds the list and reports the count in the information pane.
   void broadcastSearch();
+  // IP Search: asks for an address (CIpSearchDlg) and searches there.
+  void ipSearch();
+  // Sends the search to address instead of the broadcast address and merges
+  // what answers into the list (a known MAC replaces its row, the others
+  // are added); the pane says how many answered and how many are new.
+  void ipSearchAt(const QString& address);
+  // Clear All Devices: after a yes, empties the list and the device table.
+  void clearAllDevices();
   // Config: opens the selected device (see CConfigurationListCtrl).
   void configSelectedDevice();
   // Web Config: opens the selected device's page; nothing without a selection.
@@ -54,6 +65,8 @@ class CMainFrame : public CWrenFrame {
   // The upgrade dialog object, which lives as long as the window.
   CCustomerFirmwareUpgrade* firmwareDialog() const { return firmware_; }
   QToolBar* toolBar() const { return toolBar_; }
+  QLineEdit* filterField() const { return filter_; }
+  CaptionStrip* captionStrip() const { return caption_; }
 
  private:
   QAction* addCommand(int id, const QString& menuText);
@@ -62,6 +75,10 @@ class CMainFrame : public CWrenFrame {
   void createToolBar();
   void createStatusBar();
   void createClientArea();
+  QWidget* createDevicePage();
+  void createRowMenu();
+  bool runSearchDialog(DeviceTable& into, const std::string& target);
+  bool deviceListIsCurrent() const;
   void createComMappingActions();
   void connectComMappingList();
   void placeOnScreen();
@@ -70,6 +87,8 @@ class CMainFrame : public CWrenFrame {
   std::map<int, QAction*> actions_;
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;
+  QLineEdit* filter_ = nullptr;
+  CaptionStrip* caption_ = nullptr;
   CELView* view_ = nullptr;
   std::unique_ptr<comports::DriverBackend> absentDriver_;  // when the workbench names none
   CPreviewPane* pane_ = nullptr;

@@ -10,18 +10,17 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "comports/ui/com_mapping_list_ctrl.h"
 #include "shell/commands.h"
 #include "shell/device_list.h"
+#include "shell/device_texts.h"
 #include "shell/main_frame.h"
 #include "widgets/ip_address_edit.h"
 
 namespace tavrik {
 namespace {
 constexpr int kPauseBetweenShotsMs = 300;
-constexpr int kDeviceTypeColumn = 1;
 constexpr int kTabSwitchMs = 500;
 
 // Selects the first row showing the model name and opens its dialog, as Config
@@ -31,10 +30,13 @@ void openModel(CMainFrame& frame, const QString& model, int tab) {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* tabs = modal != nullptr ? modal->findChild<QTabWidget*>() : nullptr) tabs->setCurrentIndex(tab);
   });
-  const auto items = frame.deviceList()->findItems(model, Qt::MatchExactly, kDeviceTypeColumn);
-  if (items.isEmpty()) return;
-  frame.deviceList()->setCurrentItem(items.front());
-  frame.configSelectedDevice();
+  CConfigurationListCtrl* list = frame.deviceList();
+  for (int row = 0; row < list->shownRowCount(); ++row) {
+    if (list->shownCellText(row, kTypeColumn) != model) continue;
+    list->setCurrentIndex(list->model()->index(row, 0));
+    frame.configSelectedDevice();
+    return;
+  }
 }
 
 // Runs a COM mapping dialog with an address typed in, as a user would.
@@ -61,7 +63,8 @@ void chooseLater(const char* name, int index) {
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
     : frame_(frame), dir_(dir) {
   auto selectThirdRow = [&frame] {
-    if (auto* item = frame.deviceList()->topLevelItem(2)) frame.deviceList()->setCurrentItem(item);
+    CConfigurationListCtrl* list = frame.deviceList();
+    if (list->shownRowCount() > 2) list->setCurrentIndex(list->model()->index(2, 0));
   };
   shots_ = {
       {"search-dialog.png", [&frame] { frame.broadcastSearch(); }, 2600, false},

@@ -6,22 +6,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSocketNotifier>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "shell/device_texts.h"
-#include "widgets/eight_bit_text.h"
+#include "shell/search_list_model.h"
 
 namespace tavrik {
 
 CSearchDlg::CSearchDlg(DeviceTable& table, SocketLayer& layer, const LinkSettings& settings,
-                       MessageSink messages, int seconds, QWidget* parent)
+                       MessageSink messages, int seconds, QWidget* parent, std::string target)
     : QDialog(parent),
       table_(table),
       settings_(settings),
       messages_(std::move(messages)),
       session_(table, seconds),
-      sockets_(layer, settings) {
+      sockets_(layer, settings, std::move(target)) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &CSearchDlg::onTick);
   buildWidgets(seconds);
@@ -52,24 +52,26 @@ void CSearchDlg::buildWidgets(int seconds) {
   countdownRow->addStretch();
   countdownRow->addWidget(stop);
 
-  list_ = new QTreeWidget(this);
+  listModel_ = new SearchListModel(table_, this);
+  list_ = new QTreeView(this);
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
-  list_->setColumnCount(static_cast<int>(kSearchColumnCount));
-  QStringList titles;
-  for (std::size_t c = 0; c < kSearchColumnCount; ++c) {
-    titles << QString::fromUtf8(kSearchColumns[c].title);
+  list_->setModel(listModel_);
+  for (std::size_t c = 0; c < kSearchColumnCount; ++c)
     list_->setColumnWidth(static_cast<int>(c), kSearchColumns[c].width);
-  }
-  list_->setHeaderLabels(titles);
   list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  full_ = new QLabel(this);
+  full_->setWordWrap(true);
+  full_->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Searching for devices"), this));
   layout->addWidget(progress_);
   layout->addLayout(countdownRow);
   layout->addWidget(list_);
+  layout->addWidget(full_);
   resize(420, 320);
 }
 
@@ -79,6 +81,7 @@ int CSearchDlg::exec() {
 }
 
 void CSearchDlg::start() {
+  listModel_->clear();
   session_.open();
   sockets_.open(resolveInterfaces(settings_),
                 [this](const std::string&) { messages_(this, kSearchSocketFailedText); });
@@ -112,17 +115,18 @@ void CSearchDlg::onTick() {
   timer_.setInterval(session_.nextPeriodMs());
 }
 
+// The rows found in one drain are listed in one insertion: a row per
+// reply kept the window busy long enough for replies to overflow the socket.
 void CSearchDlg::onReadable(std::size_t socketIndex) {
-  sockets_.drain(socketIndex, [this](std::span<const std::uint8_t> datagram) {
-    if (const auto index = session_.onDatagram(datagram)) addRow(*index);
-  });
+  sockets_.drain(socketIndex, [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); });
+  listModel_->catchUp();
+  if (session_.tableFull() && full_->isHidden()) showFullTable();
 }
 
-void CSearchDlg::addRow(std::size_t tableIndex) {
-  const auto texts = searchRowTexts(table_.at(tableIndex), list_->topLevelItemCount() + 1);
-  auto* item = new QTreeWidgetItem(list_);
-  for (std::size_t c = 0; c < texts.size(); ++c)
-    item->setText(static_cast<int>(c), fromDeviceText(texts[c]));
+void CSearchDlg::showFullTable() {
+  full_->setText(QStringLiteral("The list is full at %1 devices; devices that answered after that are not listed.")
+                     .arg(SearchSession::kMaxDevices));
+  full_->show();
 }
 
 }  // namespace tavrik

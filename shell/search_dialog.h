@@ -4,6 +4,7 @@
 // countdown or on Stop. The search's rules live in SearchSession; this
 // window only drives it with a timer and one notifier per socket.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QDialog>
@@ -19,19 +20,23 @@
 class QLabel;
 class QProgressBar;
 class QSocketNotifier;
-class QTreeWidget;
+class QTreeView;
 
 namespace tavrik {
+
+class SearchListModel;
 
 class CSearchDlg : public QDialog {
   Q_OBJECT
  public:
   // table is emptied and filled by the search; settings give the interfaces
   // (resolved afresh when the search starts), the broadcast address and the
-  // ports. messages shows "Can not create Search Socket!".
+  // ports. target: where the requests go instead of the broadcast address
+  // (empty: the broadcast address). messages shows "Can not create Search
+  // Socket!".
   CSearchDlg(DeviceTable& table, SocketLayer& layer, const LinkSettings& settings,
              MessageSink messages, int seconds = SearchSession::kDefaultSeconds,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr, std::string target = {});
   ~CSearchDlg() override;
 
   // Starts the search (empties the table, opens the sockets, starts the
@@ -41,14 +46,16 @@ class CSearchDlg : public QDialog {
   // Stops the timer and the socket notifiers whichever way the dialog closes.
   void done(int result) override;
 
-  QTreeWidget* list() const { return list_; }
+  QTreeView* list() const { return list_; }
+  // A new device was turned away because the table was full.
+  bool tableFull() const { return session_.tableFull(); }
 
  private:
   void buildWidgets(int seconds);
   void start();
   void onTick();
   void onReadable(std::size_t socketIndex);
-  void addRow(std::size_t tableIndex);
+  void showFullTable();
 
   DeviceTable& table_;
   LinkSettings settings_;
@@ -60,7 +67,9 @@ class CSearchDlg : public QDialog {
   QTimer timer_;
   QProgressBar* progress_ = nullptr;
   QLabel* countdown_ = nullptr;
-  QTreeWidget* list_ = nullptr;
+  QLabel* full_ = nullptr;
+  SearchListModel* listModel_ = nullptr;
+  QTreeView* list_ = nullptr;
 };
 
 }  // namespace tavrik

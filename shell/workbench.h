@@ -2,12 +2,15 @@
 // What the main window works with: the application-wide device table, the
 // device transport and sockets, where traffic goes, the family dialogs, and
 // the two outside effects (message boxes, the browser) that tests replace.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "comports/driver_backend.h"
 #include "core/device_table.h"
 #include "core/link_settings.h"
+#include "core/local_subnets.h"
 #include "core/search_session.h"
 #include "core/socket_layer.h"
 #include "core/transport.h"
@@ -29,6 +32,9 @@ struct Workbench {
   std::optional<std::string> firmwareKey = std::nullopt;  // --firmware-key, over the environment and the setting
   // The serial-redirector driver's services and registry; none: the driver is absent.
   comports::DriverBackend* comPorts = nullptr;
+  QuestionSink ask = askYesNo;
+  // This computer's subnets, for the device list's "not reachable" mark.
+  std::function<std::vector<Subnet>()> localSubnets = enumerateLocalSubnets;
 };
 
 }  // namespace tavrik

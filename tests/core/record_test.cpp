@@ -122,6 +122,22 @@ TEST(DeviceTable, SelectionOutsideTheTableSelectsNothing) {
   EXPECT_EQ(table.selected(), nullptr);
 }
 
+TEST(DeviceTable, MergeReplacesAKnownMacInPlaceAndAppendsTheRest) {
+  DeviceTable table;
+  table.append(recordAt(10, 0, 0, 1, 1));
+  table.append(recordAt(10, 0, 0, 2, 2));
+  table.setSelectedIndex(1);
+  DeviceTable found;
+  found.append(recordAt(172, 16, 0, 3, 3));
+  found.append(recordAt(172, 16, 0, 2, 2));  // MAC ...:02 moved to another address
+  found.append(recordAt(172, 16, 0, 4, 4));
+  EXPECT_EQ(table.merge(found), 2u);
+  EXPECT_EQ(ipsOf(table), (std::vector<std::string>{"10.0.0.1#1", "172.16.0.2#2", "172.16.0.3#3", "172.16.0.4#4"}));
+  EXPECT_EQ(table.selectedIndex(), 1);
+  EXPECT_EQ(table.merge(found), 0u) << "a second merge of the same devices adds nothing";
+  EXPECT_EQ(table.size(), 4u);
+}
+
 TEST(Catalogue, NamesFamiliesAndDefault) {
   EXPECT_EQ(typeCatalogue().size(), 17u);
   const struct {

@@ -1,6 +1,7 @@
 #pragma once
 // One QApplication for the whole test program, on the offscreen platform.
 #include <QApplication>
+#include <QStandardPaths>
 
 namespace tavrik::test {
 
@@ -13,6 +14,9 @@ inline void ensureApplication() {
   // Never destroyed: tearing it down at exit races Qt's own static data.
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+  // Settings the tests write (remembered addresses, column widths) stay out
+  // of the user's own.
+  QStandardPaths::setTestModeEnabled(true);
 }
 
 }  // namespace tavrik::test

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "core/clock.h"
 #include "core/request.h"
@@ -92,9 +91,9 @@ class MainFrameTest : public ::testing::Test {
   CMainFrame& makeFrame() { return makeFrame(*transport); }
 
   CConfigurationListCtrl& list() { return *frame->deviceList(); }
-  QString cell(int row, int column) { return list().topLevelItem(row)->text(column); }
+  QString cell(int row, int column) { return list().shownCellText(row, column); }
   QString paneText() { return frame->previewPane()->edit()->toPlainText(); }
-  void selectRow(int row) { list().setCurrentItem(list().topLevelItem(row)); }
+  void selectRow(int row) { list().selectRow(row); }
 
   // Closes the search dialog as soon as it runs, as Stop would.
   static void stopSearchAtOnce() {
@@ -117,8 +116,8 @@ TEST_F(MainFrameTest, SearchListsTheDevicesSortedAndReportsTheCount) {
   makeFrame().broadcastSearch();
 
   ASSERT_EQ(table.size(), 3u);
-  ASSERT_EQ(list().topLevelItemCount(), 3);
-  ASSERT_EQ(list().columnCount(), 8);
+  ASSERT_EQ(list().shownRowCount(), 3);
+  ASSERT_EQ(list().model()->columnCount(), 8);
   const QStringList firstRow = {"1", "", "00:0A:FF:10:20:3C", "192.168.2.1",
                                 "beta", " 292 ( 01-2-3 )", "4", "desc beta"};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(cell(0, c), firstRow[c]) << "column " << c;
@@ -132,13 +131,13 @@ TEST_F(MainFrameTest, SearchListsTheDevicesSortedAndReportsTheCount) {
 
 TEST_F(MainFrameTest, StopAtOnceEmptiesTheTableAfterAnEarlierSearch) {
   makeFrame().broadcastSearch();
-  ASSERT_EQ(list().topLevelItemCount(), 3);
+  ASSERT_EQ(list().shownRowCount(), 3);
 
   stopSearchAtOnce();
   frame->broadcastSearch();
 
   EXPECT_TRUE(table.empty());
-  EXPECT_EQ(list().topLevelItemCount(), 0);
+  EXPECT_EQ(list().shownRowCount(), 0);
   EXPECT_EQ(paneText(), "--Information--\n0 Device(s) is Finded.\n");
 }
 
@@ -167,8 +166,9 @@ TEST_F(MainFrameTest, ConfigIsEnabledOnlyWhileARowIsSelected) {
   frame->broadcastSearch();  // the rebuilt list has no selection
   EXPECT_FALSE(config->isEnabled());
   EXPECT_TRUE(frame->action(command::kWebConfig)->isEnabled());
-  for (int inert : {command::kIpSearch, command::kImport, command::kExport, command::kClearAllDevices})
-    EXPECT_FALSE(frame->action(inert)->isEnabled()) << inert;
+  for (int live : {command::kIpSearch, command::kClearAllDevices})
+    EXPECT_TRUE(frame->action(live)->isEnabled()) << live;
+  for (int inert : {command::kImport, command::kExport}) EXPECT_FALSE(frame->action(inert)->isEnabled()) << inert;
 }
 
 TEST_F(MainFrameTest, WebConfigOpensTheSelectedDevicesAddressAndNothingWithoutSelection) {
@@ -202,7 +202,7 @@ TEST_F(MainFrameTest, AboveThreeHundredRowsNoDialogOpens) {
     selectRow(7);
     frame->action(command::kConfig)->trigger();
     // A double-click on the selected row takes the same road.
-    const QRect rect = list().visualItemRect(list().topLevelItem(7));
+    const QRect rect = list().visualRect(list().model()->index(7, 0));
     QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(table.selectedIndex(), 7);
     if (rows == 300) {

@@ -1,0 +1,53 @@
+#pragma once
+// The device table as a Qt table model: row i is table entry i, cells are
+// computed when the view asks (no item per cell), so a search of 65,000
+// devices lists at once. Rows in a conflict carry an icon and a tooltip
+// naming the other device.
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "core/device_conflicts.h"
+#include "core/device_table.h"
+
+namespace tavrik {
+
+class DeviceTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // What the sort uses: numbers for No., IP address, universe and count,
+  // the shown text for the others.
+  static constexpr int kSortRole = Qt::UserRole;
+
+  // table must outlive the model. localSubnets: this computer's subnets,
+  // for the "not reachable" mark (empty: nothing is marked so).
+  DeviceTableModel(const DeviceTable& table, std::vector<Subnet> localSubnets, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  // The table changed as a whole (a search, Clear): every row is read again.
+  void reload();
+  // Entry row changed: its cells and every row's marks are read again.
+  void rowChanged(int row);
+
+  const SummaryInfo& entry(int row) const { return table_.at(static_cast<std::size_t>(row)); }
+  const RowConflicts& conflicts(int row) const { return conflicts_.at(static_cast<std::size_t>(row)); }
+
+ private:
+  QVariant sortValue(int row, int column) const;
+  QVariant tooltip(int row, int column) const;
+  QVariant decoration(int row, int column) const;
+  QString otherDevice(std::size_t row, bool withMac) const;
+
+  const DeviceTable& table_;
+  std::vector<Subnet> localSubnets_;
+  std::vector<RowConflicts> conflicts_;
+};
+
+// The tooltip of a row that is not reachable by its address.
+inline const QString kNotReachableText = QStringLiteral("not reachable from this computer by its address");
+
+}  // namespace tavrik
