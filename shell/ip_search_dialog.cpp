@@ -44,6 +44,7 @@ QString CIpSearchDlg::rememberedAddress() {
 QString CIpSearchDlg::problem() const { return problem_->isHidden() ? QString() : problem_->text(); }
 
 void CIpSearchDlg::accept() {
+  problem_->hide();
   const auto typed = field_->address();
   if (!typed) {
     problem_->setText(QStringLiteral("Type a whole address: four numbers from 0 to 255 separated by dots."));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -17,10 +18,14 @@
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
+#include "shell/caption_strip.h"
 #include "shell/commands.h"
 #include "shell/device_list.h"
+#include "shell/device_texts.h"
+#include "shell/ip_search_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/preview_pane.h"
+#include "widgets/ip_address_edit.h"
 #include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
@@ -85,6 +90,11 @@ class MainFrameTest : public ::testing::Test {
         .messages = [this](QWidget*, const QString& text) { messages << text; },
         .openUrl = [this](const std::string& url) { urls.push_back(url); },
         .searchSeconds = 1,
+        .ask = [this](QWidget*, const QString& text) {
+          questions << text;
+          return answer;
+        },
+        .localSubnets = [] { return std::vector<Subnet>{}; },
     });
     return *frame;
   }
@@ -108,6 +118,8 @@ class MainFrameTest : public ::testing::Test {
   DeviceTable table;
   FamilyRegistry families;
   QStringList messages;
+  QStringList questions;
+  bool answer = true;
   std::vector<std::string> urls;
   std::unique_ptr<CMainFrame> frame;
 };
@@ -264,6 +276,125 @@ TEST_F(MainFrameTest, ACodeWithoutARegisteredDialogOpensNothingAndQueriesNothing
   frame->configSelectedDevice();
   EXPECT_TRUE(silent.sent.empty());
   EXPECT_EQ(table.selectedIndex(), 0);
+}
+
+TEST_F(MainFrameTest, IpSearchSendsToTheTypedAddressOnlyAndMergesWhatAnswers) {
+  // A second fleet listens on 127.0.0.2, where the broadcast address now points.
+  sim::SimulatorOptions other;
+  other.address = "127.0.0.2";
+  other.port = settings.devicePort;
+  other.spreadMs = 0;
+  sim::Fleet one;
+  one.devices.push_back(sim::SimDevice::fromIdentity(identity(0x90000008, 0x77, {10, 9, 9, 9}, "elsewhere")));
+  sim::Simulator broadcastSide(one, other);
+  std::string error;
+  ASSERT_TRUE(broadcastSide.start(&error)) << error;
+  settings.broadcastAddress = "127.0.0.2";
+  makeFrame();
+  SummaryInfo known;  // listed before, by a search the user ran earlier
+  known.bytes[record::kMac + 5] = 0x99;
+  known.bytes[record::kName] = 'k';
+  table.append(known);
+  list().rebuild();
+
+  frame->ipSearchAt(QStringLiteral("127.0.0.1"));
+
+  EXPECT_EQ(broadcastSide.requestCount(), 0u) << "nothing went to the broadcast address";
+  const auto asked = simulator->requests();
+  ASSERT_FALSE(asked.empty());
+  for (const auto& request : asked) EXPECT_EQ(request.from.address, "127.0.0.1");
+  ASSERT_EQ(table.size(), 4u);
+  EXPECT_EQ(cell(0, kNameColumn), "k") << "what was listed stays";
+  EXPECT_EQ(paneText(), "--Information--\nIP Search at 127.0.0.1: 3 device(s) answered, 3 of them new in the list.\n");
+
+  frame->ipSearchAt(QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(table.size(), 4u) << "devices found again replace their rows";
+
+  frame->broadcastSearch();  // the same window still broadcasts where the settings say
+  EXPECT_GT(broadcastSide.requestCount(), 0u);
+  EXPECT_EQ(table.size(), 1u);
+}
+
+TEST_F(MainFrameTest, IpSearchRefusesAHalfTypedAddressAndRemembersAGoodOne) {
+  CIpSearchDlg dialog;
+  const struct {
+    const char* typed;
+    bool accepted;
+  } cases[] = {{"192.168.1.", false}, {"", false}, {"0.0.0.0", false}, {"10.20.30.40", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.addressField()->setText(QString::fromUtf8(c.typed));
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+    EXPECT_EQ(dialog.problem().isEmpty(), c.accepted) << dialog.problem().toStdString();
+  }
+  EXPECT_EQ(dialog.address(), "10.20.30.40");
+  CIpSearchDlg next;
+  EXPECT_EQ(next.addressField()->text(), "10.20.30.40");
+}
+
+TEST_F(MainFrameTest, ClearAllDevicesEmptiesAfterAYesAndKeepsAfterANo) {
+  makeFrame().broadcastSearch();
+  ASSERT_EQ(table.size(), 3u);
+  answer = false;
+  frame->action(command::kClearAllDevices)->trigger();
+  EXPECT_EQ(questions, QStringList{"Remove all 3 devices from the list? A search finds them again."});
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(list().shownRowCount(), 3);
+
+  answer = true;
+  frame->action(command::kClearAllDevices)->trigger();
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(list().shownRowCount(), 0);
+  EXPECT_EQ(paneText(), "--Information--\nThe device list is cleared.\n");
+}
+
+TEST_F(MainFrameTest, KeysAndTheRowMenu) {
+  int opened = 0;
+  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) { ++opened; });
+  makeFrame().broadcastSearch();
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+  // The row menu, in its order, each with the shortcut the menus show.
+  QStringList menu;
+  for (QAction* a : list().actions()) menu << a->text() + "|" + a->shortcut().toString();
+  EXPECT_EQ(menu, (QStringList{"&Config|Return", "&Web Config|", "&Query|", "C&opy|Ctrl+C"}));
+  EXPECT_EQ(frame->action(command::kBroadcastSearch)->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(frame->action(command::kFilter)->shortcut(), QKeySequence(QKeySequence::Find));
+
+  // Enter on the list opens the selected device.
+  list().setFocus();
+  selectRow(0);
+  QTest::keyClick(&list(), Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+
+  // Ctrl+F goes to the filter field, whose text narrows the list.
+  QTest::keyClick(frame.get(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), frame->filterField());
+  QTest::keyClicks(frame->filterField(), "gamma");
+  EXPECT_EQ(list().shownRowCount(), 1);
+  frame->filterField()->clear();
+  EXPECT_EQ(list().shownRowCount(), 3);
+}
+
+TEST_F(MainFrameTest, WhileTheComListShowsConfigAndWebConfigLeaveTheDeviceListAlone) {
+  int opened = 0;
+  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) { ++opened; });
+  makeFrame().broadcastSearch();
+  selectRow(0);
+  frame->action(command::kViewComMapping)->setChecked(true);
+  EXPECT_EQ(frame->captionStrip()->text(), "COM Mapping List");
+  frame->configSelectedDevice();
+  frame->webConfig();
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(urls.empty());
+  frame->action(command::kViewComMapping)->setChecked(false);
+  EXPECT_EQ(frame->captionStrip()->text(), "Device List");
+  frame->configSelectedDevice();
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
