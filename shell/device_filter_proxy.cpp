@@ -11,8 +11,10 @@ namespace tavrik {
 DeviceFilterProxy::DeviceFilterProxy(DeviceTableModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), source_(source) {
   setSourceModel(source);
-  setSortRole(DeviceTableModel::kSortRole);
-  setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool DeviceFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  return source_->rowLess(left.row(), right.row(), left.column());
 }
 
 void DeviceFilterProxy::setFilterText(const QString& text) {

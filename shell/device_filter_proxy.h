@@ -1,6 +1,6 @@
 #pragma once
 // Sorting and filtering of the device list, the toolkit's own: a header
-// click sorts by the model's sort values, and the filter keeps the rows whose
+// click sorts in the model's order of rows (rowLess), and the filter keeps the rows whose
 // type, model, MAC, IP address, name or description holds the typed text.
 #include <QSortFilterProxyModel>
 
@@ -20,6 +20,7 @@ class DeviceFilterProxy : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
   DeviceTableModel* source_;

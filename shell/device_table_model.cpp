@@ -27,7 +27,6 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   switch (role) {
     case Qt::DisplayRole: return fromDeviceText(deviceCellText(entry(row), row + 1, index.column()));
-    case kSortRole: return sortValue(row, index.column());
     case Qt::ToolTipRole: return tooltip(row, index.column());
     case Qt::DecorationRole: return decoration(row, index.column());
     default: return {};
@@ -44,6 +43,7 @@ QVariant DeviceTableModel::headerData(int section, Qt::Orientation orientation, 
 
 void DeviceTableModel::reload() {
   beginResetModel();
+  for (auto& texts : sortTexts_) texts.clear();
   conflicts_ = findConflicts(table_.entries(), localSubnets_);
   endResetModel();
 }
@@ -51,21 +51,34 @@ void DeviceTableModel::reload() {
 void DeviceTableModel::rowChanged(int row) {
   if (row < 0 || row >= rowCount()) return;
   conflicts_ = findConflicts(table_.entries(), localSubnets_);
+  for (auto& texts : sortTexts_) texts.clear();
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   // Marks of other rows may come or go with this row's address or universes.
   emit dataChanged(index(0, kIpColumn), index(rowCount() - 1, kUniverseColumn),
                    {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
-QVariant DeviceTableModel::sortValue(int row, int column) const {
-  const SummaryInfo& info = entry(row);
+bool DeviceTableModel::rowLess(int a, int b, int column) const {
+  const SummaryInfo& x = entry(a);
+  const SummaryInfo& y = entry(b);
   switch (column) {
-    case kNumberColumn: return row;
-    case kIpColumn: return ipNumber(info);
-    case kUniverseColumn: return firstUniverse(info);
-    case kUniCountColumn: return universeCount(info);
-    default: return fromDeviceText(deviceCellText(info, row + 1, column));
+    case kNumberColumn: return a < b;
+    case kIpColumn: return ipNumber(x) < ipNumber(y);
+    case kUniverseColumn: return firstUniverse(x) < firstUniverse(y);
+    case kUniCountColumn: return universeCount(x) < universeCount(y);
+    default: return sortText(a, column) < sortText(b, column);
   }
+}
+
+const QString& DeviceTableModel::sortText(int row, int column) const {
+  std::vector<QString>& texts = sortTexts_.at(static_cast<std::size_t>(column));
+  if (texts.size() != table_.size()) {
+    texts.clear();
+    texts.reserve(table_.size());
+    for (std::size_t i = 0; i < table_.size(); ++i)
+      texts.push_back(fromDeviceText(deviceCellText(table_.at(i), static_cast<int>(i) + 1, column)).toCaseFolded());
+  }
+  return texts[static_cast<std::size_t>(row)];
 }
 
 QString DeviceTableModel::otherDevice(std::size_t row, bool withMac) const {

@@ -3,22 +3,20 @@
 // computed when the view asks (no item per cell), so a search of 65,000
 // devices lists at once. Rows in a conflict carry an icon and a tooltip
 // naming the other device.
+#include <array>
 #include <vector>
 
 #include <QAbstractTableModel>
 
 #include "core/device_conflicts.h"
 #include "core/device_table.h"
+#include "shell/device_texts.h"
 
 namespace tavrik {
 
 class DeviceTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  // What the sort uses: numbers for No., IP address, universe and count,
-  // the shown text for the others.
-  static constexpr int kSortRole = Qt::UserRole;
-
   // table must outlive the model. localSubnets: this computer's subnets,
   // for the "not reachable" mark (empty: nothing is marked so).
   DeviceTableModel(const DeviceTable& table, std::vector<Subnet> localSubnets, QObject* parent = nullptr);
@@ -36,8 +34,12 @@ class DeviceTableModel : public QAbstractTableModel {
   const SummaryInfo& entry(int row) const { return table_.at(static_cast<std::size_t>(row)); }
   const RowConflicts& conflicts(int row) const { return conflicts_.at(static_cast<std::size_t>(row)); }
 
+  // The sort's order of two rows by column: numbers for No., IP address,
+  // universe and count, the shown text (case ignored) for the others.
+  bool rowLess(int a, int b, int column) const;
+
  private:
-  QVariant sortValue(int row, int column) const;
+  const QString& sortText(int row, int column) const;
   QVariant tooltip(int row, int column) const;
   QVariant decoration(int row, int column) const;
   QString otherDevice(std::size_t row, bool withMac) const;
@@ -45,6 +47,9 @@ class DeviceTableModel : public QAbstractTableModel {
   const DeviceTable& table_;
   std::vector<Subnet> localSubnets_;
   std::vector<RowConflicts> conflicts_;
+  // A text column's cells, case-folded, made once per sort rather than twice
+  // per comparison.
+  mutable std::array<std::vector<QString>, kDeviceColumnCount> sortTexts_;
 };
 
 // The tooltip of a row that is not reachable by its address.
