@@ -41,15 +41,17 @@ int SearchSockets::broadcast(std::span<const std::uint8_t> request) {
   return taken;
 }
 
-void SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {
-  if (i >= sockets_.size()) return;
-  for (std::size_t taken = 0; taken < kMaxDatagramsPerDrain; ++taken) {
+std::size_t SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {
+  if (i >= sockets_.size()) return 0;
+  std::size_t taken = 0;
+  for (; taken < kMaxDatagramsPerDrain; ++taken) {
     std::array<std::uint8_t, SearchSession::kReceiveBufferSize> buffer{};
     const int count = sockets_[i]->receive(buffer);
-    if (count == DatagramSocket::kNothing) return;
+    if (count == DatagramSocket::kNothing) return taken;
     if (count < 0) continue;  // too long for the buffer: dropped
     sink(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
   }
+  return taken;
 }
 
 std::vector<DatagramSocket*> SearchSockets::sockets() const {

@@ -38,7 +38,9 @@ class SearchSockets {
 
   // Reads the datagrams waiting on socket i, up to kMaxDatagramsPerDrain
   // (up to 256 bytes each; longer ones are dropped), and hands each to sink.
-  void drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
+  // Returns how many it read, so that a caller can tell a full batch (more
+  // may wait) from an emptied socket.
+  std::size_t drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
 
   std::vector<DatagramSocket*> sockets() const;
   std::size_t count() const { return sockets_.size(); }

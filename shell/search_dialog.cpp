@@ -1,5 +1,6 @@
 #include "shell/search_dialog.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,9 @@ CSearchDlg::CSearchDlg(DeviceTable& table, SocketLayer& layer, const LinkSetting
       sockets_(layer, settings, std::move(target)) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &CSearchDlg::onTick);
+  listRefresh_.setSingleShot(true);
+  listRefresh_.setInterval(kListRefreshMs);
+  connect(&listRefresh_, &QTimer::timeout, this, &CSearchDlg::refreshList);
   buildWidgets(seconds);
 }
 
@@ -99,6 +103,8 @@ void CSearchDlg::start() {
 
 void CSearchDlg::done(int result) {
   timer_.stop();
+  listRefresh_.stop();
+  refreshList();
   for (auto& notifier : notifiers_) notifier->setEnabled(false);
   QDialog::done(result);
 }
@@ -115,10 +121,21 @@ void CSearchDlg::onTick() {
   timer_.setInterval(session_.nextPeriodMs());
 }
 
-// The rows found in one drain are listed in one insertion: a row per
-// reply kept the window busy long enough for replies to overflow the socket.
+// Replies come in bursts faster than the window's event loop turns: a burst
+// is read in full batches for up to kReadBudgetMs before the window gets its
+// turn, and the rows found are listed together, every kListRefreshMs. (A row
+// and a paint per reply let the socket's buffer overflow and lose replies.)
 void CSearchDlg::onReadable(std::size_t socketIndex) {
-  sockets_.drain(socketIndex, [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); });
+  QElapsedTimer reading;
+  reading.start();
+  const auto take = [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); };
+  while (sockets_.drain(socketIndex, take) == SearchSockets::kMaxDatagramsPerDrain &&
+         reading.elapsed() < kReadBudgetMs) {
+  }
+  if (!listRefresh_.isActive()) listRefresh_.start();
+}
+
+void CSearchDlg::refreshList() {
   listModel_->catchUp();
   if (session_.tableFull() && full_->isHidden()) showFullTable();
 }

@@ -55,7 +55,11 @@ class CSearchDlg : public QDialog {
   void start();
   void onTick();
   void onReadable(std::size_t socketIndex);
+  void refreshList();
   void showFullTable();
+
+  static constexpr int kReadBudgetMs = 50;
+  static constexpr int kListRefreshMs = 100;
 
   DeviceTable& table_;
   LinkSettings settings_;
@@ -65,6 +69,7 @@ class CSearchDlg : public QDialog {
   // Declared after the sockets: the notifiers go before the sockets close.
   std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
   QTimer timer_;
+  QTimer listRefresh_;
   QProgressBar* progress_ = nullptr;
   QLabel* countdown_ = nullptr;
   QLabel* full_ = nullptr;
