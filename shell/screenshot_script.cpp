@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,6 +59,26 @@ void chooseLater(const char* name, int index) {
   });
 }
 
+// The list sorted by address, narrowed to one model family, a row selected.
+void showSortedAndFiltered(CMainFrame& frame) {
+  frame.deviceList()->sortBy(kIpColumn, Qt::AscendingOrder);
+  frame.filterField()->setText(QStringLiteral("pavo"));
+  if (frame.deviceList()->shownRowCount() > 1)
+    frame.deviceList()->setCurrentIndex(frame.deviceList()->model()->index(1, 0));
+}
+
+// The list as the search left it, then IP Search's question with an address typed.
+void openIpSearch(CMainFrame& frame) {
+  frame.filterField()->clear();
+  frame.deviceList()->sortBy(-1, Qt::AscendingOrder);
+  QTimer::singleShot(kTabSwitchMs / 2, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* address = modal != nullptr ? modal->findChild<CIpAddressEdit*>() : nullptr)
+      address->setText(QStringLiteral("10.20.30.40"));
+  });
+  frame.ipSearch();
+}
+
 }  // namespace
 
 ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
@@ -69,6 +90,8 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
   shots_ = {
       {"search-dialog.png", [&frame] { frame.broadcastSearch(); }, 2600, false},
       {"main-window.png", selectThirdRow, 400, false},
+      {"device-list-sorted-filtered.png", [&frame] { showSortedAndFiltered(frame); }, 600, false},
+      {"ip-search.png", [&frame] { openIpSearch(frame); }, 600, true},
       {"about.png", [&frame] { frame.showAbout(); }, 500, true},
       {"firmware-upgrade.png", [&frame] { frame.firmwareUpgrade(); }, 500, true},
       {"node-pavo-dmx8-basic.png", [&frame] { openModel(frame, "Pavo-DMX8", 0); }, 800, true},
