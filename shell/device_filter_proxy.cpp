@@ -25,7 +25,7 @@ void DeviceFilterProxy::setFilterText(const QString& text) {
 }
 
 bool DeviceFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  if (filter_.isEmpty()) return true;
+  if (filter_.isEmpty() || sourceRow >= static_cast<int>(source_->tableSize())) return true;
   const SummaryInfo& info = source_->entry(sourceRow);
   char typeCode[9];
   std::snprintf(typeCode, sizeof typeCode, "%08X", static_cast<unsigned>(info.typeCode()));

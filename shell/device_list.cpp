@@ -1,5 +1,7 @@
 #include "shell/device_list.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>

@@ -10,12 +10,15 @@
 namespace tavrik {
 
 DeviceTableModel::DeviceTableModel(const DeviceTable& table, std::vector<Subnet> localSubnets, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), localSubnets_(std::move(localSubnets)) {
+    : QAbstractTableModel(parent),
+      table_(table),
+      rows_(static_cast<int>(table.size())),
+      localSubnets_(std::move(localSubnets)) {
   conflicts_ = findConflicts(table_.entries(), localSubnets_);
 }
 
 int DeviceTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.size());
+  return parent.isValid() ? 0 : rows_;
 }
 
 int DeviceTableModel::columnCount(const QModelIndex& parent) const {
@@ -23,7 +26,7 @@ int DeviceTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (!index.isValid() || !holds(index.row())) return {};
   const int row = index.row();
   switch (role) {
     case Qt::DisplayRole: return fromDeviceText(deviceCellText(entry(row), row + 1, index.column()));
@@ -44,12 +47,13 @@ QVariant DeviceTableModel::headerData(int section, Qt::Orientation orientation, 
 void DeviceTableModel::reload() {
   beginResetModel();
   for (auto& texts : sortTexts_) texts.clear();
+  rows_ = static_cast<int>(table_.size());
   conflicts_ = findConflicts(table_.entries(), localSubnets_);
   endResetModel();
 }
 
 void DeviceTableModel::rowChanged(int row) {
-  if (row < 0 || row >= rowCount()) return;
+  if (!holds(row)) return;
   conflicts_ = findConflicts(table_.entries(), localSubnets_);
   for (auto& texts : sortTexts_) texts.clear();
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -59,6 +63,7 @@ void DeviceTableModel::rowChanged(int row) {
 }
 
 bool DeviceTableModel::rowLess(int a, int b, int column) const {
+  if (!holds(a) || !holds(b)) return a < b;
   const SummaryInfo& x = entry(a);
   const SummaryInfo& y = entry(b);
   switch (column) {
@@ -82,6 +87,7 @@ const QString& DeviceTableModel::sortText(int row, int column) const {
 }
 
 QString DeviceTableModel::otherDevice(std::size_t row, bool withMac) const {
+  if (row >= table_.size()) return QStringLiteral("another device");
   const SummaryInfo& other = table_.at(row);
   const std::string detail = withMac ? other.macText() : other.ipText();
   return fromDeviceText(modelName(other.typeCode()) + " " + other.name() + " (" + detail + ")").simplified();

@@ -27,10 +27,13 @@ class DeviceTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   // The table changed as a whole (a search, Clear): every row is read again.
+  // Until then the model keeps the row count it had, so a view painted
+  // while a search refills the table never reads past its end.
   void reload();
   // Entry row changed: its cells and every row's marks are read again.
   void rowChanged(int row);
 
+  std::size_t tableSize() const { return table_.size(); }
   const SummaryInfo& entry(int row) const { return table_.at(static_cast<std::size_t>(row)); }
   const RowConflicts& conflicts(int row) const { return conflicts_.at(static_cast<std::size_t>(row)); }
 
@@ -44,7 +47,10 @@ class DeviceTableModel : public QAbstractTableModel {
   QVariant decoration(int row, int column) const;
   QString otherDevice(std::size_t row, bool withMac) const;
 
+  bool holds(int row) const { return row >= 0 && row < rows_ && static_cast<std::size_t>(row) < table_.size(); }
+
   const DeviceTable& table_;
+  int rows_ = 0;
   std::vector<Subnet> localSubnets_;
   std::vector<RowConflicts> conflicts_;
   // A text column's cells, case-folded, made once per sort rather than twice

@@ -206,5 +206,19 @@ TEST_F(DeviceListTest, ColumnWidthsAreRememberedAndTheLastColumnStretches) {
   EXPECT_EQ(next.header()->sortIndicatorSection(), -1) << "a new list starts in the search's order";
 }
 
+TEST_F(DeviceListTest, AListPaintedWhileASearchRefillsTheTableReadsNothingPastItsEnd) {
+  fill({device(1, {10, 0, 0, 1}, "a"), device(2, {10, 0, 0, 1}, "b"), device(3, {10, 0, 0, 3}, "c")});
+  table.clear();  // the search starts; the list is rebuilt only when it ends
+  table.append(device(4, {10, 0, 0, 4}, "d"));
+  ASSERT_EQ(list->shownRowCount(), 3);
+  for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::DecorationRole)}) {
+    EXPECT_EQ(shown(0, kNameColumn).data(role).toString(), role == Qt::DisplayRole ? "d" : "");
+    EXPECT_TRUE(shown(2, kIpColumn).data(role).isNull());
+  }
+  list->grab();  // paints every row shown
+  list->rebuild();
+  EXPECT_EQ(column(kNameColumn), QStringList{"d"});
+}
+
 }  // namespace
 }  // namespace tavrik
