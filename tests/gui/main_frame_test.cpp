@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "core/clock.h"
 #include "core/request.h"
@@ -25,6 +26,7 @@
 #include "shell/ip_search_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/preview_pane.h"
+#include "shell/search_dialog.h"
 #include "widgets/ip_address_edit.h"
 #include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
@@ -313,6 +315,21 @@ TEST_F(MainFrameTest, IpSearchSendsToTheTypedAddressOnlyAndMergesWhatAnswers) {
   frame->broadcastSearch();  // the same window still broadcasts where the settings say
   EXPECT_GT(broadcastSide.requestCount(), 0u);
   EXPECT_EQ(table.size(), 1u);
+}
+
+TEST_F(MainFrameTest, TheSearchDialogListsEveryDeviceFoundInArrivalOrder) {
+  CSearchDlg dialog(table, systemSocketLayer(), settings, [](QWidget*, const QString&) {}, 1);
+  dialog.exec();
+  ASSERT_EQ(table.size(), 3u);
+  const QAbstractItemModel* rows = dialog.list()->model();
+  ASSERT_EQ(rows->rowCount(), 3);
+  ASSERT_EQ(rows->columnCount(), 4);
+  EXPECT_EQ(rows->headerData(2, Qt::Horizontal).toString(), "Mac");
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(rows->index(r, 0).data().toString(), QString::number(r + 1));
+    EXPECT_EQ(rows->index(r, 3).data().toString(), QString::fromStdString(table.at(static_cast<std::size_t>(r)).ipText()));
+  }
+  EXPECT_FALSE(dialog.tableFull());
 }
 
 TEST_F(MainFrameTest, IpSearchRefusesAHalfTypedAddressAndRemembersAGoodOne) {
