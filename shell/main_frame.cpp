@@ -30,6 +30,11 @@ namespace {
 constexpr int kUpperRowIdealHeight = 450;
 constexpr int kToolIconSize = 24;
 
+// Said after a search whose table filled up.
+const QString kTableFullText =
+    QStringLiteral("The list is full at %1 devices: devices that answered after that are not listed.\n")
+        .arg(SearchSession::kMaxDevices);
+
 void setTexts(QAction* action, const command::Texts& texts) {
   action->setStatusTip(QString::fromUtf8(texts.prompt));
   action->setToolTip(QString::fromUtf8(texts.tooltip));
@@ -320,12 +325,6 @@ bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target) {
   return full;
 }
 
-namespace {
-const QString kTableFullText =
-    QStringLiteral("The list is full at %1 devices: devices that answered after that are not listed.\n")
-        .arg(SearchSession::kMaxDevices);
-}  // namespace
-
 void CMainFrame::broadcastSearch() {
   const bool full = runSearchDialog(workbench_.table, {});
   list_->rebuild();
@@ -351,6 +350,10 @@ void CMainFrame::ipSearchAt(const QString& address) {
 }
 
 void CMainFrame::clearAllDevices() {
+  if (workbench_.table.empty()) {
+    pane_->showMessage(QStringLiteral("The device list is empty already.\n"));
+    return;
+  }
   const QString question =
       QStringLiteral("Remove all %1 devices from the list? A search finds them again.").arg(workbench_.table.size());
   if (!workbench_.ask(this, question)) return;

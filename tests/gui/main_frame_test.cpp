@@ -365,6 +365,10 @@ TEST_F(MainFrameTest, ClearAllDevicesEmptiesAfterAYesAndKeepsAfterANo) {
   EXPECT_TRUE(table.empty());
   EXPECT_EQ(list().shownRowCount(), 0);
   EXPECT_EQ(paneText(), "--Information--\nThe device list is cleared.\n");
+
+  frame->action(command::kClearAllDevices)->trigger();  // nothing left to ask about
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(paneText(), "--Information--\nThe device list is empty already.\n");
 }
 
 TEST_F(MainFrameTest, KeysAndTheRowMenu) {
