@@ -89,6 +89,7 @@ RestorePlan SiteRestore::plan() {
   if (!plan.refusal.empty()) return plan;
   const OperationReport read = session_->read();
   if (read.failed()) {
+    plan.readFailed = true;
     plan.refusal = "reading the device failed (" + firstFailure(read) + "); nothing written";
     return plan;
   }

@@ -33,6 +33,7 @@ struct RestorePlan {
   std::vector<BlockChange> blocks; // blocks whose bytes change
   std::vector<std::string> notInFile;  // blocks the device reads that the file lacks (left alone)
   bool clone = false;              // the file's device is another one
+  bool readFailed = false;         // the refusal is a failed read of the device
   bool changes() const { return !rows.empty() || !blocks.empty(); }
 };
 
