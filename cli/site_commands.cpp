@@ -72,6 +72,11 @@ void printPlan(std::ostream& out, const site::RestorePlan& plan) {
     for (const site::BlockChange& change : plan.blocks) out << ' ' << runsText(change);
     out << '\n';
   }
+  if (!plan.pageSet.empty()) {
+    out << "set by the pages, not as in the file:";
+    for (const site::BlockChange& change : plan.pageSet) out << ' ' << runsText(change);
+    out << '\n';
+  }
   if (!plan.notInFile.empty()) {
     out << "not in the file, left as they are:";
     for (const std::string& name : plan.notInFile) out << ' ' << name;

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "nodes/node_family.h"
+#include "nodes/block_page.h"
 #include "nodes/node_options_model.h"
 #include "servers/server_options_model.h"
 #include "servers/server_values.h"
@@ -56,22 +57,42 @@ class NodeSession : public DeviceSession {
   }
 
   bool stage(const std::string& name, const Bytes& saved) override {
+    bool taken = false;
     if (name == "network") {
       const auto block = blockOf<NetworkBlock>(saved);
-      return block && model_.stageNetwork(*block);
+      taken = block && model_.stageNetwork(*block);
     }
-    for (int i = 0; i < model_.portBlockCount(); ++i) {
-      if (portName(i) != name) continue;
+    if (const int i = portIndex(name); i >= 0) {
       const auto block = blockOf<PortBlock>(saved);
-      return block && model_.stagePorts(i, *block);
+      taken = block && model_.stagePorts(i, *block);
     }
-    return false;
+    if (taken) staged_[name] = saved;
+    return taken;
+  }
+
+  std::optional<Bytes> preview(const std::string& name, std::string* problem) override {
+    const auto saved = staged_.find(name);
+    if (saved == staged_.end()) return std::nullopt;
+    if (name == "network") return bytesOf(model_.basicPage().buildCandidate(*blockOf<NetworkBlock>(saved->second)));
+    const int i = portIndex(name);
+    const PortCandidate candidate = model_.tabPage<BlockPage>(i).buildCandidate(*blockOf<PortBlock>(saved->second));
+    if (candidate.issue) {
+      *problem = settingNameOf(model_, i, *candidate.issue) + ": " + candidate.issue->problem;
+      return std::nullopt;
+    }
+    return bytesOf(candidate.block);
   }
 
   OperationReport write() override { return model_.ApplyChanges(); }
 
  private:
   std::string portName(int i) const { return kPortNames[model_.portPageRow(i).blockNumber - 1]; }
+  int portIndex(const std::string& name) const {
+    for (int i = 0; i < model_.portBlockCount(); ++i) {
+      if (portName(i) == name) return i;
+    }
+    return -1;
+  }
 
   NodeOptionsModel model_;
 };
@@ -96,11 +117,23 @@ class ServerSession : public DeviceSession {
   }
 
   bool stage(const std::string& name, const Bytes& saved) override {
-    if (name == "network") return stageWith<ServerNetworkBlock>(saved, &ServerOptionsModel::stageNetwork);
-    if (name == "wireless") return stageWith<ServerWirelessBlock>(saved, &ServerOptionsModel::stageWireless);
-    if (name == "serial") return stageWith<ServerSerialBlock>(saved, &ServerOptionsModel::stageSerial);
-    if (name == "mode") return stageWith<ServerModeBlock>(saved, &ServerOptionsModel::stageMode);
-    return false;
+    bool taken = false;
+    if (name == "network") taken = stageWith<ServerNetworkBlock>(saved, &ServerOptionsModel::stageNetwork);
+    if (name == "wireless") taken = stageWith<ServerWirelessBlock>(saved, &ServerOptionsModel::stageWireless);
+    if (name == "serial") taken = stageWith<ServerSerialBlock>(saved, &ServerOptionsModel::stageSerial);
+    if (name == "mode") taken = stageWith<ServerModeBlock>(saved, &ServerOptionsModel::stageMode);
+    if (taken) staged_[name] = saved;
+    return taken;
+  }
+
+  std::optional<Bytes> preview(const std::string& name, std::string*) override {
+    const auto saved = staged_.find(name);
+    if (saved == staged_.end()) return std::nullopt;
+    const Bytes& b = saved->second;
+    if (name == "network") return bytesOf(model_.networkPage().build(*blockOf<ServerNetworkBlock>(b)));
+    if (name == "wireless") return bytesOf(model_.wirelessPage().build());
+    if (name == "serial") return bytesOf(model_.serialPage().build(*blockOf<ServerSerialBlock>(b)));
+    return bytesOf(model_.modePage().build(*blockOf<ServerModeBlock>(b)));
   }
 
   OperationReport write() override { return model_.ApplyChanges(); }
@@ -132,7 +165,15 @@ class WifiSession : public DeviceSession {
 
   bool stage(const std::string& name, const Bytes& saved) override {
     const auto block = blockOf<WifiModuleNetworkBlock>(saved);
-    return name == "network" && block && model_.stageNetwork(*block);
+    const bool taken = name == "network" && block && model_.stageNetwork(*block);
+    if (taken) staged_[name] = saved;
+    return taken;
+  }
+
+  std::optional<Bytes> preview(const std::string& name, std::string*) override {
+    const auto saved = staged_.find(name);
+    if (saved == staged_.end()) return std::nullopt;
+    return bytesOf(model_.build(*blockOf<WifiModuleNetworkBlock>(saved->second)));
   }
 
   OperationReport write() override { return model_.ApplyChanges(); }

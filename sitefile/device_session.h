@@ -6,6 +6,7 @@
 // read is never written. Blocks the calling thread for each exchange.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class DeviceSession {
   // Shows a saved block on its page and makes it the base Apply builds on.
   // False for a block the device did not read or of another size.
   virtual bool stage(const std::string& name, const Bytes& saved) = 0;
+  // The block Apply would send for a staged block: the page's build over
+  // the saved copy. nullopt when nothing is staged under that name, or
+  // when the page refuses a value, which *problem then names.
+  virtual std::optional<Bytes> preview(const std::string& name, std::string* problem) = 0;
   // Apply: writes each block whose page build differs from the device's.
   virtual OperationReport write() = 0;
 
@@ -44,6 +49,7 @@ class DeviceSession {
  protected:
   explicit DeviceSession(const SummaryInfo& device);
   SummaryInfo device_;
+  std::map<std::string, Bytes> staged_;  // what stage() took, by name
   DeviceTable table_;  // the device alone, selected, as the list leaves it when a dialog opens
 };
 

@@ -100,8 +100,14 @@ RestorePlan SiteRestore::plan() {
       plan.refusal = "the file's " + name + " block does not fit this device; nothing written";
       return plan;
     }
-    const auto runs = differingRuns(device.at(name), bytes);
-    if (!runs.empty()) plan.blocks.push_back({name, runs});
+    std::string problem;
+    const auto sent = session_->preview(name, &problem);
+    if (!sent) {
+      plan.refusal = "the file's " + name + " block is refused by its page (" + problem + "); nothing written";
+      return plan;
+    }
+    if (auto runs = differingRuns(device.at(name), *sent); !runs.empty()) plan.blocks.push_back({name, runs});
+    if (auto runs = differingRuns(bytes, *sent); !runs.empty()) plan.pageSet.push_back({name, runs});
   }
   plan.rows = valueDiff(before, session_->values());
   planned_ = true;

@@ -31,6 +31,9 @@ struct RestorePlan {
   std::string refusal;             // not "": nothing may be written, this says why
   std::vector<DiffRow> rows;       // named values that change
   std::vector<BlockChange> blocks; // blocks whose bytes change
+  // Bytes the pages will not write as the file has them (a page rule sets
+  // them, such as a single-node page's copy of node A into node B).
+  std::vector<BlockChange> pageSet;
   std::vector<std::string> notInFile;  // blocks the device reads that the file lacks (left alone)
   bool clone = false;              // the file's device is another one
   bool readFailed = false;         // the refusal is a failed read of the device
