@@ -21,6 +21,7 @@
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
 #include "shell/window_geometry.h"
+#include "sitefile/ui/site_file_commands.h"
 
 namespace tavrik {
 namespace {
@@ -91,8 +92,6 @@ void CMainFrame::createActions() {
     command::Texts texts;
   } inert[] = {
       {kIpSearch, "IP Search", ToolIcon::IpSearch, kIpSearchTexts},
-      {kImport, "Import", ToolIcon::Import, kImportTexts},
-      {kExport, "Export", ToolIcon::Export, kExportTexts},
       {kClearAllDevices, "Clear All Devices", ToolIcon::ClearAll, kClearAllTexts},
   };
   for (const auto& b : inert) {
@@ -102,6 +101,7 @@ void CMainFrame::createActions() {
     setTexts(a, b.texts);
   }
 
+  createSiteFileActions();
   QAction* about = addCommand(kAbout, QStringLiteral("&About ..."));
   connect(about, &QAction::triggered, this, &CMainFrame::showAbout);
   createComMappingActions();
@@ -110,11 +110,15 @@ void CMainFrame::createActions() {
 void CMainFrame::createMenus() {
   using namespace command;
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(action(kImport));
+  file->addAction(action(kExport));
+  file->addSeparator();
   file->addAction(action(kExit));
   QMenu* configuration = menuBar()->addMenu(QStringLiteral("&Configuration"));
   configuration->addAction(action(kBroadcastSearch));
   configuration->addAction(action(kConfig));
   configuration->addAction(action(kWebConfig));
+  configuration->addAction(action(kRestoreSettings));
   configuration->addSeparator();
   configuration->addAction(action(kAdd));
   configuration->addAction(action(kModify));
@@ -161,6 +165,8 @@ void CMainFrame::createClientArea() {
   list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, workbench_.families,
                                      workbench_.messages, this);
   connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kConfig),
+          &QAction::setEnabled);
+  connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kRestoreSettings),
           &QAction::setEnabled);
 
   if (workbench_.comPorts == nullptr) {
@@ -230,6 +236,30 @@ void CMainFrame::addComMapping() {
 
 void CMainFrame::modifyComMapping() {
   if (view_->currentList() == CELView::kComMappingList) comMappingList()->modifySelected();
+}
+
+// Import, Export and "Restore settings…": the site file (sitefile/ui).
+void CMainFrame::createSiteFileActions() {
+  using namespace command;
+  QAction* import = addCommand(kImport, QStringLiteral("&Import ..."));
+  import->setIconText(QStringLiteral("Import"));
+  import->setIcon(toolIcon(ToolIcon::Import));
+  setTexts(import, kImportTexts);
+  connect(import, &QAction::triggered, this, [this] { site::importSiteFile(siteFileContext()); });
+  QAction* exportFile = addCommand(kExport, QStringLiteral("&Export ..."));
+  exportFile->setIconText(QStringLiteral("Export"));
+  exportFile->setIcon(toolIcon(ToolIcon::Export));
+  setTexts(exportFile, kExportTexts);
+  connect(exportFile, &QAction::triggered, this, [this] { site::exportSiteFile(siteFileContext()); });
+  QAction* restore = addCommand(kRestoreSettings, QStringLiteral("&Restore settings…"));
+  restore->setEnabled(false);
+  connect(restore, &QAction::triggered, this,
+          [this] { site::restoreDeviceSettings(siteFileContext(), list_->selectedRow()); });
+}
+
+site::SiteFileContext CMainFrame::siteFileContext() {
+  return {this, workbench_.table, workbench_.transport, workbench_.messages,
+          [this](const QString& text) { pane_->showMessage(text); }};
 }
 
 void CMainFrame::placeOnScreen() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/workbench.h"
+#include "sitefile/ui/site_file_commands.h"
 #include "shell/wren_frame.h"
 
 class QAction;
@@ -63,6 +64,8 @@ class CMainFrame : public CWrenFrame {
   void createStatusBar();
   void createClientArea();
   void createComMappingActions();
+  void createSiteFileActions();
+  site::SiteFileContext siteFileContext();
   void connectComMappingList();
   void placeOnScreen();
 

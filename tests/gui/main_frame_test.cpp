@@ -158,17 +158,24 @@ TEST_F(MainFrameTest, ConfigIsEnabledOnlyWhileARowIsSelected) {
   makeFrame().broadcastSearch();
   QAction* config = frame->action(command::kConfig);
   EXPECT_FALSE(config->isEnabled());
+  QAction* restore = frame->action(command::kRestoreSettings);  // follows the selection too
+  EXPECT_FALSE(restore->isEnabled());
   selectRow(1);
   EXPECT_TRUE(config->isEnabled());
+  EXPECT_TRUE(restore->isEnabled());
   list().clearSelection();
   EXPECT_FALSE(config->isEnabled());
+  EXPECT_FALSE(restore->isEnabled());
   selectRow(1);
   stopSearchAtOnce();
   frame->broadcastSearch();  // the rebuilt list has no selection
   EXPECT_FALSE(config->isEnabled());
   EXPECT_TRUE(frame->action(command::kWebConfig)->isEnabled());
-  for (int inert : {command::kIpSearch, command::kImport, command::kExport, command::kClearAllDevices})
+  for (int inert : {command::kIpSearch, command::kClearAllDevices})
     EXPECT_FALSE(frame->action(inert)->isEnabled()) << inert;
+  // The site file's Import and Export work with or without a selection.
+  EXPECT_TRUE(frame->action(command::kImport)->isEnabled());
+  EXPECT_TRUE(frame->action(command::kExport)->isEnabled());
 }
 
 TEST_F(MainFrameTest, WebConfigOpensTheSelectedDevicesAddressAndNothingWithoutSelection) {
