@@ -47,10 +47,11 @@ QString exportSummary(const ExportResult& result, const QString& path) {
   return text + QLatin1Char('\n');
 }
 
-std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString& caption) {
-  const QString path = QFileDialog::getOpenFileName(c.parent, caption, QString(), kFilter);
-  if (path.isEmpty()) return std::nullopt;
-  ParsedSite parsed = readSiteFile(path.toStdString());
+// The chosen file, checked; its path goes to *path.
+std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString& caption, QString* path) {
+  *path = QFileDialog::getOpenFileName(c.parent, caption, QString(), kFilter);
+  if (path->isEmpty()) return std::nullopt;
+  ParsedSite parsed = readSiteFile(path->toStdString());
   if (!parsed.ok) {
     c.message(c.parent, QString::fromStdString(parsed.error) + QStringLiteral("\nNothing was done."));
     return std::nullopt;
@@ -105,17 +106,19 @@ void exportSiteFile(const SiteFileContext& c) {
 }
 
 void importSiteFile(const SiteFileContext& c) {
-  const auto file = openSiteFile(c, QStringLiteral("Import Devie infomation"));
+  QString path;
+  const auto file = openSiteFile(c, QStringLiteral("Import Devie infomation"), &path);
   if (!file) return;
   const auto compared = compareSite(*file, c.table.entries());
-  CSiteCompareDlg view(QStringLiteral("The file"), compared, c.table.size(), c.parent);
+  CSiteCompareDlg view(path, compared, c.table.size(), c.parent);
   view.exec();
 }
 
 void restoreDeviceSettings(const SiteFileContext& c, int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= c.table.size()) return;
   const SummaryInfo device = c.table.at(static_cast<std::size_t>(row));
-  const auto file = openSiteFile(c, QStringLiteral("Restore settings"));
+  QString path;
+  const auto file = openSiteFile(c, QStringLiteral("Restore settings"), &path);
   if (!file) return;
   const SiteDevice* entry = chooseEntry(c, *file, device);
   if (!entry) return;
