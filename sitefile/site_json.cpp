@@ -5,7 +5,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -20,37 +19,6 @@ namespace {
 using nlohmann::ordered_json;
 constexpr const char* kFormat = "tavrik-site";
 
-std::string hexOf(const Bytes& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const std::uint8_t b : bytes) {
-    text.push_back(digits[b >> 4]);
-    text.push_back(digits[b & 0x0F]);
-  }
-  return text;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<Bytes> bytesOf(const std::string& hex) {
-  if (hex.size() % 2 != 0) return std::nullopt;
-  Bytes out;
-  out.reserve(hex.size() / 2);
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int high = hexDigit(hex[i]);
-    const int low = hexDigit(hex[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    out.push_back(static_cast<std::uint8_t>(high << 4 | low));
-  }
-  return out;
-}
-
 std::string typeText(std::uint32_t typeCode) {
   char text[11];
   std::snprintf(text, sizeof text, "0x%08X", typeCode);
@@ -61,7 +29,7 @@ ordered_json settingsJson(const DeviceSettings& s) {
   ordered_json values = ordered_json::array();
   for (const SiteValue& v : s.values) values.push_back({{"name", v.name}, {"value", v.value}, {"enabled", v.enabled}});
   ordered_json blocks = ordered_json::object();
-  for (const auto& [name, bytes] : s.blocks) blocks[name] = hexOf(bytes);
+  for (const auto& [name, bytes] : s.blocks) blocks[name] = hexText(bytes);
   ordered_json info = ordered_json::object();
   for (const auto& [name, text] : s.info) info[name] = text;
   return {{"error", s.error}, {"secrets", s.secrets}, {"info", info}, {"values", values}, {"blocks", blocks}};
@@ -78,7 +46,7 @@ ordered_json deviceJson(const SiteDevice& d) {
                          {"universe", r.universeText()},
                          {"uni_count", r.bytes[record::kUniCount]},
                          {"description", r.description()},
-                         {"record", hexOf(Bytes(r.bytes.begin(), r.bytes.end()))},
+                         {"record", hexText(Bytes(r.bytes.begin(), r.bytes.end()))},
                          {"found", d.found},
                          {"interface", d.interface}};
   if (d.settings) device["settings"] = settingsJson(*d.settings);
@@ -128,7 +96,7 @@ class Reader {
     if (!j.is_object()) return fail(place, "not an object");
     std::string hex;
     if (!text(j, "record", place, &hex)) return false;
-    const auto record = bytesOf(hex);
+    const auto record = parseHexText(hex);
     if (!record) return fail(place + ".record", "not hex");
     if (record->size() != record::kSize)
       return fail(place + ".record", std::to_string(record->size()) + " bytes, a device record has 88");
@@ -200,7 +168,7 @@ class Reader {
       const auto expected = blockSize(typeCode, name);
       if (!expected) return fail(at, "this device type has no such block");
       if (!value.is_string()) return fail(at, "not hex");
-      const auto bytes = bytesOf(value.get<std::string>());
+      const auto bytes = parseHexText(value.get<std::string>());
       if (!bytes) return fail(at, "not hex");
       if (bytes->size() != *expected)
         return fail(at, std::to_string(bytes->size()) + " bytes, the block has " + std::to_string(*expected));
