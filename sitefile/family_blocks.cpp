@@ -1,6 +1,8 @@
 #include "sitefile/family_blocks.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <span>
 
 #include "core/catalogue.h"
@@ -44,8 +46,19 @@ std::vector<NamedSize> nodeBlocks(const NodeFamily& family) {
   return blocks;
 }
 
+// A node family's blocks, worked out once per type: a large site file asks
+// for every device.
+std::vector<NamedSize> cachedNodeBlocks(std::uint32_t typeCode, const NodeFamily& family) {
+  static std::mutex mutex;
+  static std::map<std::uint32_t, std::vector<NamedSize>> known;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto it = known.find(typeCode);
+  if (it == known.end()) it = known.emplace(typeCode, nodeBlocks(family)).first;
+  return it->second;
+}
+
 std::vector<NamedSize> blocksOf(std::uint32_t typeCode) {
-  if (const NodeFamily* family = findNodeFamily(typeCode)) return nodeBlocks(*family);
+  if (const NodeFamily* family = findNodeFamily(typeCode)) return cachedNodeBlocks(typeCode, *family);
   if (familyFor(typeCode) == ConfigFamily::WifiModule) return {std::begin(kWifiBlocks), std::end(kWifiBlocks)};
   return {std::begin(kServerBlocks), std::end(kServerBlocks)};
 }

@@ -52,9 +52,10 @@ SiteRestore::SiteRestore(const SiteDevice& saved, const SummaryInfo& target, Tra
 std::string SiteRestore::check() const {
   const std::uint32_t fileType = saved_.record.typeCode();
   const std::uint32_t deviceType = session_->device().typeCode();
-  if (fileType != deviceType) {
+  // One family: one dialog, the same blocks and pages.
+  if (familyFor(fileType) != familyFor(deviceType)) {
     return "the file's device " + saved_.record.macText() + " is a " + typeName(fileType) + ", this device a " +
-           typeName(deviceType) + "; settings go only to a device of the same type; nothing written";
+           typeName(deviceType) + "; settings go only to a device of the same family; nothing written";
   }
   if (!saved_.settings || saved_.settings->blocks.empty())
     return "the file holds no settings for " + saved_.record.macText() +

@@ -1,6 +1,6 @@
 #pragma once
 // Restore and clone: puts the settings a site file holds for one device
-// onto a device of the same type, through that device's dialog model. The
+// onto a device of the same family, through that device's dialog model. The
 // file's blocks are shown on the pages and Apply writes each block whose
 // build differs from what the device holds; the diff is shown first.
 // Blocks the calling thread for each exchange.

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "core/catalogue.h"
 #include "sitefile/site_json.h"
 #include "sitefile/ui/site_compare_dialog.h"
 #include "sitefile/ui/site_export_dialog.h"
@@ -60,19 +61,19 @@ std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString
 }
 
 // The file's entry for the device: its own, or (a clone) one of the same
-// type the user picks. nullptr when there is none or the user cancelled.
+// family the user picks. nullptr when there is none or the user cancelled.
 const SiteDevice* chooseEntry(const SiteFileContext& c, const SiteDocument& file, const SummaryInfo& device) {
   QStringList choices;
   std::vector<const SiteDevice*> entries;
   for (const SiteDevice& d : file.devices) {
     if (d.record.key() == device.key()) return &d;
-    if (d.record.typeCode() != device.typeCode()) continue;
+    if (familyFor(d.record.typeCode()) != familyFor(device.typeCode())) continue;
     choices << QStringLiteral("%1  %2").arg(QString::fromStdString(d.record.macText()),
                                             QString::fromStdString(d.record.name()));
     entries.push_back(&d);
   }
   if (entries.empty()) {
-    c.message(c.parent, QStringLiteral("The file holds neither this device nor one of its type; nothing written."));
+    c.message(c.parent, QStringLiteral("The file holds neither this device nor one of its family; nothing written."));
     return nullptr;
   }
   bool ok = false;

@@ -86,7 +86,7 @@ TEST_F(SiteCommandsTest, RefusalsWriteNothing) {
   };
   const Refusal refusals[] = {
       {{"restore", "--key", key, (dir_ / "bad.json").string(), "--yes"}, 2, "devices[0].record: not hex; nothing done"},
-      {{"restore", "--key", key, file_, "--from", "02:54:56:00:00:03", "--yes"}, 2, "settings go only to a device of the same type"},
+      {{"restore", "--key", key, file_, "--from", "02:54:56:00:00:03", "--yes"}, 2, "settings go only to a device of the same family"},
       {{"restore", "--key", key, file_, "--from", "02:54:56:00:0F:0F"}, 2, "holds no device 02:54:56:00:0F:0F"},
       {{"import", (dir_ / "none.json").string()}, 2, "none.json: cannot be opened"},
       {{"restore", "--key", key, file_, "--yes", "--dry-run"}, 2, "give either --dry-run or --yes"},

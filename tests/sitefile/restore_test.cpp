@@ -176,7 +176,7 @@ TEST_F(CloneTest, AnotherTypeIsRefusedAndNothingIsSent) {
   for (const auto& [from, to] : {std::pair<std::size_t, std::size_t>{0, 2}, {2, 4}, {4, 1}}) {
     sim_->clearRequests();
     const RestorePlan plan = restore(file, from, to);
-    EXPECT_NE(plan.refusal.find("same type"), std::string::npos) << plan.refusal;
+    EXPECT_NE(plan.refusal.find("same family"), std::string::npos) << plan.refusal;
     EXPECT_EQ(sim_->requestCount(), 0u);
   }
 }
