@@ -39,7 +39,6 @@ std::optional<ExportOptions> askExportOptions(QWidget* parent) {
 
 QString exportSummary(const ExportResult& result, const QString& path) {
   QString text = QStringLiteral("%1 device(s) exported to %2").arg(result.document.devices.size()).arg(path);
-  if (result.cancelled) text += QStringLiteral(" (cancelled: the devices read so far)");
   for (const SiteDevice& d : result.document.devices) {
     if (d.settings && !d.settings->error.empty())
       text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(d.record.macText()),
@@ -98,6 +97,11 @@ void exportSiteFile(const SiteFileContext& c) {
   progress.start();
   progress.exec();
   const ExportResult& result = *progress.result();
+  if (result.cancelled) {
+    // A part of the rig must not replace a whole one kept under that name.
+    c.report(QStringLiteral("Export cancelled; nothing written to %1\n").arg(path));
+    return;
+  }
   const std::string problem = writeSiteFile(path.toStdString(), toJson(result.document), options->secrets);
   if (!problem.empty()) {
     c.message(c.parent, QString::fromStdString(problem));
