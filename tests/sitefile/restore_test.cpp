@@ -190,7 +190,9 @@ TEST_F(CloneTest, SecretsLeftOutOfTheFileStayTheDevices) {
   EXPECT_TRUE(std::all_of(wireless.begin() + 56, wireless.begin() + 152, [](auto b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(wireless.begin() + 160, wireless.end(), [](auto b) { return b == 0; }));
   for (const SiteValue& v : without.devices[2].settings->values) {
-    if (v.name.find("passphrase") != std::string::npos) EXPECT_EQ(v.value, "********") << v.name;
+    if (v.name.find("passphrase") != std::string::npos) {
+      EXPECT_EQ(v.value, "********") << v.name;
+    }
   }
   const RestorePlan plan = restore(without, 2, 2);
   ASSERT_TRUE(plan.refusal.empty()) << plan.refusal;
