@@ -10,6 +10,7 @@
 #include "cli/node_commands.h"
 #include "cli/record_output.h"
 #include "cli/server_commands.h"
+#include "cli/site_commands.h"
 #include "core/clock.h"
 #include "core/device_query.h"
 #include "core/search_session.h"
@@ -111,6 +112,23 @@ int runNodeCommand(const Session& s, Transport& transport) {
   return restoreNodeDefaults(*selected, transport, io);
 }
 
+// export, import and restore; a bad site file is refused before any search.
+int runSiteCommand(const Session& s, Transport& transport) {
+  const SiteCommandIo io{s.out, s.err};
+  if (s.args.command == "export") {
+    const auto found = search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds);
+    return found ? runExportCommand(s.args.site, *found, transport, io) : kExitNoAnswer;
+  }
+  const auto file = loadSite(s.args.site.file, s.err);
+  if (!file) return kExitUsage;
+  if (s.args.command == "import") {
+    const auto found = search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds);
+    return found ? runImportCommand(*file, *found, s.args.json, io) : kExitNoAnswer;
+  }
+  const auto selected = selectDevice(s);
+  return selected ? runRestoreCommand(*file, s.args.site, *selected, transport, io) : kExitNoAnswer;
+}
+
 int dispatch(const Session& s) {
   if (s.args.command == "search") return runSearchCommand(s);
   if (s.args.command == "firmware") return runFirmwareCommand(s.args, s.interfaces, s.out, s.err);
@@ -120,6 +138,7 @@ int dispatch(const Session& s) {
   }
   UdpTransport transport(systemSocketLayer(), steadyClock(), s.args.link, s.interfaces);
   if (s.args.command == "query") return runQueryCommand(s, transport);
+  if (!s.args.site.file.empty()) return runSiteCommand(s, transport);
   return runNodeCommand(s, transport);
 }
 

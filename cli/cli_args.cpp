@@ -14,8 +14,10 @@ namespace {
 constexpr int kMaxSeconds = 3600;
 constexpr long kMaxCycles = 1000000;
 
-const std::set<std::string> kCommands = {"search", "query", "show", "set", "default", "firmware"};
-const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default"};
+const std::set<std::string> kCommands = {"search", "query", "show",   "set",   "default",
+                                         "firmware", "export", "import", "restore"};
+const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default", "restore"};
+const std::set<std::string> kSiteCommands = {"export", "import", "restore"};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -70,6 +72,10 @@ std::string takeValueOption(const std::string& option, const std::string& value,
   } else if (option == "--key") {
     out->device.key = parseKeyHex(value);
     if (!out->device.key) return "--key: expected 24 hex digits, got " + value;
+  } else if (option == "--from") {
+    const auto mac = normalizeMac(value);
+    if (!mac) return "--from: expected six hex pairs such as AA:BB:CC:DD:EE:FF, got " + value;
+    out->site.fromMac = *mac;
   } else if (option == "--mac") {
     const auto mac = normalizeMac(value);
     if (!mac) return "--mac: expected six hex pairs such as AA:BB:CC:DD:EE:FF, got " + value;
@@ -80,10 +86,36 @@ std::string takeValueOption(const std::string& option, const std::string& value,
   return "";
 }
 
+constexpr const char* kNotSiteFlag = "-";
+
+// A flag of the site file commands; kNotSiteFlag for any other word, else
+// "" when taken or a message.
+std::string takeSiteFlag(const std::string& arg, CliArgs* out) {
+  SiteArgs& site = out->site;
+  if (arg == "--settings") {
+    site.settings = true;
+  } else if (arg == "--with-secrets") {
+    site.withSecrets = true;
+  } else if (arg == "--dry-run") {
+    site.dryRun = true;
+  } else if (arg == "--yes") {
+    site.yes = true;
+  } else if (arg == "--keep-identity" || arg == "--keep-identity=yes" || arg == "--keep-identity=true") {
+    site.keepIdentity = true;
+  } else if (arg == "--keep-identity=no" || arg == "--keep-identity=false") {
+    site.keepIdentity = false;
+  } else if (arg.rfind("--keep-identity=", 0) == 0) {
+    return "--keep-identity: expected yes or no, got " + arg.substr(16);
+  } else {
+    return kNotSiteFlag;
+  }
+  return "";
+}
+
 bool takesValue(const std::string& option) {
   static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
                                                 "--seconds",   "--key",       "--mac",         "--firmware-port",
-                                                "--cycles",    "--firmware-key"};
+                                                "--cycles",    "--firmware-key", "--from"};
   return kValued.count(option) > 0;
 }
 
@@ -95,6 +127,21 @@ std::string checkFirmwareCommand(const CliArgs& args) {
   if (args.firmwareFile.empty()) return "firmware needs the FILE to send";
   if (args.json) return "firmware takes no --json";
   if (args.cycles > 0 && args.seconds > 0) return "give either --cycles or --seconds, not both";
+  return "";
+}
+
+// The site file commands' own options; "" when they fit.
+std::string checkSiteCommand(const CliArgs& args) {
+  const SiteArgs& site = args.site;
+  const bool isSite = kSiteCommands.count(args.command) > 0;
+  if (!isSite) return site.file.empty() ? "" : "unexpected argument " + site.file;
+  if (site.file.empty()) return args.command + " needs the site FILE";
+  if ((site.settings || site.withSecrets) && args.command != "export")
+    return "--settings and --with-secrets only apply to export";
+  const bool restoreOnly = !site.fromMac.empty() || site.dryRun || site.yes || !site.keepIdentity;
+  if (restoreOnly && args.command != "restore") return "--from, --dry-run, --yes and --keep-identity only apply to restore";
+  if (site.dryRun && site.yes) return "give either --dry-run or --yes, not both";
+  if (args.json && args.command != "import") return args.command + " takes no --json";
   return "";
 }
 
@@ -111,6 +158,7 @@ std::string checkCommand(const CliArgs& args) {
   if (args.showSecrets && args.command != "show") return "--show-secrets only applies to show";
   if (args.seconds > 0 && keyed && args.device.key) return "--seconds only applies to a search (or a --mac lookup)";
   if (args.command == "set" && args.assignments.empty()) return "set needs at least one NAME=VALUE";
+  if (const std::string problem = checkSiteCommand(args); !problem.empty()) return problem;
   return checkFirmwareCommand(args);
 }
 
@@ -123,6 +171,10 @@ std::string takeWord(const std::string& word, CliArgs* out) {
   }
   if (out->command == "set" && word.find('=') != std::string::npos && word.front() != '=') {
     out->assignments.push_back(word);
+    return "";
+  }
+  if (kSiteCommands.count(out->command) && out->site.file.empty()) {
+    out->site.file = word;
     return "";
   }
   if (out->command == "firmware" && out->firmwareFile.empty()) {
@@ -148,6 +200,11 @@ const char* usageText() {
          "                                                 else TAVRIK_FIRMWARE_KEY, else the Firmware/PacketKey setting\n"
          "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
          "  default (--key HEX | --mac MAC)                restore a node's or the Wi-Fi module's factory settings\n"
+         "  export FILE [--settings [--with-secrets]]      search and write the device list (and every device's\n"
+         "                                                 settings) to a site file\n"
+         "  import FILE [--json]                           search and compare the answers with a site file\n"
+         "  restore (--key HEX | --mac MAC) FILE [--from MAC] [--dry-run | --yes] [--keep-identity=yes|no]\n"
+         "                                                 show what the file's settings change, write them with --yes\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
 }
 
@@ -165,6 +222,8 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
       out->json = true;
     } else if (arg == "--show-secrets") {
       out->showSecrets = true;
+    } else if (const std::string problem = takeSiteFlag(arg, out); problem != kNotSiteFlag) {
+      if (!problem.empty()) return problem;
     } else if (arg.rfind("--", 0) == 0) {
       if (!takesValue(arg)) return "unknown option " + arg;
       if (i + 1 >= args.size()) return "option " + arg + " needs a value";

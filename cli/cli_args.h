@@ -17,11 +17,22 @@ struct DeviceSelector {
   std::string mac;  // "AA:BB:CC:DD:EE:FF" (upper case) when chosen by MAC
 };
 
+// The site file commands' own options.
+struct SiteArgs {
+  std::string file;           // FILE of export, import and restore
+  bool settings = false;      // export --settings
+  bool withSecrets = false;   // export --with-secrets
+  std::string fromMac;        // restore --from MAC (upper case, colons)
+  bool dryRun = false;        // restore --dry-run
+  bool keepIdentity = true;   // restore --keep-identity[=yes|no]
+  bool yes = false;           // restore --yes
+};
+
 struct CliArgs {
   LinkSettings link;       // interfaces empty: the computer's own addresses
   bool demo = false;
   bool help = false;
-  std::string command;     // "search", "query", "show", "set", "default", "firmware"
+  std::string command;     // "search", "query", "show", "set", "default", "firmware", "export", "import", "restore"
   int seconds = 0;         // --seconds, 0 when not given
   bool json = false;
   bool showSecrets = false;  // show: print keys and passphrases in the clear
@@ -30,6 +41,7 @@ struct CliArgs {
   std::string firmwareFile;               // FILE of "firmware"
   long cycles = 0;                        // --cycles, 0 when not given
   std::optional<std::string> firmwareKey; // --firmware-key as typed; never echoed
+  SiteArgs site;                          // export, import, restore
 };
 
 // The usage text printed with every usage error and for --help.

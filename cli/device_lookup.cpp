@@ -14,6 +14,7 @@ SearchResult searchDevices(const LinkSettings& link, const std::vector<std::stri
   result.socketFailures = report.socketFailures;
   result.requestsSent = report.requestsSent;
   result.tableFull = session.tableFull();
+  result.interfaceByMac = report.interfaceByMac;
   result.table.sort();
   return result;
 }

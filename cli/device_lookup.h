@@ -1,6 +1,7 @@
 #pragma once
 // Finding devices from the command line: a whole search, a device's key by
 // its MAC. Blocks the calling thread.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct SearchResult {
   int socketFailures = 0;   // addresses whose search socket could not be created
   int requestsSent = 0;     // search requests the system took; 0: nothing went out
   bool tableFull = false;   // more devices answered than the table holds
+  std::map<std::string, std::string> interfaceByMac;  // the local address that heard each device
 };
 
 // Searches for `seconds` from each of `interfaces` with the system's sockets

@@ -4,8 +4,11 @@
 // before reading (a too-short buffer is a rejection, never a read past its end).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavrik {
 
@@ -50,5 +53,10 @@ std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off);
 // The one address parser of options, fleet files and page fields; false on
 // bad text, out4 untouched then.
 bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4);
+
+// Lower-case hex, two digits a byte, no separators.
+std::string hexText(std::span<const std::uint8_t> b);
+// Hex pairs (either case, no separators) into bytes; nullopt on anything else.
+std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text);
 
 }  // namespace tavrik

@@ -7,12 +7,14 @@ namespace tavrik {
 namespace {
 
 // Hands every waiting datagram on every socket to the session.
-void drainAll(SearchSockets& sockets, SearchSession& session,
+void drainAll(SearchSockets& sockets, SearchSession& session, SearchReport& report,
               const std::function<void(std::size_t index)>& onFound) {
   for (std::size_t i = 0; i < sockets.count(); ++i) {
     sockets.drain(i, [&](std::span<const std::uint8_t> datagram) {
       const auto index = session.onDatagram(datagram);
-      if (index && onFound) onFound(*index);
+      if (!index) return;
+      report.interfaceByMac[session.table().at(*index).macText()] = sockets.address(i);
+      if (onFound) onFound(*index);
     });
   }
 }
@@ -38,7 +40,7 @@ SearchReport runSearch(SearchSession& session, SocketLayer& layer, Clock& clock,
       continue;
     }
     const auto waiting = sockets.sockets();
-    if (layer.waitReadable(waiting, static_cast<int>(nextTick - now))) drainAll(sockets, session, onFound);
+    if (layer.waitReadable(waiting, static_cast<int>(nextTick - now))) drainAll(sockets, session, report, onFound);
   }
   sockets.close();
   return report;

@@ -3,6 +3,7 @@
 // sockets in between, and feeds every datagram to the session. Used by the
 // CLI, tests and benchmarks.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace tavrik {
 struct SearchReport {
   int socketFailures = 0;  // addresses whose socket could not be created
   int requestsSent = 0;    // search requests the system took, over all sockets
+  // The local address whose socket heard each new device first, by MAC text.
+  std::map<std::string, std::string> interfaceByMac;
 };
 
 // Runs session (already constructed with its table) from open() to close.

@@ -43,6 +43,7 @@ class SearchSession {
   int nextPeriodMs() const { return ticked_ ? kTickMs : kFirstTickMs; }
   int countdown() const { return countdown_; }
   int seconds() const { return seconds_; }
+  const DeviceTable& table() const { return table_; }
 
   // One received datagram (at most kReceiveBufferSize bytes, as received).
   // Returns the table index of a newly found device, or nullopt when the

@@ -22,12 +22,13 @@ SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings, std::str
 
 void SearchSockets::open(const std::vector<std::string>& addresses,
                          const std::function<void(const std::string& address)>& onFailure) {
-  sockets_.clear();
+  close();
   const std::size_t used = std::min(addresses.size(), static_cast<std::size_t>(kMaxInterfaces));
   for (std::size_t i = 0; i < used; ++i) {
     auto socket = layer_.openUdp(addresses[i], settings_.searchPort, kSearchReceiveBufferBytes);
     if (socket) {
       sockets_.push_back(std::move(socket));
+      addresses_.push_back(addresses[i]);
     } else if (onFailure) {
       onFailure(addresses[i]);
     }

@@ -44,13 +44,19 @@ class SearchSockets {
 
   std::vector<DatagramSocket*> sockets() const;
   std::size_t count() const { return sockets_.size(); }
-  void close() { sockets_.clear(); }
+  // The local address socket i was opened on.
+  const std::string& address(std::size_t i) const { return addresses_.at(i); }
+  void close() {
+    sockets_.clear();
+    addresses_.clear();
+  }
 
  private:
   SocketLayer& layer_;
   LinkSettings settings_;
   std::string target_;
   std::vector<std::unique_ptr<DatagramSocket>> sockets_;
+  std::vector<std::string> addresses_;  // parallel to sockets_
 };
 
 }  // namespace tavrik

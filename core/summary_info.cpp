@@ -50,14 +50,6 @@ std::string SummaryInfo::description() const {
   return getText(bytes, record::kDescription, record::kDescriptionSize);
 }
 
-std::string SummaryInfo::keyHex() const {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (std::size_t i = 0; i < kKeySize; ++i) {
-    text.push_back(kDigits[bytes[i] >> 4]);
-    text.push_back(kDigits[bytes[i] & 0x0F]);
-  }
-  return text;
-}
+std::string SummaryInfo::keyHex() const { return hexText(std::span(bytes).first(kKeySize)); }
 
 }  // namespace tavrik

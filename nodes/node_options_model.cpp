@@ -53,6 +53,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
   auto result = ReadDeviceInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return false;
+  info_ = info;
   panel_.info = decodeDeviceInfo(info);
 
   NetworkBlock network{};
@@ -91,7 +92,7 @@ bool NodeOptionsModel::buildNetwork(std::vector<PendingWrite>& writes, Operation
     report.add(BlockId::Network, Outcome::NotRead);
     return true;
   }
-  const NetworkBlock candidate = basic_.buildCandidate(network_);
+  const NetworkBlock candidate = basic_.buildCandidate(stagedNetwork_.value_or(network_));
   if (candidate == network_) return true;
   writes.push_back({BlockId::Network,
                     [candidate, this](const DeviceKey& key) { return WriteNetworkBlock(transport_, key, candidate); },
@@ -106,7 +107,7 @@ bool NodeOptionsModel::buildPorts(int page, std::vector<PendingWrite>& writes, O
     report.add(id, Outcome::NotRead);
     return true;
   }
-  const PortCandidate candidate = binding.page->buildCandidate(binding.lastRead);
+  const PortCandidate candidate = binding.page->buildCandidate(binding.staged.value_or(binding.lastRead));
   if (candidate.issue) {
     const int tab = page < portPageCount() ? page + 1 : 0;  // the strip group sits on the basic tab
     report.outcomes.push_back({id, Outcome::Invalid, candidate.issue, tab});
@@ -135,6 +136,22 @@ void NodeOptionsModel::writeAll(const DeviceKey& key, const std::vector<PendingW
   const ExchangeResult applied = SendApply(transport_, key);
   applyPending_ = applied != ExchangeResult::Ok;
   report.add(BlockId::Apply, outcomeOf(applied));
+}
+
+bool NodeOptionsModel::stageNetwork(const NetworkBlock& saved) {
+  if (!networkRead_) return false;
+  stagedNetwork_ = saved;
+  basic_.showBlock(saved);
+  return true;
+}
+
+bool NodeOptionsModel::stagePorts(int page, const PortBlock& saved) {
+  if (page < 0 || static_cast<std::size_t>(page) >= ports_.size()) return false;
+  PortBinding& binding = ports_[static_cast<std::size_t>(page)];
+  if (!binding.read) return false;
+  binding.staged = saved;
+  binding.page->showBlock(saved);
+  return true;
 }
 
 ConfirmResult NodeOptionsModel::confirm() {

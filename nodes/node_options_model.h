@@ -90,16 +90,31 @@ class NodeOptionsModel {
   StripLayoutModel* stripLayout() { return strip_.get(); }
   const StripLayoutModel* stripLayout() const { return strip_.get(); }
 
+  // A saved copy of a block (from a site file) shown on its page and used
+  // as the base that Apply builds on instead of the last-read copy, which
+  // stays the device's: Apply then writes the block when the page's build
+  // differs from the device. False, with nothing changed, for a block the
+  // device did not read.
+  bool stageNetwork(const NetworkBlock& saved);
+  bool stagePorts(int page, const PortBlock& saved);  // page as in lastReadPorts
+
+  // The information reply as last read (all zero until read).
+  const DeviceInfoBlock& lastReadInfo() const { return info_; }
   // Last-read copies: all zero until read, replaced by successful writes.
   const NetworkBlock& lastReadNetwork() const { return network_; }
   // Of tab page i's block, then of the strip group's blocks (i from portPageCount()).
   const PortBlock& lastReadPorts(int page) const { return ports_.at(static_cast<std::size_t>(page)).lastRead; }
+  // How many port blocks the dialog edits (tab pages, then the strip group's).
+  int portBlockCount() const { return static_cast<int>(ports_.size()); }
+  bool networkWasRead() const { return networkRead_; }
+  bool portsWereRead(int page) const { return ports_.at(static_cast<std::size_t>(page)).read; }
 
  private:
   struct PortBinding {
     PortPageRow row;
     std::unique_ptr<BlockPage> page;
     PortBlock lastRead{};
+    std::optional<PortBlock> staged{};  // what Apply builds on instead of lastRead
     bool read = false;
   };
 
@@ -130,7 +145,9 @@ class NodeOptionsModel {
   BasicPageModel basic_;
   std::unique_ptr<StripLayoutModel> strip_;
   std::vector<PortBinding> ports_;  // the tab pages', then the strip group's
+  DeviceInfoBlock info_{};
   NetworkBlock network_{};
+  std::optional<NetworkBlock> stagedNetwork_;
   bool networkRead_ = false;
   bool applyPending_ = false;  // the last OP_APPLY was not taken
   BasicInfoPanel panel_;

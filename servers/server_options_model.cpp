@@ -80,6 +80,7 @@ bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return false;
   info_ = decodeServerInfo(info);
+  infoBlock_ = info;
   return readInto<ServerNetworkBlock>(transport_, key, BlockId::Network, ReadServerNetwork, network_,
                                       [this](const auto& b) { networkPage_.fill(b); }, report) &&
          readInto<ServerWirelessBlock>(transport_, key, BlockId::Wireless, ReadServerWireless, wireless_,
@@ -97,19 +98,46 @@ OperationReport ServerOptionsModel::ApplyChanges() {
   const DeviceKey& key = *selected;
   // Every block is built before any is written.
   const auto network = candidate<ServerNetworkBlock>(BlockId::Network, network_,
-                                                     [this](const auto& r) { return networkPage_.build(r); });
+                                                     [this](const auto& r) { return networkPage_.build(stagedNetwork_.value_or(r)); });
   const auto wireless = candidate<ServerWirelessBlock>(BlockId::Wireless, wireless_,
                                                        [this](const auto&) { return wirelessPage_.build(); });
   const auto serial = candidate<ServerSerialBlock>(BlockId::SerialPort, serial_,
-                                                   [this](const auto& r) { return serialPage_.build(r); });
+                                                   [this](const auto& r) { return serialPage_.build(stagedSerial_.value_or(r)); });
   const auto mode = candidate<ServerModeBlock>(BlockId::OperationMode, mode_,
-                                               [this](const auto& r) { return modePage_.build(r); });
+                                               [this](const auto& r) { return modePage_.build(stagedMode_.value_or(r)); });
   writeChanged<ServerNetworkBlock>(transport_, key, network, WriteServerNetwork, report);
   writeChanged<ServerWirelessBlock>(transport_, key, wireless, WriteServerWireless, report);
   if (wireless_) wirelessPage_.setBase(*wireless_);
   writeChanged<ServerSerialBlock>(transport_, key, serial, WriteServerSerial, report);
   writeChanged<ServerModeBlock>(transport_, key, mode, WriteServerMode, report);
   return report;
+}
+
+bool ServerOptionsModel::stageNetwork(const ServerNetworkBlock& saved) {
+  if (!network_) return false;
+  stagedNetwork_ = saved;
+  networkPage_.fill(saved);
+  return true;
+}
+
+bool ServerOptionsModel::stageWireless(const ServerWirelessBlock& saved) {
+  if (!wireless_) return false;
+  wirelessPage_.fill(saved);  // the page keeps it as the base of its next build
+  return true;
+}
+
+bool ServerOptionsModel::stageSerial(const ServerSerialBlock& saved) {
+  if (!serial_) return false;
+  stagedSerial_ = saved;
+  serialPage_.fill(saved);
+  return true;
+}
+
+bool ServerOptionsModel::stageMode(const ServerModeBlock& saved) {
+  if (!mode_) return false;
+  stagedMode_ = saved;
+  modePage_.fill(saved);
+  return true;
 }
 
 ConfirmResult ServerOptionsModel::confirm() {

@@ -64,6 +64,16 @@ class ServerOptionsModel {
   OpModePageModel& modePage() { return modePage_; }
   const OpModePageModel& modePage() const { return modePage_; }
 
+  // A saved copy of a block (from a site file) shown on its page and used
+  // as the base Apply builds on, in place of the copy, which stays the
+  // device's. False, with nothing changed, for a block never read.
+  bool stageNetwork(const ServerNetworkBlock& saved);
+  bool stageWireless(const ServerWirelessBlock& saved);
+  bool stageSerial(const ServerSerialBlock& saved);
+  bool stageMode(const ServerModeBlock& saved);
+
+  // The information reply as read; nullopt until then.
+  const std::optional<ServerInfo>& infoBlock() const { return infoBlock_; }
   // The copies as read or last written; nullopt for a block never read.
   const std::optional<ServerNetworkBlock>& network() const { return network_; }
   const std::optional<ServerWirelessBlock>& wireless() const { return wireless_; }
@@ -76,6 +86,7 @@ class ServerOptionsModel {
   Transport& transport_;
   const DeviceTable& table_;
   DeviceInfo info_;
+  std::optional<ServerInfo> infoBlock_;
   ServerNetworkPageModel networkPage_;
   WirelessPageModel wirelessPage_;
   SerialPageModel serialPage_;
@@ -84,6 +95,10 @@ class ServerOptionsModel {
   std::optional<ServerWirelessBlock> wireless_;
   std::optional<ServerSerialBlock> serial_;
   std::optional<ServerModeBlock> mode_;
+  // Saved copies Apply builds on instead of the copies above.
+  std::optional<ServerNetworkBlock> stagedNetwork_;
+  std::optional<ServerSerialBlock> stagedSerial_;
+  std::optional<ServerModeBlock> stagedMode_;
   int visiblePage_ = 0;
 };
 

@@ -29,15 +29,27 @@ OperationReport WifiModuleModel::open() {
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return report;
   info_ = decodeDeviceInfo(info);
+  infoBlock_ = info;
   WifiModuleNetworkBlock block{};
   result = ReadWifiModuleNetwork(transport_, *key, block);
   report.add(BlockId::Network, outcomeOf(result));
   if (result != ExchangeResult::Ok) return report;
   network_ = block;
+  showBlock(block);
+  return report;
+}
+
+void WifiModuleModel::showBlock(const WifiModuleNetworkBlock& block) {
   page_.deviceName = getText(block, wifinet::kName, wifinet::kNameSize);
   std::copy_n(block.begin() + wifinet::kIp, 4, page_.ip.begin());
   std::copy_n(block.begin() + wifinet::kMask, 4, page_.mask.begin());
-  return report;
+}
+
+bool WifiModuleModel::stageNetwork(const WifiModuleNetworkBlock& saved) {
+  if (!network_) return false;
+  staged_ = saved;
+  showBlock(saved);
+  return true;
 }
 
 WifiModuleNetworkBlock WifiModuleModel::build(const WifiModuleNetworkBlock& copy) const {
@@ -59,7 +71,7 @@ OperationReport WifiModuleModel::ApplyChanges() {
     report.add(BlockId::Network, Outcome::NotRead);
     return report;
   }
-  const WifiModuleNetworkBlock block = build(*network_);
+  const WifiModuleNetworkBlock block = build(staged_.value_or(*network_));
   if (block == *network_) return report;
   const auto result = WriteWifiModuleNetwork(transport_, *key, block);
   if (result == ExchangeResult::Ok) network_ = block;

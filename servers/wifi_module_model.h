@@ -52,15 +52,26 @@ class WifiModuleModel {
   const WifiModulePage& page() const { return page_; }
   const std::optional<WifiModuleNetworkBlock>& network() const { return network_; }
 
+  // Shows a saved copy of the block (from a site file) on the page and
+  // makes it the base Apply builds on; the copy stays the device's. False
+  // when the block was not read.
+  bool stageNetwork(const WifiModuleNetworkBlock& saved);
+  // The information reply as read; nullopt until then.
+  const std::optional<DeviceInfoBlock>& infoBlock() const { return infoBlock_; }
+
   // The block Apply would send, built from the page and a copy.
   WifiModuleNetworkBlock build(const WifiModuleNetworkBlock& copy) const;
 
  private:
+  void showBlock(const WifiModuleNetworkBlock& block);
+
   Transport& transport_;
   const DeviceTable& table_;
   DeviceInfo info_;
   WifiModulePage page_;
+  std::optional<DeviceInfoBlock> infoBlock_;
   std::optional<WifiModuleNetworkBlock> network_;
+  std::optional<WifiModuleNetworkBlock> staged_;  // what Apply builds on instead of network_
 };
 
 }  // namespace tavrik

@@ -17,6 +17,7 @@ constexpr int kConfig = 32786;
 constexpr int kModify = 32787;
 constexpr int kFirmwareUpgrade = 32789;
 constexpr int kViewComMapping = 32790;  // switches the main view's list
+constexpr int kRestoreSettings = 32791;  // a site file's settings onto the selected device
 constexpr int kFilter = 32800;          // focuses the device list's filter field
 constexpr int kViewToolbar = 59392;
 constexpr int kViewStatusBar = 59393;

@@ -23,6 +23,7 @@
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
 #include "shell/window_geometry.h"
+#include "sitefile/ui/site_file_commands.h"
 
 namespace tavrik {
 namespace {
@@ -116,23 +117,7 @@ void CMainFrame::createActions() {
     filter_->selectAll();
   });
 
-  // Buttons without an action of their own: always disabled.
-  const struct {
-    int id;
-    const char* caption;
-    ToolIcon icon;
-    command::Texts texts;
-  } inert[] = {
-      {kImport, "Import", ToolIcon::Import, kImportTexts},
-      {kExport, "Export", ToolIcon::Export, kExportTexts},
-  };
-  for (const auto& b : inert) {
-    QAction* a = addCommand(b.id, QString::fromUtf8(b.caption));
-    a->setIcon(toolIcon(b.icon));
-    a->setEnabled(false);
-    setTexts(a, b.texts);
-  }
-
+  createSiteFileActions();
   QAction* about = addCommand(kAbout, QStringLiteral("&About ..."));
   connect(about, &QAction::triggered, this, &CMainFrame::showAbout);
   createComMappingActions();
@@ -141,12 +126,16 @@ void CMainFrame::createActions() {
 void CMainFrame::createMenus() {
   using namespace command;
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(action(kImport));
+  file->addAction(action(kExport));
+  file->addSeparator();
   file->addAction(action(kExit));
   QMenu* configuration = menuBar()->addMenu(QStringLiteral("&Configuration"));
   configuration->addAction(action(kBroadcastSearch));
   configuration->addAction(action(kIpSearch));
   configuration->addAction(action(kConfig));
   configuration->addAction(action(kWebConfig));
+  configuration->addAction(action(kRestoreSettings));
   configuration->addSeparator();
   configuration->addAction(list_->queryAction());
   configuration->addAction(list_->copyAction());
@@ -196,6 +185,8 @@ void CMainFrame::createStatusBar() {
 
 void CMainFrame::createClientArea() {
   connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kConfig),
+          &QAction::setEnabled);
+  connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kRestoreSettings),
           &QAction::setEnabled);
   createRowMenu();
 
@@ -248,6 +239,7 @@ QWidget* CMainFrame::createDevicePage() {
 void CMainFrame::createRowMenu() {
   list_->addAction(action(command::kConfig));
   list_->addAction(action(command::kWebConfig));
+  list_->addAction(action(command::kRestoreSettings));
   list_->addAction(list_->queryAction());
   list_->addAction(list_->copyAction());
 }
@@ -293,6 +285,30 @@ void CMainFrame::addComMapping() {
 
 void CMainFrame::modifyComMapping() {
   if (view_->currentList() == CELView::kComMappingList) comMappingList()->modifySelected();
+}
+
+// Import, Export and "Restore settings…": the site file (sitefile/ui).
+void CMainFrame::createSiteFileActions() {
+  using namespace command;
+  QAction* import = addCommand(kImport, QStringLiteral("&Import ..."));
+  import->setIconText(QStringLiteral("Import"));
+  import->setIcon(toolIcon(ToolIcon::Import));
+  setTexts(import, kImportTexts);
+  connect(import, &QAction::triggered, this, [this] { site::importSiteFile(siteFileContext()); });
+  QAction* exportFile = addCommand(kExport, QStringLiteral("&Export ..."));
+  exportFile->setIconText(QStringLiteral("Export"));
+  exportFile->setIcon(toolIcon(ToolIcon::Export));
+  setTexts(exportFile, kExportTexts);
+  connect(exportFile, &QAction::triggered, this, [this] { site::exportSiteFile(siteFileContext()); });
+  QAction* restore = addCommand(kRestoreSettings, QStringLiteral("&Restore settings…"));
+  restore->setEnabled(false);
+  connect(restore, &QAction::triggered, this,
+          [this] { site::restoreDeviceSettings(siteFileContext(), list_->selectedRow()); });
+}
+
+site::SiteFileContext CMainFrame::siteFileContext() {
+  return {this, workbench_.table, workbench_.transport, workbench_.messages,
+          [this](const QString& text) { pane_->showMessage(text); }};
 }
 
 void CMainFrame::placeOnScreen() {

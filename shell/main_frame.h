@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/workbench.h"
+#include "sitefile/ui/site_file_commands.h"
 #include "shell/wren_frame.h"
 
 class QAction;
@@ -80,6 +81,8 @@ class CMainFrame : public CWrenFrame {
   bool runSearchDialog(DeviceTable& into, const std::string& target);
   bool deviceListIsCurrent() const;
   void createComMappingActions();
+  void createSiteFileActions();
+  site::SiteFileContext siteFileContext();
   void connectComMappingList();
   void placeOnScreen();
 

@@ -171,18 +171,22 @@ TEST_F(MainFrameTest, ConfigIsEnabledOnlyWhileARowIsSelected) {
   makeFrame().broadcastSearch();
   QAction* config = frame->action(command::kConfig);
   EXPECT_FALSE(config->isEnabled());
+  QAction* restore = frame->action(command::kRestoreSettings);  // follows the selection too
+  EXPECT_FALSE(restore->isEnabled());
   selectRow(1);
   EXPECT_TRUE(config->isEnabled());
+  EXPECT_TRUE(restore->isEnabled());
   list().clearSelection();
   EXPECT_FALSE(config->isEnabled());
+  EXPECT_FALSE(restore->isEnabled());
   selectRow(1);
   stopSearchAtOnce();
   frame->broadcastSearch();  // the rebuilt list has no selection
   EXPECT_FALSE(config->isEnabled());
   EXPECT_TRUE(frame->action(command::kWebConfig)->isEnabled());
-  for (int live : {command::kIpSearch, command::kClearAllDevices})
+  // IP Search, Clear and the site file's Import and Export work with or without a selection.
+  for (int live : {command::kIpSearch, command::kClearAllDevices, command::kImport, command::kExport})
     EXPECT_TRUE(frame->action(live)->isEnabled()) << live;
-  for (int inert : {command::kImport, command::kExport}) EXPECT_FALSE(frame->action(inert)->isEnabled()) << inert;
 }
 
 TEST_F(MainFrameTest, WebConfigOpensTheSelectedDevicesAddressAndNothingWithoutSelection) {
@@ -382,7 +386,7 @@ TEST_F(MainFrameTest, KeysAndTheRowMenu) {
   // The row menu, in its order, each with the shortcut the menus show.
   QStringList menu;
   for (QAction* a : list().actions()) menu << a->text() + "|" + a->shortcut().toString();
-  EXPECT_EQ(menu, (QStringList{"&Config|Return", "&Web Config|", "&Query|", "C&opy|Ctrl+C"}));
+  EXPECT_EQ(menu, (QStringList{"&Config|Return", "&Web Config|", "&Restore settings…|", "&Query|", "C&opy|Ctrl+C"}));
   EXPECT_EQ(frame->action(command::kBroadcastSearch)->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(frame->action(command::kFilter)->shortcut(), QKeySequence(QKeySequence::Find));
 

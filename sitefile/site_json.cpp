@@ -1,0 +1,294 @@
+#include "sitefile/site_json.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/bytes.h"
+#include "core/catalogue.h"
+#include "sitefile/family_blocks.h"
+
+namespace tavrik::site {
+
+namespace {
+
+using nlohmann::ordered_json;
+constexpr const char* kFormat = "tavrik-site";
+
+std::string typeText(std::uint32_t typeCode) {
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08X", typeCode);
+  return text;
+}
+
+ordered_json settingsJson(const DeviceSettings& s) {
+  ordered_json values = ordered_json::array();
+  for (const SiteValue& v : s.values) values.push_back({{"name", v.name}, {"value", v.value}, {"enabled", v.enabled}});
+  ordered_json blocks = ordered_json::object();
+  for (const auto& [name, bytes] : s.blocks) blocks[name] = hexText(bytes);
+  ordered_json info = ordered_json::object();
+  for (const auto& [name, text] : s.info) info[name] = text;
+  return {{"error", s.error}, {"secrets", s.secrets}, {"info", info}, {"values", values}, {"blocks", blocks}};
+}
+
+ordered_json deviceJson(const SiteDevice& d) {
+  const SummaryInfo& r = d.record;
+  ordered_json device = {{"key", r.keyHex()},
+                         {"type", typeText(r.typeCode())},
+                         {"model", modelName(r.typeCode())},
+                         {"mac", r.macText()},
+                         {"ip", r.ipText()},
+                         {"name", r.name()},
+                         {"universe", r.universeText()},
+                         {"uni_count", r.bytes[record::kUniCount]},
+                         {"description", r.description()},
+                         {"record", hexText(Bytes(r.bytes.begin(), r.bytes.end()))},
+                         {"found", d.found},
+                         {"interface", d.interface}};
+  if (d.settings) device["settings"] = settingsJson(*d.settings);
+  return device;
+}
+
+// Nesting deeper than kMaxDepth is refused before the parser sees it.
+bool tooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// Checks one JSON value after another; the first failure is kept with its place.
+class Reader {
+ public:
+  bool fail(const std::string& place, const std::string& what) {
+    if (error_.empty()) error_ = place + ": " + what;
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+  bool text(const ordered_json& parent, const char* field, const std::string& place, std::string* out,
+            bool required = true) {
+    const auto it = parent.find(field);
+    if (it == parent.end()) return required ? fail(place + "." + field, "missing") : true;
+    if (!it->is_string()) return fail(place + "." + field, "not a text");
+    if (it->get_ref<const std::string&>().size() > kMaxText) return fail(place + "." + field, "too long");
+    *out = it->get<std::string>();
+    return true;
+  }
+
+  bool device(const ordered_json& j, const std::string& place, SiteDevice* out) {
+    if (!j.is_object()) return fail(place, "not an object");
+    std::string hex;
+    if (!text(j, "record", place, &hex)) return false;
+    const auto record = parseHexText(hex);
+    if (!record) return fail(place + ".record", "not hex");
+    if (record->size() != record::kSize)
+      return fail(place + ".record", std::to_string(record->size()) + " bytes, a device record has 88");
+    out->record = SummaryInfo::fromBytes(*record);
+    std::string key;
+    if (!text(j, "key", place, &key, false)) return false;
+    if (!key.empty() && key != out->record.keyHex()) return fail(place + ".key", "does not match the record");
+    if (!text(j, "found", place, &out->found, false) || !text(j, "interface", place, &out->interface, false))
+      return false;
+    std::uint8_t address[4];
+    if (!out->interface.empty() && !parseIpv4(out->interface, address))
+      return fail(place + ".interface", "not an IPv4 address");
+    const auto settings = j.find("settings");
+    if (settings == j.end()) return true;
+    out->settings.emplace();
+    return this->settings(*settings, place + ".settings", out->record.typeCode(), &*out->settings);
+  }
+
+ private:
+  bool settings(const ordered_json& j, const std::string& place, std::uint32_t typeCode, DeviceSettings* out) {
+    if (!j.is_object()) return fail(place, "not an object");
+    if (!text(j, "error", place, &out->error, false)) return false;
+    if (const auto secrets = j.find("secrets"); secrets != j.end()) {
+      if (!secrets->is_boolean()) return fail(place + ".secrets", "not true or false");
+      out->secrets = secrets->get<bool>();
+    }
+    return info(j, place, out) && values(j, place, out) && blocks(j, place, typeCode, out);
+  }
+
+  bool info(const ordered_json& j, const std::string& place, DeviceSettings* out) {
+    const auto info = j.find("info");
+    if (info == j.end()) return true;
+    if (!info->is_object() || info->size() > kMaxValues) return fail(place + ".info", "not an object of texts");
+    for (const auto& [name, value] : info->items()) {
+      std::string textValue;
+      if (!text(*info, name.c_str(), place + ".info", &textValue)) return false;
+      out->info[name] = textValue;
+    }
+    return true;
+  }
+
+  bool values(const ordered_json& j, const std::string& place, DeviceSettings* out) {
+    const auto values = j.find("values");
+    if (values == j.end()) return true;
+    if (!values->is_array()) return fail(place + ".values", "not a list");
+    if (values->size() > kMaxValues) return fail(place + ".values", "more than " + std::to_string(kMaxValues));
+    for (std::size_t i = 0; i < values->size(); ++i) {
+      const ordered_json& v = (*values)[i];
+      const std::string at = place + ".values[" + std::to_string(i) + "]";
+      if (!v.is_object()) return fail(at, "not an object");
+      SiteValue value;
+      if (!text(v, "name", at, &value.name) || !text(v, "value", at, &value.value)) return false;
+      if (const auto enabled = v.find("enabled"); enabled != v.end()) {
+        if (!enabled->is_boolean()) return fail(at + ".enabled", "not true or false");
+        value.enabled = enabled->get<bool>();
+      }
+      out->values.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  bool blocks(const ordered_json& j, const std::string& place, std::uint32_t typeCode, DeviceSettings* out) {
+    const auto blocks = j.find("blocks");
+    if (blocks == j.end()) return true;
+    if (!blocks->is_object()) return fail(place + ".blocks", "not an object");
+    if (blocks->size() > kMaxBlocks) return fail(place + ".blocks", "more than " + std::to_string(kMaxBlocks));
+    for (const auto& [name, value] : blocks->items()) {
+      const std::string at = place + ".blocks." + name;
+      const auto expected = blockSize(typeCode, name);
+      if (!expected) return fail(at, "this device type has no such block");
+      if (!value.is_string()) return fail(at, "not hex");
+      const auto bytes = parseHexText(value.get<std::string>());
+      if (!bytes) return fail(at, "not hex");
+      if (bytes->size() != *expected)
+        return fail(at, std::to_string(bytes->size()) + " bytes, the block has " + std::to_string(*expected));
+      out->blocks[name] = *bytes;
+    }
+    return true;
+  }
+
+  std::string error_;
+};
+
+ParsedSite failed(std::string error) {
+  ParsedSite parsed;
+  parsed.error = std::move(error);
+  return parsed;
+}
+
+ParsedSite parseDocument(const ordered_json& j) {
+  if (!j.is_object()) return failed("not a site file (a JSON object)");
+  if (j.value("format", std::string()) != kFormat) return failed("format: not \"tavrik-site\"");
+  const auto version = j.find("version");
+  if (version == j.end() || !version->is_number_integer()) return failed("version: missing or not a whole number");
+  if (version->get<long long>() != kFormatVersion)
+    return failed("version: " + version->dump() + " is not the version this program reads (" +
+                  std::to_string(kFormatVersion) + ")");
+  Reader reader;
+  ParsedSite parsed;
+  if (!reader.text(j, "created", "site", &parsed.document.created, false)) return failed(reader.error());
+  const auto devices = j.find("devices");
+  if (devices == j.end() || !devices->is_array()) return failed("devices: missing or not a list");
+  if (devices->size() > kMaxDevices) return failed("devices: more than " + std::to_string(kMaxDevices));
+  std::map<std::string, std::size_t> seen;
+  for (std::size_t i = 0; i < devices->size(); ++i) {
+    const std::string place = "devices[" + std::to_string(i) + "]";
+    SiteDevice device;
+    if (!reader.device((*devices)[i], place, &device)) return failed(reader.error());
+    const auto [it, fresh] = seen.emplace(device.record.keyHex(), i);
+    if (!fresh) return failed(place + ": the same device as devices[" + std::to_string(it->second) + "]");
+    parsed.document.devices.push_back(std::move(device));
+  }
+  parsed.ok = true;
+  return parsed;
+}
+
+}  // namespace
+
+std::string toJson(const SiteDocument& document) {
+  ordered_json devices = ordered_json::array();
+  for (const SiteDevice& d : document.devices) devices.push_back(deviceJson(d));
+  const ordered_json doc = {{"format", kFormat},
+                            {"version", document.version},
+                            {"created", document.created},
+                            {"devices", devices}};
+  return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+ParsedSite parseSite(std::string_view text) {
+  if (text.size() > kMaxFileBytes) return failed("larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  if (tooDeep(text)) return failed("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  const ordered_json j = ordered_json::parse(text, nullptr, false);
+  if (j.is_discarded()) return failed("not JSON");
+  return parseDocument(j);
+}
+
+ParsedSite readSiteFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return failed(path + ": is a folder, not a site file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return failed(path + ": cannot be opened");
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes)
+      return failed(path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+  }
+  if (in.bad()) return failed(path + ": cannot be read");
+  ParsedSite parsed = parseSite(text);
+  if (!parsed.ok) parsed.error = path + ": " + parsed.error;
+  return parsed;
+}
+
+std::string writeSiteFile(const std::string& path, const std::string& text, bool privateFile) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  fs::path temporary = target;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return path + ": cannot be written (" + temporary.string() + " cannot be created)";
+    std::error_code ec;
+    if (privateFile) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, ec);
+    out << text;
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temporary, ec);
+      return path + ": cannot be written (disk full?)";
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return path + ": cannot be written (" + ec.message() + ")";
+  }
+  return "";
+}
+
+std::string utcNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace tavrik::site

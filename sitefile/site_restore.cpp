@@ -1,0 +1,127 @@
+#include "sitefile/site_restore.h"
+
+#include <cstdio>
+
+#include "core/catalogue.h"
+#include "servers/server_values.h"
+#include "sitefile/family_blocks.h"
+
+namespace tavrik::site {
+
+namespace {
+
+constexpr const char* kMasked = "********";
+
+std::string typeName(std::uint32_t typeCode) {
+  char code[11];
+  std::snprintf(code, sizeof code, "0x%08X", typeCode);
+  const std::string model = modelName(typeCode);
+  return model.empty() ? std::string(code) : model + " (" + code + ")";
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> differingRuns(const Bytes& a, const Bytes& b) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    if (!runs.empty() && runs.back().second + 1 == i) {
+      runs.back().second = i;
+    } else {
+      runs.emplace_back(i, i);
+    }
+  }
+  return runs;
+}
+
+std::vector<DiffRow> valueDiff(const std::vector<NamedValue>& before, const std::vector<NamedValue>& after) {
+  std::vector<DiffRow> rows;
+  for (const NamedValue& b : before) {
+    for (const NamedValue& a : after) {
+      if (a.name != b.name || a.value == b.value) continue;
+      const bool secret = isSecretValue(a.name);
+      rows.push_back({a.name, secret ? kMasked : b.value, secret ? std::string(kMasked) + " (differs)" : a.value});
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+SiteRestore::SiteRestore(const SiteDevice& saved, const SummaryInfo& target, Transport& transport, bool keepIdentity)
+    : saved_(saved), session_(DeviceSession::create(target, transport)), keepIdentity_(keepIdentity) {}
+
+std::string SiteRestore::check() const {
+  const std::uint32_t fileType = saved_.record.typeCode();
+  const std::uint32_t deviceType = session_->device().typeCode();
+  // One family: one dialog, the same blocks and pages.
+  if (familyFor(fileType) != familyFor(deviceType)) {
+    return "the file's device " + saved_.record.macText() + " is a " + typeName(fileType) + ", this device a " +
+           typeName(deviceType) + "; settings go only to a device of the same family; nothing written";
+  }
+  if (!saved_.settings || saved_.settings->blocks.empty())
+    return "the file holds no settings for " + saved_.record.macText() +
+           " (exported without --settings, or its reading failed); nothing written";
+  return "";
+}
+
+// The file's blocks as they will be staged: the target's identity kept for
+// a clone, and the device's own secrets where the file left them out.
+std::map<std::string, Bytes> SiteRestore::planned(const std::map<std::string, Bytes>& device, RestorePlan& plan) const {
+  std::map<std::string, Bytes> out;
+  const std::uint32_t type = session_->device().typeCode();
+  for (const auto& [name, current] : device) {
+    if (name == "info") continue;  // read only
+    const auto saved = saved_.settings->blocks.find(name);
+    if (saved == saved_.settings->blocks.end()) {
+      plan.notInFile.push_back(name);
+      continue;
+    }
+    Bytes bytes = saved->second;
+    if (plan.clone && keepIdentity_) copyRanges(identityRanges(type, name), current, bytes);
+    if (!saved_.settings->secrets) copyRanges(secretRanges(type, name), current, bytes);
+    out[name] = bytes;
+  }
+  return out;
+}
+
+RestorePlan SiteRestore::plan() {
+  RestorePlan plan;
+  plan.clone = saved_.record.key() != session_->device().key();
+  plan.refusal = check();
+  if (!plan.refusal.empty()) return plan;
+  const OperationReport read = session_->read();
+  if (read.failed()) {
+    plan.readFailed = true;
+    plan.refusal = "reading the device failed (" + firstFailure(read) + "); nothing written";
+    return plan;
+  }
+  const std::vector<NamedValue> before = session_->values();
+  const std::map<std::string, Bytes> device = session_->blocks();
+  for (const auto& [name, bytes] : planned(device, plan)) {
+    if (!session_->stage(name, bytes)) {
+      plan.refusal = "the file's " + name + " block does not fit this device; nothing written";
+      return plan;
+    }
+    std::string problem;
+    const auto sent = session_->preview(name, &problem);
+    if (!sent) {
+      plan.refusal = "the file's " + name + " block is refused by its page (" + problem + "); nothing written";
+      return plan;
+    }
+    if (auto runs = differingRuns(device.at(name), *sent); !runs.empty()) plan.blocks.push_back({name, runs});
+    if (auto runs = differingRuns(bytes, *sent); !runs.empty()) plan.pageSet.push_back({name, runs});
+  }
+  plan.rows = valueDiff(before, session_->values());
+  planned_ = true;
+  return plan;
+}
+
+OperationReport SiteRestore::write() {
+  OperationReport report;
+  if (!planned_) {
+    report.add(BlockId::Device, Outcome::NotRead);  // no plan, no write
+    return report;
+  }
+  return session_->write();
+}
+
+}  // namespace tavrik::site

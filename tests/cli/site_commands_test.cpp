@@ -1,0 +1,108 @@
+// export, import and restore end to end against the simulator.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli_fixture.h"
+
+namespace tavrik::cli::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SiteCommandsTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("tavrik_site_cli_" + std::to_string(sim_->port()));
+    std::filesystem::create_directories(dir_);
+    file_ = (dir_ / "site.json").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  CliRun exportSite() { return run({"export", file_, "--settings", "--seconds", "1"}); }
+
+  std::filesystem::path dir_;
+  std::string file_;
+};
+
+constexpr std::uint32_t kPavo8 = 0x90000008;
+
+TEST_F(SiteCommandsTest, ExportSetRestoreGivesBackTheExportedBytes) {
+  const CliRun exported = exportSite();
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, std::to_string(sim_->deviceCount()) + " device(s) written to " + file_ +
+                              " with their settings\n");
+  EXPECT_THAT(exported.err, HasSubstr("reading 1/"));
+  const std::size_t i = deviceOfType(kPavo8);
+  const std::string key = sim_->record(i).keyHex();
+  const auto network = sim_->block(i, OP_READ_NETWORK);
+  const auto ports = sim_->block(i, OP_READ_PORTS1);
+
+  ASSERT_EQ(run({"set", "--key", key, "basic.device_name=Swapped", "nodeA.port3.universe=9"}).status, 0);
+  ASSERT_NE(sim_->block(i, OP_READ_NETWORK), network);
+
+  sim_->clearRequests();
+  const CliRun asked = run({"restore", "--key", key, file_});
+  EXPECT_EQ(asked.status, 0) << asked.err;
+  EXPECT_THAT(asked.out, HasSubstr("basic.device_name     Swapped  Pavo-DMX8-4\n"));
+  EXPECT_THAT(asked.out, HasSubstr("nothing written; add --yes to write these settings\n"));
+  for (const auto& r : sim_->requests()) EXPECT_NE(r.opcode, OP_WRITE_NETWORK);
+
+  const CliRun dry = run({"restore", "--key", key, file_, "--dry-run"});
+  EXPECT_THAT(dry.out, HasSubstr("\nnothing written\n"));
+
+  const CliRun written = run({"restore", "--key", key, file_, "--yes"});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_THAT(written.out, HasSubstr("network: ok\nports1: ok\napply: ok\n"));
+  EXPECT_EQ(sim_->block(i, OP_READ_NETWORK), network);
+  EXPECT_EQ(sim_->block(i, OP_READ_PORTS1), ports);
+
+  const CliRun again = run({"restore", "--mac", sim_->record(i).macText(), file_, "--yes", "--seconds", "1"});
+  EXPECT_THAT(again.out, HasSubstr("the device holds the file's settings already; nothing written\n"));
+}
+
+TEST_F(SiteCommandsTest, ImportListsWhatChanged) {
+  ASSERT_EQ(exportSite().status, 0);
+  const std::size_t i = deviceOfType(kPavo8);
+  ASSERT_EQ(run({"set", "--key", sim_->record(i).keyHex(), "basic.device_name=Swapped"}).status, 0);
+  const CliRun table = run({"import", file_, "--seconds", "1"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_THAT(table.out, HasSubstr("changed     02:54:56:00:00:04  Pavo-DMX8  name   Pavo-DMX8-4  Swapped"));
+  const CliRun json = run({"import", file_, "--json", "--seconds", "1"});
+  EXPECT_THAT(json.out, HasSubstr("\"difference\": \"changed\""));
+}
+
+TEST_F(SiteCommandsTest, RefusalsWriteNothing) {
+  ASSERT_EQ(exportSite().status, 0);
+  std::ofstream(dir_ / "bad.json") << R"({"format": "tavrik-site", "version": 1, "devices": [{"record": "zz"}]})";
+  const std::string key = sim_->record(deviceOfType(kPavo8)).keyHex();
+  struct Refusal {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {{"restore", "--key", key, (dir_ / "bad.json").string(), "--yes"}, 2, "devices[0].record: not hex; nothing done"},
+      {{"restore", "--key", key, file_, "--from", "02:54:56:00:00:03", "--yes"}, 2, "settings go only to a device of the same family"},
+      {{"restore", "--key", key, file_, "--from", "02:54:56:00:0F:0F"}, 2, "holds no device 02:54:56:00:0F:0F"},
+      {{"import", (dir_ / "none.json").string()}, 2, "none.json: cannot be opened"},
+      {{"restore", "--key", key, file_, "--yes", "--dry-run"}, 2, "give either --dry-run or --yes"},
+      {{"export", file_, "--from", "02:54:56:00:00:03"}, 2, "only apply to restore"},
+      {{"restore", "--key", key, file_, "--keep-identity=maybe"}, 2, "--keep-identity: expected yes or no"},
+      {{"export"}, 2, "export needs the site FILE"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.message);
+    sim_->clearRequests();
+    const CliRun result = run(r.args);
+    EXPECT_EQ(result.status, r.status);
+    EXPECT_THAT(result.err, HasSubstr(r.message));
+    for (const auto& q : sim_->requests()) EXPECT_LT(q.opcode, OP_WRITE_NETWORK) << q.opcode;
+  }
+}
+
+}  // namespace
+}  // namespace tavrik::cli::test
