@@ -49,6 +49,8 @@ OperationReport NodeOptionsModel::open() {
 }
 
 bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
+  networkRead_ = false;
+  for (auto& binding : ports_) binding.read = false;
   DeviceInfoBlock info{};
   auto result = ReadDeviceInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));

@@ -73,8 +73,9 @@ void CConfigurationListCtrl::openSelectedDevice() {
   if (entry == nullptr) return;
   const FamilyOpener* opener = families_.find(familyFor(entry->typeCode()));
   if (opener == nullptr) return;
-  (*opener)(window(), table_, transport_);
+  const std::string outcome = (*opener)(window(), table_, transport_);
   refreshAfterDialog(row);
+  emit report(QString::fromStdString(outcome));
 }
 
 void CConfigurationListCtrl::refreshAfterDialog(int row) {

@@ -37,6 +37,8 @@ class CConfigurationListCtrl : public QTreeWidget {
  signals:
   // Emitted whenever the list gains or loses its selected row.
   void selectionPresenceChanged(bool hasSelection);
+  // What a closed dialog wrote, for the information pane.
+  void report(const QString& text);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -162,6 +162,7 @@ void CMainFrame::createClientArea() {
                                      workbench_.messages, this);
   connect(list_, &CConfigurationListCtrl::selectionPresenceChanged, action(command::kConfig),
           &QAction::setEnabled);
+  connect(list_, &CConfigurationListCtrl::report, this, [this](const QString& text) { pane_->showMessage(text); });
 
   if (workbench_.comPorts == nullptr) {
     absentDriver_ = comports::memoryDriverBackend({}, false);
