@@ -127,6 +127,16 @@ void GannetPortPageModel::showBlock(const PortBlock& block) {
   }
 }
 
+std::vector<OutputUniverse> GannetPortPageModel::outputs() const {
+  std::vector<OutputUniverse> result;
+  for (int i = 0; i < portCount(); ++i) {
+    const GannetPortControls& p = port(i);
+    if (p.direction == kOutput && p.universe.value >= kMinUniverse)
+      result.push_back({"DMX " + std::to_string(i + 1), portAddressOf(p.universe.value)});
+  }
+  return result;
+}
+
 PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
   PortCandidate candidate{lastRead, validate()};
   for (int i = 0; i < portCount(); ++i) {

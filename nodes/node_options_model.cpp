@@ -151,6 +151,16 @@ OperationReport NodeOptionsModel::restoreDefaults() {
   });
 }
 
+std::string NodeOptionsModel::sharedUniverseWarning() const {
+  std::vector<OutputUniverse> outputs;
+  for (const PortBinding& binding : ports_) {
+    if (!binding.read) continue;  // a page never read holds no device's settings
+    const auto page = binding.page->outputs();
+    outputs.insert(outputs.end(), page.begin(), page.end());
+  }
+  return tavrik::sharedUniverseWarning(outputs);
+}
+
 void NodeOptionsModel::selectTab(int index) {
   if (index >= 0 && index <= portPageCount()) visiblePage_ = index;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,10 @@ class NodeOptionsModel {
 
   // The table's selected entry, the device every exchange addresses, or nullptr.
   const SummaryInfo* selectedDevice() const { return table_.selected(); }
+
+  // Outputs of this device that carry one universe, as the pages of the
+  // blocks read now hold them: the warning to show before Apply, or "".
+  std::string sharedUniverseWarning() const;
 
   // Tab change: the page at the tab's index becomes the visible one
   // (0 basic page, 1.. port pages); other indices are ignored.

@@ -87,11 +87,24 @@ void PortPageModel::showBlock(const PortBlock& block) {
     std::copy_n(record.begin() + portrec::kUnicastIp, p.unicastIp.size(), p.unicastIp.begin());
     p.universe.value = record[portrec::kSubUni];
     p.frameRate.value = record[portrec::kFrameRate];
+    p.net = record[portrec::kNet];
     if (layout_.kind == K::Universe) net_.value = record[portrec::kNet];
   }
   UpdatePortTitles();
   showNumbers();
   for (int i = 0; i < portCount(); ++i) UpdateUnicastControls(i);
+}
+
+std::vector<OutputUniverse> PortPageModel::outputs() const {
+  constexpr int kOutput = 1;
+  std::vector<OutputUniverse> result;
+  for (int i = 0; i < portCount(); ++i) {
+    const PortControls& p = port(i);
+    if (layout_.kind != K::Universe && p.mode != kOutput) continue;
+    const std::uint32_t net = layout_.kind == K::Universe ? net_.value : p.net;
+    result.push_back({"DMX " + std::to_string(portNumber(i)), ((net & kMaxNet) << 8) | (p.universe.value & 0xFF)});
+  }
+  return result;
 }
 
 PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {

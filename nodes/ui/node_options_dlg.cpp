@@ -197,12 +197,16 @@ void CNodeOptionsDlg::showReport(const std::string& line, bool problem) {
   showStatus(status_, reportText_, problem);
 }
 
-// While a page validates cleanly, what the last exchange left stays in view.
+// While a page validates cleanly, outputs that came to share a universe are
+// named; without them, what the last exchange left stays in view.
 void CNodeOptionsDlg::showWarning(const QString& warning) {
-  if (warning.isEmpty())
-    showStatus(status_, reportText_, reportProblem_);
-  else
+  const QString shared = QString::fromStdString(model_.sharedUniverseWarning());
+  if (!warning.isEmpty())
     showStatus(status_, warning, true);
+  else if (!shared.isEmpty())
+    showStatus(status_, shared, true);
+  else
+    showStatus(status_, reportText_, reportProblem_);
 }
 
 }  // namespace tavrik

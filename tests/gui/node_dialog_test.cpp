@@ -249,7 +249,7 @@ TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   retype(control<QLineEdit>(d, 2, "port1.frameRate"), "41");
   retype(control<QLineEdit>(d, 1, "port1.universe"), "");
   EXPECT_EQ(status(d), "DMX 1 Universe: Please enter a positive integer.");
-  retype(control<QLineEdit>(d, 1, "port1.universe"), "7");
+  retype(control<QLineEdit>(d, 1, "port1.universe"), "9");
   EXPECT_EQ(status(d), "");
   EXPECT_TRUE(warnings.isEmpty());  // no box while typing
 
@@ -262,6 +262,24 @@ TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   EXPECT_TRUE(opcodesSeen().empty()) << "not the name, not port block 1, not OP_APPLY";
   EXPECT_EQ(*simulator->block(0, OP_READ_NETWORK), network);
   EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports1);
+}
+
+// A warning, not a refusal: Apply still writes what the user chose.
+TEST_F(NodeDialogTest, TwoOutputsOnOneUniverseAreNamedBeforeApply) {
+  CNodeOptionsDlg& d = open(0);
+  auto* universe = control<QLineEdit>(d, 1, "port1.universe");
+  retype(universe, "7");
+  EXPECT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
+  retype(universe, "9");
+  EXPECT_EQ(status(d), "");
+  retype(universe, "7");
+  control<QComboBox>(d, 2, "port4.mode")->setCurrentIndex(0);  // DMX 8 an "Input"
+  EXPECT_EQ(status(d), "");
+  control<QComboBox>(d, 2, "port4.mode")->setCurrentIndex(1);
+  ASSERT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "Written: ports1");
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
 }
 
 // Backspacing "192.168.1.20" passes through 192.168.1.2, a complete address
