@@ -95,14 +95,18 @@ void PortPageModel::showBlock(const PortBlock& block) {
   for (int i = 0; i < portCount(); ++i) UpdateUnicastControls(i);
 }
 
+std::uint32_t PortPageModel::portAddress(int port) const {
+  const PortControls& p = this->port(port);
+  const std::uint32_t net = layout_.kind == K::Universe ? net_.value : p.net;
+  return ((net & kMaxNet) << 8) | (p.universe.value & 0xFF);
+}
+
 std::vector<OutputUniverse> PortPageModel::outputs() const {
   constexpr int kOutput = 1;
   std::vector<OutputUniverse> result;
   for (int i = 0; i < portCount(); ++i) {
-    const PortControls& p = port(i);
-    if (layout_.kind != K::Universe && p.mode != kOutput) continue;
-    const std::uint32_t net = layout_.kind == K::Universe ? net_.value : p.net;
-    result.push_back({"DMX " + std::to_string(portNumber(i)), ((net & kMaxNet) << 8) | (p.universe.value & 0xFF)});
+    if (layout_.kind != K::Universe && port(i).mode != kOutput) continue;
+    result.push_back({"DMX " + std::to_string(portNumber(i)), portAddress(i)});
   }
   return result;
 }

@@ -111,8 +111,10 @@ class PortPageModel {
   // Shows the page's slots of a block read from the device.
   void showBlock(const PortBlock& block);
 
+  // The Art-Net Port-Address that port's Net and Sub-Uni make.
+  std::uint32_t portAddress(int port) const;
   // The ports set to "Output" (every port of the universe page), each with
-  // the Port-Address its Net and Sub-Uni make.
+  // its Port-Address.
   std::vector<OutputUniverse> outputs() const;
 
   // Validates, then writes the page's slots over a copy of lastRead and

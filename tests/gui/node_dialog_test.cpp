@@ -270,6 +270,8 @@ TEST_F(NodeDialogTest, TwoOutputsOnOneUniverseAreNamedBeforeApply) {
   auto* universe = control<QLineEdit>(d, 1, "port1.universe");
   retype(universe, "7");
   EXPECT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
+  EXPECT_EQ(universe->toolTip(), "Universe 8 (counted from 1, as the device list shows it) is Art-Net Port-Address 7 "
+                                 "(counted from 0): Net 0, Sub-Net 0, Universe 7, written 00-0-7.");
   retype(universe, "9");
   EXPECT_EQ(status(d), "");
   retype(universe, "7");
@@ -379,6 +381,9 @@ TEST_F(NodeDialogTest, UniversePageNetAbove127IsRefusedAndWrittenFieldsShowWhatW
   EXPECT_EQ(net->text(), "100");
   EXPECT_EQ(subUni->text(), "7");
   EXPECT_EQ(subUni->parentWidget()->property("title").toString(), "UNIVERSE = 25607 ( 64-0-7 )");
+  EXPECT_EQ(subUni->toolTip(), "Universe 25608 (counted from 1, as the device list shows it) is Art-Net Port-Address "
+                               "25607 (counted from 0): Net 100, Sub-Net 0, Universe 7, written 64-0-7.");
+  EXPECT_EQ(net->toolTip(), subUni->toolTip());
 }
 
 // On an automatic IP type the address fields show the current addresses:
