@@ -40,7 +40,7 @@ std::string writeOutcomeLine(std::string_view action, const OperationReport& rep
   return report.applied() ? "Nothing changed; apply sent again" : "Nothing changed";
 }
 
-std::string restoreOutcomeLine(const OperationReport& restore, const OperationReport& reread) {
+std::string RestoreOutcome::line() const {
   if (!restored(restore)) return failureLine("Default", restore);
   std::string line = "Default: factory settings restored";
   const std::string readFailures = reread.summary();

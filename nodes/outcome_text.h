@@ -21,10 +21,25 @@ std::string failureLine(std::string_view action, const OperationReport& report);
 // failed before went out; "Nothing changed" when nothing was sent.
 std::string writeOutcomeLine(std::string_view action, const OperationReport& report);
 
-// After Default and the read that follows it: "Default: factory settings
-// restored", with the read's failures after it; the restore's own failure
-// as failureLine says it.
-std::string restoreOutcomeLine(const OperationReport& restore, const OperationReport& reread);
+// Default: the restore, and the read that follows it once the device took
+// it, so that the dialog shows what the device now holds.
+struct RestoreOutcome {
+  OperationReport restore;
+  OperationReport reread;  // empty when the restore failed
+
+  // "Default: factory settings restored", with the read's failures after
+  // it; the restore's own failure as failureLine says it.
+  std::string line() const;
+  bool failed() const { return restore.failed() || reread.failed(); }
+};
+
+// Runs model.restoreDefaults() and, when it was taken, model.open().
+template <class Model>
+RestoreOutcome restoreAndRead(Model& model) {
+  RestoreOutcome outcome{model.restoreDefaults(), {}};
+  if (!outcome.restore.failed()) outcome.reread = model.open();
+  return outcome;
+}
 
 // "Restore the factory settings of Pavo-DMX8 Stage left (192.168.1.20)?
 // All its settings will be lost."

@@ -136,15 +136,11 @@ void CNodeOptionsDlg::confirm() {
 void CNodeOptionsDlg::restoreDefaults() {
   const SummaryInfo* device = model_.selectedDevice();
   if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
-  const OperationReport restore = withWaitCursor([this] { return model_.restoreDefaults(); });
-  outcome_.record(restore);
-  OperationReport reread;
-  if (!restore.failed()) {
-    reread = withWaitCursor([this] { return model_.open(); });
-    showInformation();
-    refreshPages();
-  }
-  showReport(restoreOutcomeLine(restore, reread), restore.failed() || reread.failed());
+  const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
+  outcome_.record(result.restore);
+  showInformation();
+  refreshPages();
+  showReport(result.line(), result.failed());
 }
 
 void CNodeOptionsDlg::showInformation() {

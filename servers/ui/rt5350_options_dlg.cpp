@@ -68,15 +68,10 @@ void CRT5350OptionsDlg::afterWrite(const char* action, const OperationReport& re
 void CRT5350OptionsDlg::restoreDefaults() {
   const SummaryInfo* device = model_.selectedDevice();
   if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
-  const OperationReport restore = withWaitCursor([this] { return model_.restoreDefaults(); });
-  outcome_.record(restore);
-  OperationReport reread;
-  if (!restore.failed()) {
-    reread = withWaitCursor([this] { return model_.open(); });
-    showRead();
-  }
-  showStatus(status_, QString::fromStdString(restoreOutcomeLine(restore, reread)),
-             restore.failed() || reread.failed());
+  const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
+  outcome_.record(result.restore);
+  showRead();
+  showStatus(status_, QString::fromStdString(result.line()), result.failed());
 }
 
 }  // namespace tavrik

@@ -60,11 +60,11 @@ TEST(OutcomeText, ReadingAndDefaultNameOnlyWhatWentWrongBesidesTheRestore) {
             "Reading: network: unexpected reply");
 
   const OperationReport restored = reportOf({{B::RestoreDefaults, O::Ok}});
-  EXPECT_EQ(restoreOutcomeLine(restored, reportOf({{B::Info, O::Ok}, {B::Network, O::Ok}})),
+  EXPECT_EQ((RestoreOutcome{restored, reportOf({{B::Info, O::Ok}, {B::Network, O::Ok}})}.line()),
             "Default: factory settings restored");
-  EXPECT_EQ(restoreOutcomeLine(restored, reportOf({{B::Info, O::Ok}, {B::Network, O::NoAnswer}})),
+  EXPECT_EQ((RestoreOutcome{restored, reportOf({{B::Info, O::Ok}, {B::Network, O::NoAnswer}})}.line()),
             "Default: factory settings restored; reading: network: no answer");
-  EXPECT_EQ(restoreOutcomeLine(reportOf({{B::RestoreDefaults, O::NoAnswer}}), {}),
+  EXPECT_EQ((RestoreOutcome{reportOf({{B::RestoreDefaults, O::NoAnswer}}), {}}.line()),
             "Default: restore defaults: no answer");
 }
 
