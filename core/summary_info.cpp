@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/bytes.h"
+#include "core/universe_text.h"
 
 namespace tavrik {
 
@@ -36,12 +37,11 @@ std::string SummaryInfo::ipText() const { return ipv4Text(bytes, record::kIp); }
 std::string SummaryInfo::name() const { return getText(bytes, record::kName, record::kNameSize); }
 
 std::string SummaryInfo::universeText() const {
-  const int net = bytes[record::kNet];
-  const int subUni = bytes[record::kSubUni];
-  char text[32];
-  std::snprintf(text, sizeof text, " %d ( %02X-%X-%X )", net * 256 + subUni + 1, net, subUni >> 4,
-                subUni & 0x0F);
-  return text;
+  return " " + universeNumberText(portAddress());
+}
+
+std::uint32_t SummaryInfo::portAddress() const {
+  return static_cast<std::uint32_t>(bytes[record::kNet]) * 256 + bytes[record::kSubUni];
 }
 
 std::string SummaryInfo::uniCountText() const { return std::to_string(bytes[record::kUniCount]); }

@@ -42,6 +42,7 @@ struct SummaryInfo {
   std::string ipText() const;            // "192.168.0.50"
   std::string name() const;              // up to the first NUL, at most 32 bytes
   std::string universeText() const;      // " 292 ( 01-2-3 )"
+  std::uint32_t portAddress() const;     // Net * 256 + Sub-Uni: 291 for the universe above
   std::string uniCountText() const;      // "%d" of byte 51
   std::string description() const;
   std::string keyHex() const;            // 24 lower-case hex digits

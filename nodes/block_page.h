@@ -4,7 +4,10 @@
 // at Apply, whatever the block's layout (port records, Kling-Net sizes,
 // strip layout, LED bar settings).
 #include "nodes/port_block.h"
+#include <vector>
+
 #include "nodes/port_page.h"
+#include "nodes/shared_universe.h"
 
 namespace tavrik {
 
@@ -18,6 +21,10 @@ class BlockPage {
   // Validates, then builds the candidate over a copy of lastRead, sealed
   // with its check word; issue names the first field that failed.
   virtual PortCandidate buildCandidate(const PortBlock& lastRead) = 0;
+
+  // The page's ports set to output, with the universe each carries as the
+  // page now holds it; none for a page without DMX outputs.
+  virtual std::vector<OutputUniverse> outputs() const { return {}; }
 };
 
 }  // namespace tavrik

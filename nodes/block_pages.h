@@ -17,6 +17,7 @@ class ArtNetPortPage : public BlockPage {
   const PortPageModel& model() const { return model_; }
   void showBlock(const PortBlock& block) override { model_.showBlock(block); }
   PortCandidate buildCandidate(const PortBlock& lastRead) override { return model_.buildCandidate(lastRead); }
+  std::vector<OutputUniverse> outputs() const override { return model_.outputs(); }
 
  private:
   PortPageModel model_;

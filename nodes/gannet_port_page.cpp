@@ -127,6 +127,18 @@ void GannetPortPageModel::showBlock(const PortBlock& block) {
   }
 }
 
+std::uint32_t GannetPortPageModel::portAddress(int port) const { return portAddressOf(this->port(port).universe.value); }
+
+std::vector<OutputUniverse> GannetPortPageModel::outputs() const {
+  std::vector<OutputUniverse> result;
+  for (int i = 0; i < portCount(); ++i) {
+    const GannetPortControls& p = port(i);
+    if (p.direction == kOutput && p.universe.value >= kMinUniverse)
+      result.push_back({"DMX " + std::to_string(i + 1), portAddress(i)});
+  }
+  return result;
+}
+
 PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
   PortCandidate candidate{lastRead, validate()};
   for (int i = 0; i < portCount(); ++i) {

@@ -90,6 +90,10 @@ class GannetPortPageModel : public BlockPage {
 
   void showBlock(const PortBlock& block) override;
   PortCandidate buildCandidate(const PortBlock& lastRead) override;
+  // Universe u goes out as Art-Net Port-Address u - 1.
+  std::uint32_t portAddress(int port) const;
+  // The "Output" ports with their Port-Addresses.
+  std::vector<OutputUniverse> outputs() const override;
 
   // Takes every numeric field in page order, stopping at the first failure
   // (the four-port page checks only its frame rates against a range).

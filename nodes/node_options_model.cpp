@@ -49,6 +49,8 @@ OperationReport NodeOptionsModel::open() {
 }
 
 bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
+  networkRead_ = false;
+  for (auto& binding : ports_) binding.read = false;
   DeviceInfoBlock info{};
   auto result = ReadDeviceInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
@@ -164,6 +166,16 @@ OperationReport NodeOptionsModel::restoreDefaults() {
   return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
     report.add(BlockId::RestoreDefaults, outcomeOf(SendRestoreDefaults(transport_, key)));
   });
+}
+
+std::string NodeOptionsModel::sharedUniverseWarning() const {
+  std::vector<OutputUniverse> outputs;
+  for (const PortBinding& binding : ports_) {
+    if (!binding.read) continue;  // a page never read holds no device's settings
+    const auto page = binding.page->outputs();
+    outputs.insert(outputs.end(), page.begin(), page.end());
+  }
+  return tavrik::sharedUniverseWarning(outputs);
 }
 
 void NodeOptionsModel::selectTab(int index) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ class NodeOptionsModel {
   // The read chain: information, network, then each port block in page
   // order, stopping at the first failure (its outcome ends the report).
   // After a complete chain a single-node family hides "NodeB MAC：".
+  // Run again (after Default), a block the chain does not reach counts as
+  // never read, so no copy from before is written back over the device.
   OperationReport open();
 
   // Builds every block first (network, then the port blocks in page order).
@@ -64,8 +67,16 @@ class NodeOptionsModel {
   // was written and OP_APPLY, if sent, was taken.
   ConfirmResult confirm();
 
-  // "Default": one OP_RESTORE_DEFAULTS; pages and last-read copies stay.
+  // "Default": one OP_RESTORE_DEFAULTS; pages and last-read copies stay
+  // until open() reads the device again.
   OperationReport restoreDefaults();
+
+  // The table's selected entry, the device every exchange addresses, or nullptr.
+  const SummaryInfo* selectedDevice() const { return table_.selected(); }
+
+  // Outputs of this device that carry one universe, as the pages of the
+  // blocks read now hold them: the warning to show before Apply, or "".
+  std::string sharedUniverseWarning() const;
 
   // Tab change: the page at the tab's index becomes the visible one
   // (0 basic page, 1.. port pages); other indices are ignored.

@@ -65,6 +65,22 @@ bool OperationReport::refused() const {
                      [](const BlockOutcome& o) { return o.outcome == Outcome::Invalid; });
 }
 
+std::vector<BlockId> OperationReport::written() const {
+  std::vector<BlockId> blocks;
+  for (const auto& o : outcomes) {
+    const bool settings = o.block != BlockId::Device && o.block != BlockId::Info && o.block != BlockId::Apply &&
+                          o.block != BlockId::RestoreDefaults;
+    if (settings && o.outcome == Outcome::Ok) blocks.push_back(o.block);
+  }
+  return blocks;
+}
+
+bool OperationReport::applied() const {
+  return std::any_of(outcomes.begin(), outcomes.end(), [](const BlockOutcome& o) {
+    return o.block == BlockId::Apply && o.outcome == Outcome::Ok;
+  });
+}
+
 std::string OperationReport::summary() const {
   std::string text;
   for (const auto& o : outcomes) {

@@ -53,6 +53,11 @@ struct OperationReport {
   bool writeFailed() const;
   // A page failed validation, so nothing was sent.
   bool refused() const;
+  // Of an Apply, Confirm or Default: the settings blocks the device took, in
+  // the order they were written (OP_APPLY and OP_RESTORE_DEFAULTS are no blocks).
+  std::vector<BlockId> written() const;
+  // An OP_APPLY was sent and taken.
+  bool applied() const;
   // "network: refused; ports1: invalid (DMX 1 Frame Rate: 250 is not between
   // 0 and 40)", or "" when all went well.
   std::string summary() const;

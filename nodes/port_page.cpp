@@ -87,11 +87,28 @@ void PortPageModel::showBlock(const PortBlock& block) {
     std::copy_n(record.begin() + portrec::kUnicastIp, p.unicastIp.size(), p.unicastIp.begin());
     p.universe.value = record[portrec::kSubUni];
     p.frameRate.value = record[portrec::kFrameRate];
+    p.net = record[portrec::kNet];
     if (layout_.kind == K::Universe) net_.value = record[portrec::kNet];
   }
   UpdatePortTitles();
   showNumbers();
   for (int i = 0; i < portCount(); ++i) UpdateUnicastControls(i);
+}
+
+std::uint32_t PortPageModel::portAddress(int port) const {
+  const PortControls& p = this->port(port);
+  const std::uint32_t net = layout_.kind == K::Universe ? net_.value : p.net;
+  return ((net & kMaxNet) << 8) | (p.universe.value & 0xFF);
+}
+
+std::vector<OutputUniverse> PortPageModel::outputs() const {
+  constexpr int kOutput = 1;
+  std::vector<OutputUniverse> result;
+  for (int i = 0; i < portCount(); ++i) {
+    if (layout_.kind != K::Universe && port(i).mode != kOutput) continue;
+    result.push_back({"DMX " + std::to_string(portNumber(i)), portAddress(i)});
+  }
+  return result;
 }
 
 PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {

@@ -19,6 +19,7 @@
 #include "nodes/choice_list.h"
 #include "nodes/number_field.h"
 #include "nodes/port_block.h"
+#include "nodes/shared_universe.h"
 
 namespace tavrik {
 
@@ -56,6 +57,7 @@ struct PortControls {
   int mode = 1;   // "Output"
   int merge = -1;
   NumberField universe;  // "Universe (0-255):", or "Sub-Uni (0-255):"
+  std::uint32_t net = 0;  // the record's Net as read; only the universe page edits it (net())
   NumberField frameRate;
   bool unicast = false;
   Ipv4 unicastIp{};
@@ -108,6 +110,12 @@ class PortPageModel {
 
   // Shows the page's slots of a block read from the device.
   void showBlock(const PortBlock& block);
+
+  // The Art-Net Port-Address that port's Net and Sub-Uni make.
+  std::uint32_t portAddress(int port) const;
+  // The ports set to "Output" (every port of the universe page), each with
+  // its Port-Address.
+  std::vector<OutputUniverse> outputs() const;
 
   // Validates, then writes the page's slots over a copy of lastRead and
   // seals it; a list without a selection keeps the byte as read. On a

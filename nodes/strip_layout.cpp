@@ -1,7 +1,8 @@
 #include "nodes/strip_layout.h"
 
 #include <array>
-#include <cstdio>
+
+#include "core/universe_text.h"
 
 namespace tavrik {
 
@@ -59,12 +60,11 @@ std::optional<FieldIssue> StripLayoutModel::takeValues() {
 }
 
 void StripLayoutModel::UpdateStripLine() {
-  const unsigned net = low8(net_.value);
-  const unsigned subUni = low8(subUni_.value);
-  char text[64];
-  std::snprintf(text, sizeof text, "STRIP UNIVERSE = %u ( %02X-%X-%X )", subUni + net * 256 + 1, net,
-                subUni >> 4, subUni & 0x0F);
-  title_ = text;
+  title_ = "STRIP UNIVERSE = " + universeNumberText(portAddress());
+}
+
+std::uint32_t StripLayoutModel::portAddress() const {
+  return static_cast<std::uint32_t>(low8(net_.value)) * 256 + low8(subUni_.value);
 }
 
 void StripLayoutModel::showLists(const PortBlock& block) {

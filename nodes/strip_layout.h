@@ -56,6 +56,8 @@ class StripLayoutModel {
 
   // "STRIP UNIVERSE = %d ( %02X-%X-%X )" from Net and Sub-Uni as 8-bit values.
   void UpdateStripLine();
+  // Net * 256 + Sub-Uni, each as an 8-bit value: the universe of that line.
+  std::uint32_t portAddress() const;
 
  private:
   std::optional<FieldIssue> takeValues();

@@ -22,6 +22,7 @@ WifiModuleModel::WifiModuleModel(Transport& transport, const DeviceTable& table)
 
 OperationReport WifiModuleModel::open() {
   OperationReport report;
+  network_.reset();
   const auto key = selectedDeviceKey(table_, report);
   if (!key) return report;
   DeviceInfoBlock info{};

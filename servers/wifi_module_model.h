@@ -36,6 +36,7 @@ class WifiModuleModel {
   WifiModuleModel(Transport& transport, const DeviceTable& table);
 
   // Reads the information, then (only if that succeeded) the network block.
+  // Run again (after Default), a block not read again counts as never read.
   OperationReport open();
 
   // Builds the block (name, address and mask from the page, the bytes no
@@ -44,8 +45,12 @@ class WifiModuleModel {
   OperationReport ApplyChanges();
   ConfirmResult confirm();
 
-  // "Default": one OP_RESTORE_DEFAULTS; nothing is re-read.
+  // "Default": one OP_RESTORE_DEFAULTS; the copy stays until open() reads
+  // the device again.
   OperationReport restoreDefaults();
+
+  // The table's selected entry, the device every exchange addresses, or nullptr.
+  const SummaryInfo* selectedDevice() const { return table_.selected(); }
 
   const DeviceInfo& info() const { return info_; }
   WifiModulePage& page() { return page_; }

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "core/catalogue.h"
+#include "core/device_label.h"
 #include "shell/device_filter_proxy.h"
 #include "shell/device_refresh.h"
 #include "shell/device_table_model.h"
@@ -152,8 +153,9 @@ void CConfigurationListCtrl::openSelectedDevice() {
     messages_(this, fromDeviceText(noDialogText(*entry)));
     return;
   }
-  (*opener)(window(), table_, transport_);
+  const std::string outcome = (*opener)(window(), table_, transport_);
   refreshAfterDialog(row);
+  emit report(QString::fromStdString(outcome));
 }
 
 void CConfigurationListCtrl::querySelectedDevice() {
@@ -166,7 +168,7 @@ void CConfigurationListCtrl::querySelectedDevice() {
   }
   refreshRow(row);
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
-  const QString device = fromDeviceText(modelName(info.typeCode()) + " " + info.name() + " (" + info.ipText() + ")");
+  const QString device = fromDeviceText(deviceLabel(info));
   emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
                        : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
 }

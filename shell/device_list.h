@@ -79,7 +79,7 @@ class CConfigurationListCtrl : public QTreeView {
  signals:
   // Emitted whenever the list gains or loses its selected row.
   void selectionPresenceChanged(bool hasSelection);
-  // An outcome for the information pane.
+  // A line for the information pane: what a closed dialog wrote, or a query's answer.
   void report(const QString& text);
 
  protected:

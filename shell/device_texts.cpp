@@ -4,19 +4,9 @@
 
 #include "core/catalogue.h"
 #include "core/device_conflicts.h"
+#include "core/universe_text.h"
 
 namespace tavrik {
-
-namespace {
-
-// "01-2-3" for universe u counted from 0.
-std::string netSubUniverse(std::uint32_t u) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02X-%X-%X", (u >> 8) & 0xFFu, (u >> 4) & 0x0Fu, u & 0x0Fu);
-  return text;
-}
-
-}  // namespace
 
 std::string deviceCellText(const SummaryInfo& info, int rowNumber, int column) {
   switch (column) {
@@ -41,13 +31,10 @@ std::array<std::string, kDeviceColumnCount> deviceRowTexts(const SummaryInfo& in
 std::string universeExplanation(const SummaryInfo& info) {
   const std::uint32_t first = firstUniverse(info);
   const std::uint32_t count = universeCount(info);
-  std::string text = "Universe " + std::to_string(first + 1) + " counted from 1 = " + netSubUniverse(first) +
-                     " as Net-Sub-Universe";
-  if (count > 1) {
-    const std::uint32_t last = first + count - 1;
-    text += "\nits " + std::to_string(count) + " outputs: " + std::to_string(first + 1) + " to " +
-            std::to_string(last + 1) + " = " + netSubUniverse(first) + " to " + netSubUniverse(last);
-  }
+  std::string text = universeTooltip(first);
+  if (count > 1)
+    text += "\nIts " + std::to_string(count) + " outputs: " + universeNumberText(first) + " to " +
+            universeNumberText(first + count - 1) + ".";
   return text;
 }
 

@@ -4,6 +4,7 @@
 // family dialogs can register themselves without linking the shell.
 #include <functional>
 #include <map>
+#include <string>
 
 #include "core/catalogue.h"
 #include "core/device_table.h"
@@ -13,10 +14,11 @@ class QWidget;
 
 namespace tavrik {
 
-// Runs a family's dialog modally for the table's selected entry and returns
-// when it has closed.
+// Runs a family's dialog modally for the table's selected entry and returns,
+// when it has closed, the information pane's line saying what the dialog
+// wrote ("" when it opened nothing).
 using FamilyOpener =
-    std::function<void(QWidget* parent, const DeviceTable& table, Transport& transport)>;
+    std::function<std::string(QWidget* parent, const DeviceTable& table, Transport& transport)>;
 
 class FamilyRegistry {
  public:

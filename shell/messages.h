@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "widgets/question_sink.h"
+
 class QWidget;
 
 namespace tavrik {
@@ -14,13 +16,6 @@ using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
 
 // The real sink: a modal warning box captioned with the application title.
 void showMessageBox(QWidget* parent, const QString& text);
-
-// Asks text with Yes and No; true for Yes. Goes through a sink, as the
-// message boxes do.
-using QuestionSink = std::function<bool(QWidget* parent, const QString& text)>;
-
-// The real question: a modal box with Yes and No, No the default.
-bool askYesNo(QWidget* parent, const QString& text);
 
 // Texts the workbench shows, exactly as the devices' users know them.
 inline const QString kSocketLayerFailedText = QStringLiteral("Windows 通信端口初始化失败。");

@@ -16,6 +16,11 @@ QLabel* makeStatusLine(QWidget* parent) {
   return status;
 }
 
+void showStatus(QLabel* status, const QString& text, bool problem) {
+  status->setStyleSheet(problem ? QStringLiteral("color: #a00000;") : QString());
+  status->setText(text);
+}
+
 void layOutOptionsDialog(QDialog* dialog, QWidget* panel, QWidget* tabs, QLabel* status,
                          std::initializer_list<QPushButton*> buttons) {
   auto* top = new QHBoxLayout;

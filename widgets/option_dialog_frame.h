@@ -7,12 +7,17 @@
 class QDialog;
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace tavrik {
 
 // A red, word-wrapped status line named "status", empty until set.
 QLabel* makeStatusLine(QWidget* parent);
+
+// Sets a status line's text: red when it reports a problem, in the normal
+// text colour when it says what went well.
+void showStatus(QLabel* status, const QString& text, bool problem);
 
 // Lays out dialog: panel and tabs side by side, then status, then the
 // buttons right-aligned in the order given.

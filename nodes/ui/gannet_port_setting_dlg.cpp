@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/universe_text.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/page_controls.h"
 
@@ -136,6 +137,10 @@ void CGannetPortSettingDlg::refresh() {
     ui.portAddress[0]->setText(QString::fromStdString(values.net));
     ui.portAddress[1]->setText(QString::fromStdString(values.subNet));
     ui.portAddress[2]->setText(QString::fromStdString(values.universeDigit));
+    const QString universe = QString::fromStdString(universeTooltip(model_.portAddress(i)));
+    for (QWidget* shown : std::initializer_list<QWidget*>{ui.group, ui.universe, ui.portAddress[0], ui.portAddress[1],
+                                                           ui.portAddress[2]})
+      shown->setToolTip(universe);
   }
 }
 

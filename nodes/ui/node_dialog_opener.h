@@ -1,6 +1,8 @@
 #pragma once
 // Runs the option dialog of an Art-Net node family for the device table's
 // selected entry; it has the shape of a family opener of the workbench.
+#include <string>
+
 #include "core/device_table.h"
 #include "core/transport.h"
 
@@ -9,9 +11,10 @@ class QWidget;
 namespace tavrik {
 
 // Builds the model of the selected entry's node family, reads the device
-// under the wait cursor and runs the dialog modally; returns when it has
-// closed. Does nothing when no entry is selected or its type code is no
-// node family. table and transport are used only during the call.
-void openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
+// under the wait cursor and runs the dialog modally; returns, when it has
+// closed, the information pane's line of what it wrote. Does nothing (and
+// returns "") when no entry is selected or its type code is no node family.
+// table and transport are used only during the call.
+std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
 
 }  // namespace tavrik

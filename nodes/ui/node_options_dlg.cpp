@@ -14,24 +14,22 @@
 #include "widgets/page_controls.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/ip_address_edit.h"
+#include "widgets/option_dialog_frame.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik {
 
-CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QWidget* parent)
-    : QDialog(parent), model_(model), warn_(std::move(warn)) {
+CNodeOptionsDlg::CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn, QuestionSink ask, QWidget* parent)
+    : QDialog(parent), model_(model), warn_(std::move(warn)), ask_(std::move(ask)) {
   setWindowTitle(tr("Parameter settings"));
 
   tabs_ = new QTabWidget(this);
   addTabs();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
 
-  status_ = new QLabel(this);
-  status_->setObjectName("status");
-  status_->setWordWrap(true);
+  status_ = makeStatusLine(this);
   // Room for a refusal that names its field, so that it is never cut off.
   status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
-  status_->setStyleSheet(QStringLiteral("color: #a00000;"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(makeInformationPanel());
@@ -113,28 +111,36 @@ void CNodeOptionsDlg::openDevice() {
   const OperationReport report = withWaitCursor([this] { return model_.open(); });
   showInformation();
   refreshPages();
-  showReport(tr("Reading"), report);
+  showReport(failureLine("Reading", report), report.failed());
 }
 
 void CNodeOptionsDlg::apply() {
-  if (refuseIncompleteAddress(tr("Apply"))) return;
+  if (refuseIncompleteAddress(QStringLiteral("Apply"))) return;
   const OperationReport report = withWaitCursor([this] { return model_.ApplyChanges(); });
-  afterWrite(tr("Apply"), report);
+  afterWrite(QStringLiteral("Apply"), report);
 }
 
 void CNodeOptionsDlg::confirm() {
-  if (refuseIncompleteAddress(tr("Confirm"))) return;
+  if (refuseIncompleteAddress(QStringLiteral("Confirm"))) return;
   const ConfirmResult result = withWaitCursor([this] { return model_.confirm(); });
   if (result.close) {
+    outcome_.record(result.report);
     accept();
     return;
   }
-  afterWrite(tr("Confirm"), result.report);
+  afterWrite(QStringLiteral("Confirm"), result.report);
 }
 
+// The device's settings are gone once it is done, so the user says yes
+// first; the pages then show what the device holds instead of what it held.
 void CNodeOptionsDlg::restoreDefaults() {
-  const OperationReport report = withWaitCursor([this] { return model_.restoreDefaults(); });
-  showReport(tr("Default"), report);
+  const SummaryInfo* device = model_.selectedDevice();
+  if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
+  const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
+  outcome_.record(result.restore);
+  showInformation();
+  refreshPages();
+  showReport(result.line(), result.failed());
 }
 
 void CNodeOptionsDlg::showInformation() {
@@ -160,8 +166,7 @@ bool CNodeOptionsDlg::refuseIncompleteAddress(const QString& action) {
     CIpAddressEdit* field = findIncompleteAddress(tabs_->widget(tab));
     if (field == nullptr) continue;
     const QString warning = incompleteAddressWarning(*field);
-    reportText_ = action + ": " + warning;
-    status_->setText(reportText_);
+    showReport((action + ": " + warning).toStdString(), true);
     tabs_->setCurrentIndex(tab);
     field->setFocus();
     warn_(this, warning);
@@ -171,8 +176,9 @@ bool CNodeOptionsDlg::refuseIncompleteAddress(const QString& action) {
 }
 
 void CNodeOptionsDlg::afterWrite(const QString& action, const OperationReport& report) {
+  outcome_.record(report);
   refreshPages();
-  showReport(action, report);
+  showReport(writeOutcomeLine(action.toStdString(), report), report.failed());
   for (const BlockOutcome& outcome : report.outcomes) {
     if (outcome.outcome != Outcome::Invalid || !outcome.issue) continue;
     tabs_->setCurrentIndex(outcome.page);
@@ -181,16 +187,22 @@ void CNodeOptionsDlg::afterWrite(const QString& action, const OperationReport& r
   }
 }
 
-void CNodeOptionsDlg::showReport(const QString& action, const OperationReport& report) {
-  const std::string summary = report.summary();
-  reportText_ = summary.empty() ? QString() : action + ": " + QString::fromStdString(summary);
-  if (report.refused()) reportText_ += tr("; nothing written");
-  status_->setText(reportText_);
+void CNodeOptionsDlg::showReport(const std::string& line, bool problem) {
+  reportText_ = QString::fromStdString(line);
+  reportProblem_ = problem;
+  showStatus(status_, reportText_, problem);
 }
 
-// While a page validates cleanly, the last exchange's failures stay in view.
+// While a page validates cleanly, outputs that came to share a universe are
+// named; without them, what the last exchange left stays in view.
 void CNodeOptionsDlg::showWarning(const QString& warning) {
-  status_->setText(warning.isEmpty() ? reportText_ : warning);
+  const QString shared = QString::fromStdString(model_.sharedUniverseWarning());
+  if (!warning.isEmpty())
+    showStatus(status_, warning, true);
+  else if (!shared.isEmpty())
+    showStatus(status_, shared, true);
+  else
+    showStatus(status_, reportText_, reportProblem_);
 }
 
 }  // namespace tavrik

@@ -2,15 +2,19 @@
 // The option dialog of every Art-Net node family ("Parameter settings"):
 // the "Basic Information" panel, one tab per page of the family, and the
 // Default, Confirm, Apply and Cancel buttons, bound to a NodeOptionsModel.
-// Exchange failures and validation problems show in a status line above the
-// buttons; at Apply and Confirm a field that fails validation, or holds a
-// half-typed address, also goes to the warning sink, and nothing is sent.
+// A status line above the buttons says what Apply and Confirm wrote, and
+// shows exchange failures and validation problems; at Apply and Confirm a
+// field that fails validation, or holds a half-typed address, also goes to
+// the warning sink, and nothing is sent. Default asks first, then reads the
+// device again so that the pages show what it now holds.
 #include <functional>
 #include <vector>
 
 #include <QDialog>
 
 #include "nodes/node_options_model.h"
+#include "nodes/outcome_text.h"
+#include "widgets/question_sink.h"
 #include "widgets/validation_warning.h"
 
 class QFormLayout;
@@ -26,12 +30,16 @@ class CNodeOptionsDlg : public QDialog {
  public:
   // Builds the panel, the family's tabs (the basic page shown) and the
   // buttons; reads nothing yet. model must outlive the dialog.
+  // warn shows validation warnings, ask the question before Default.
   explicit CNodeOptionsDlg(NodeOptionsModel& model, WarningSink warn = showValidationWarning,
-                           QWidget* parent = nullptr);
+                           QuestionSink ask = askYesNo, QWidget* parent = nullptr);
 
   // Runs the model's read chain under the wait cursor and shows what was
   // read; a failed read is shown in the status line, the dialog stays usable.
   void openDevice();
+
+  // What the dialog changed on the device so far, for the information pane.
+  const DialogOutcome& outcome() const { return outcome_; }
 
  private:
   QWidget* makeInformationPanel();
@@ -45,13 +53,15 @@ class CNodeOptionsDlg : public QDialog {
   // A field holds a half-typed address: says which, shows it, and returns true.
   bool refuseIncompleteAddress(const QString& action);
   void afterWrite(const QString& action, const OperationReport& report);
-  void showReport(const QString& action, const OperationReport& report);
+  void showReport(const std::string& line, bool problem);
   void showWarning(const QString& warning);
   void addTabs();
   void sizeFrame();
 
   NodeOptionsModel& model_;
   WarningSink warn_;
+  QuestionSink ask_;
+  DialogOutcome outcome_;
   QFormLayout* infoForm_ = nullptr;
   QLineEdit* hardware_ = nullptr;
   QLineEdit* firmware_ = nullptr;
@@ -63,6 +73,7 @@ class CNodeOptionsDlg : public QDialog {
   std::vector<std::function<void()>> pageRefreshers_;  // one per tab
   QLabel* status_ = nullptr;
   QString reportText_;  // what the last exchange left to report, or ""
+  bool reportProblem_ = false;  // reportText_ names a failure
 };
 
 }  // namespace tavrik

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "core/universe_text.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/page_controls.h"
 
@@ -114,6 +115,9 @@ void CPortSettingDlg::refresh() {
     const QSignalBlocker b1(ui.mode), b2(ui.universe), b3(ui.merge), b4(ui.frameRate), b5(ui.unicast),
         b6(ui.address);
     ui.group->setTitle(QString::fromStdString(values.title));
+    const QString universe = QString::fromStdString(universeTooltip(model_.portAddress(i)));
+    ui.group->setToolTip(universe);
+    ui.universe->setToolTip(universe);
     ui.mode->setCurrentIndex(values.mode);
     showText(ui.universe, QString::fromStdString(values.universe.text));
     ui.merge->setCurrentIndex(values.merge);
@@ -126,6 +130,7 @@ void CPortSettingDlg::refresh() {
   if (net_ != nullptr) {
     const QSignalBlocker block(net_);
     showText(net_, QString::fromStdString(model_.net().text));
+    net_->setToolTip(ports_.front().universe->toolTip());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/universe_text.h"
 #include "nodes/ui/basic_setting_dlg.h"
 #include "widgets/page_controls.h"
 
@@ -56,6 +57,8 @@ void CLyraBasicSettingDlg::refresh() {
   basic_->refresh();
   const QSignalBlocker b1(net_), b2(subUni_), b3(ports_), b4(unisPerPort_);
   group_->setTitle(QString::fromStdString(strip_.title()));
+  const QString universe = QString::fromStdString(universeTooltip(strip_.portAddress()));
+  for (QWidget* shown : std::initializer_list<QWidget*>{group_, net_, subUni_}) shown->setToolTip(universe);
   showText(net_, QString::fromStdString(strip_.net().text));
   showText(subUni_, QString::fromStdString(strip_.subUni().text));
   const ChoiceList offered = strip_.numberOfPortsList();

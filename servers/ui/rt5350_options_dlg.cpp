@@ -5,14 +5,14 @@
 #include <QTabWidget>
 
 #include "servers/ui/gen_basic_setting_dlg.h"
-#include "servers/ui/report_line.h"
 #include "servers/ui/server_info_panel.h"
 #include "widgets/option_dialog_frame.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik {
 
-CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask, QWidget* parent)
+    : QDialog(parent), model_(model), ask_(std::move(ask)) {
   setWindowTitle(tr("Parameter settings"));
   info_ = new CServerInfoPanel(false, this);
   auto* tabs = new QTabWidget(this);
@@ -35,28 +35,43 @@ CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QWidget* parent) : 
 
 void CRT5350OptionsDlg::openDevice() {
   const OperationReport report = withWaitCursor([this] { return model_.open(); });
+  showRead();
+  showStatus(status_, QString::fromStdString(failureLine("Reading", report)), report.failed());
+}
+
+void CRT5350OptionsDlg::showRead() {
   info_->showInfo(model_.info());
   page_->refresh();
-  status_->setText(reportLine(tr("Reading"), report));
 }
 
 void CRT5350OptionsDlg::apply() {
-  const OperationReport report = withWaitCursor([this] { return model_.ApplyChanges(); });
-  status_->setText(reportLine(tr("Apply"), report));
+  afterWrite("Apply", withWaitCursor([this] { return model_.ApplyChanges(); }));
 }
 
 void CRT5350OptionsDlg::confirm() {
   const ConfirmResult result = withWaitCursor([this] { return model_.confirm(); });
   if (result.close) {
+    outcome_.record(result.report);
     accept();
     return;
   }
-  status_->setText(reportLine(tr("Confirm"), result.report));
+  afterWrite("Confirm", result.report);
 }
 
+void CRT5350OptionsDlg::afterWrite(const char* action, const OperationReport& report) {
+  outcome_.record(report);
+  showStatus(status_, QString::fromStdString(writeOutcomeLine(action, report)), report.failed());
+}
+
+// The module's settings are gone once it is done, so the user says yes
+// first; the page then shows what the module holds instead of what it held.
 void CRT5350OptionsDlg::restoreDefaults() {
-  const OperationReport report = withWaitCursor([this] { return model_.restoreDefaults(); });
-  status_->setText(reportLine(tr("Default"), report));
+  const SummaryInfo* device = model_.selectedDevice();
+  if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
+  const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
+  outcome_.record(result.restore);
+  showRead();
+  showStatus(status_, QString::fromStdString(result.line()), result.failed());
 }
 
 }  // namespace tavrik

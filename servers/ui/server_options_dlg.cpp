@@ -6,7 +6,6 @@
 
 #include "servers/ui/network_setting_dlg.h"
 #include "servers/ui/op_mode_setting_dlg.h"
-#include "servers/ui/report_line.h"
 #include "servers/ui/serial_setting_dlg.h"
 #include "servers/ui/server_info_panel.h"
 #include "servers/ui/wireless_setting_dlg.h"
@@ -50,23 +49,27 @@ void COptionsDlg::openDevice() {
   const OperationReport report = withWaitCursor([this] { return model_.open(); });
   info_->showInfo(model_.info());
   refreshPages();
-  status_->setText(reportLine(QStringLiteral("Reading"), report));
+  showStatus(status_, QString::fromStdString(failureLine("Reading", report)), report.failed());
 }
 
 void COptionsDlg::apply() {
-  const OperationReport report = withWaitCursor([this] { return model_.ApplyChanges(); });
-  refreshPages();
-  status_->setText(reportLine(QStringLiteral("Apply"), report));
+  afterWrite("Apply", withWaitCursor([this] { return model_.ApplyChanges(); }));
 }
 
 void COptionsDlg::confirm() {
   const ConfirmResult result = withWaitCursor([this] { return model_.confirm(); });
   if (result.close) {
+    outcome_.record(result.report);
     accept();
     return;
   }
+  afterWrite("Confirm", result.report);
+}
+
+void COptionsDlg::afterWrite(const char* action, const OperationReport& report) {
+  outcome_.record(report);
   refreshPages();
-  status_->setText(reportLine(QStringLiteral("Confirm"), result.report));
+  showStatus(status_, QString::fromStdString(writeOutcomeLine(action, report)), report.failed());
 }
 
 void COptionsDlg::refreshPages() {

@@ -2,10 +2,12 @@
 // The serial device server's option dialog ("参数设置"): the Basic
 // Information panel, the four pages "基本设置", "无线设置", "串口设置" and
 // "操作模式", and the buttons "确定", "应用", "取消", bound to a
-// ServerOptionsModel. Exchange failures show in a status line above the
-// buttons; a Confirm whose write failed keeps the dialog open.
+// ServerOptionsModel. A status line above the buttons says what Apply
+// wrote and shows exchange failures; a Confirm whose write failed keeps the
+// dialog open.
 #include <QDialog>
 
+#include "nodes/outcome_text.h"
 #include "servers/server_options_model.h"
 
 class QLabel;
@@ -30,11 +32,15 @@ class COptionsDlg : public QDialog {
   // failed read is named in the status line, the dialog stays usable.
   void openDevice();
 
+  // What the dialog changed on the device so far, for the information pane.
+  const DialogOutcome& outcome() const { return outcome_; }
+
  private:
   void addButtons();
   void apply();
   void confirm();
   void refreshPages();
+  void afterWrite(const char* action, const OperationReport& report);
 
   ServerOptionsModel& model_;
   CServerInfoPanel* info_ = nullptr;
@@ -44,6 +50,7 @@ class COptionsDlg : public QDialog {
   CSerialSettingDlg* serialPage_ = nullptr;
   COpModeSettingDlg* modePage_ = nullptr;
   QLabel* status_ = nullptr;
+  DialogOutcome outcome_;
 };
 
 }  // namespace tavrik

@@ -151,8 +151,9 @@ TEST_F(DeviceListTest, ConflictsAreMarkedWithAnIconAndATooltipNamingTheOtherDevi
   EXPECT_FALSE(tip(1, kIpColumn).contains(kNotReachableText));
 
   // Every universe cell explains both of its numbers.
-  EXPECT_EQ(tip(2, kUniverseColumn), "Universe 65 counted from 1 = 00-4-0 as Net-Sub-Universe");
-  EXPECT_TRUE(tip(0, kUniverseColumn).endsWith("its 4 outputs: 17 to 20 = 00-1-0 to 00-1-3"));
+  EXPECT_EQ(tip(2, kUniverseColumn), "Universe 65 (counted from 1, as the device list shows it) is Art-Net "
+                                     "Port-Address 64 (counted from 0): Net 0, Sub-Net 4, Universe 0, written 00-4-0.");
+  EXPECT_TRUE(tip(0, kUniverseColumn).endsWith("\nIts 4 outputs: 17 ( 00-1-0 ) to 20 ( 00-1-3 )."));
 
   // A row that changes its address loses its mark, and so does its twin.
   table.replace(2, device(3, {192, 168, 1, 7}, "twin", 0x40, 1));

@@ -133,6 +133,8 @@ TEST_F(DmxFamilyDialogTest, GannetPortEditReachesTheDeviceWithTheTitleAndRdmRule
   retype(universe, "17");
   EXPECT_EQ(universe->parentWidget()->parentWidget()->property("title").toString(),
             "DMX 1 UNIVERSE = sACN:17 Art-Net:00-1-0");
+  EXPECT_EQ(universe->toolTip(), "Universe 17 (counted from 1, as the device list shows it) is Art-Net Port-Address "
+                                 "16 (counted from 0): Net 0, Sub-Net 1, Universe 0, written 00-1-0.");
   apply();
   const auto ports = *simulator->block(device, OP_READ_PORTS1);
   EXPECT_EQ(ports[1], 0x00);

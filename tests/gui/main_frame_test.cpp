@@ -209,7 +209,10 @@ void fillList(DeviceTable& table, CConfigurationListCtrl& list, std::size_t n) {
 TEST_F(MainFrameTest, AboveThreeHundredRowsNoDialogOpens) {
   SilentTransport silent;
   int opened = 0;
-  families.add(familyFor(0), [&](QWidget*, const DeviceTable&, Transport&) { ++opened; });
+  families.add(familyFor(0), [&](QWidget*, const DeviceTable&, Transport&) {
+    ++opened;
+    return std::string();
+  });
   for (std::size_t rows : {300u, 301u}) {
     SCOPED_TRACE(rows);
     opened = 0;
@@ -243,9 +246,11 @@ TEST_F(MainFrameTest, AfterTheDialogClosesTheRowShowsTheDevicesNewAddress) {
     std::memcpy(block.data() + sim::any_net::kIp, newIp, 4);
     std::array<std::uint8_t, 256> reply{};
     through.SendRequest(buildWriteRequest(OP_WRITE_NETWORK, t.selected()->key(), block), reply, 3000);
+    return std::string("beta (192.168.1.2): written network.\n");
   });
   selectRow(0);
   frame->configSelectedDevice();
+  EXPECT_EQ(paneText(), "--Information--\nbeta (192.168.1.2): written network.\n") << "what the dialog wrote";
 
   EXPECT_EQ(table.at(0).ipText(), "172.16.5.9");
   EXPECT_EQ(cell(0, 3), "172.16.5.9");
@@ -263,7 +268,7 @@ TEST_F(MainFrameTest, ASilentDeviceKeepsItsRow) {
   info.bytes[record::kName] = 'x';
   table.append(info);
   list().rebuild();
-  families.add(familyFor(0), [](QWidget*, const DeviceTable&, Transport&) {});
+  families.add(familyFor(0), [](QWidget*, const DeviceTable&, Transport&) { return std::string(); });
   selectRow(0);
   frame->configSelectedDevice();
 
@@ -377,7 +382,10 @@ TEST_F(MainFrameTest, ClearAllDevicesEmptiesAfterAYesAndKeepsAfterANo) {
 
 TEST_F(MainFrameTest, KeysAndTheRowMenu) {
   int opened = 0;
-  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) { ++opened; });
+  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
+    ++opened;
+    return std::string();
+  });
   makeFrame().broadcastSearch();
   frame->show();
   QApplication::setActiveWindow(frame.get());
@@ -407,7 +415,10 @@ TEST_F(MainFrameTest, KeysAndTheRowMenu) {
 
 TEST_F(MainFrameTest, WhileTheComListShowsConfigAndWebConfigLeaveTheDeviceListAlone) {
   int opened = 0;
-  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) { ++opened; });
+  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
+    ++opened;
+    return std::string();
+  });
   makeFrame().broadcastSearch();
   selectRow(0);
   frame->action(command::kViewComMapping)->setChecked(true);

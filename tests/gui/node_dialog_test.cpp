@@ -110,7 +110,11 @@ class NodeDialogTest : public ::testing::Test {
     const NodeFamily* family = findNodeFamily(table.selected()->typeCode());
     model = std::make_unique<NodeOptionsModel>(*family, through ? *through : *transport, table);
     dialog = std::make_unique<CNodeOptionsDlg>(
-        *model, [this](QWidget*, const QString& text) { warnings << text; });
+        *model, [this](QWidget*, const QString& text) { warnings << text; },
+        [this](QWidget*, const QString& text) {
+          questions << text;
+          return answer;
+        });
     dialog->openDevice();
     dialog->show();
     simulator->clearRequests();
@@ -130,6 +134,8 @@ class NodeDialogTest : public ::testing::Test {
   std::unique_ptr<NodeOptionsModel> model;
   std::unique_ptr<CNodeOptionsDlg> dialog;
   QStringList warnings;
+  QStringList questions;
+  bool answer = false;  // to every question
 };
 
 TEST_F(NodeDialogTest, EveryFamilyShowsItsTabsAndTheTabSelectsThePage) {
@@ -204,7 +210,7 @@ TEST_F(NodeDialogTest, EditsAndApplyWriteTheBlocksTheDeviceThenHolds) {
   EXPECT_EQ(universe->parentWidget()->property("title").toString(), "DMX 1 UNIVERSE = 49 ( 3-1 )");
 
   button(d, "Apply")->click();
-  EXPECT_EQ(status(d), "");
+  EXPECT_EQ(status(d), "Written: network, ports1");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_WRITE_PORTS1, OP_APPLY}));
   const auto network = *simulator->block(0, OP_READ_NETWORK);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "Stage left");
@@ -243,7 +249,7 @@ TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   retype(control<QLineEdit>(d, 2, "port1.frameRate"), "41");
   retype(control<QLineEdit>(d, 1, "port1.universe"), "");
   EXPECT_EQ(status(d), "DMX 1 Universe: Please enter a positive integer.");
-  retype(control<QLineEdit>(d, 1, "port1.universe"), "7");
+  retype(control<QLineEdit>(d, 1, "port1.universe"), "9");
   EXPECT_EQ(status(d), "");
   EXPECT_TRUE(warnings.isEmpty());  // no box while typing
 
@@ -258,6 +264,26 @@ TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports1);
 }
 
+// A warning, not a refusal: Apply still writes what the user chose.
+TEST_F(NodeDialogTest, TwoOutputsOnOneUniverseAreNamedBeforeApply) {
+  CNodeOptionsDlg& d = open(0);
+  auto* universe = control<QLineEdit>(d, 1, "port1.universe");
+  retype(universe, "7");
+  EXPECT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
+  EXPECT_EQ(universe->toolTip(), "Universe 8 (counted from 1, as the device list shows it) is Art-Net Port-Address 7 "
+                                 "(counted from 0): Net 0, Sub-Net 0, Universe 7, written 00-0-7.");
+  retype(universe, "9");
+  EXPECT_EQ(status(d), "");
+  retype(universe, "7");
+  control<QComboBox>(d, 2, "port4.mode")->setCurrentIndex(0);  // DMX 8 an "Input"
+  EXPECT_EQ(status(d), "");
+  control<QComboBox>(d, 2, "port4.mode")->setCurrentIndex(1);
+  ASSERT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "Written: ports1");
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
+}
+
 // Backspacing "192.168.1.20" passes through 192.168.1.2, a complete address
 // the page takes; the field then shows "192.168.1.". Enter (Confirm) and
 // Apply refuse and name the field instead of writing the value passed
@@ -267,11 +293,12 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
     int tab;
     const char* field;
     QString name;
+    QString written;  // the status line once the address is complete
   };
   const Case cases[] = {
-      {0, "NodeA.localIp", "NodeA Local IP"},
-      {0, "NodeB.gateway", "NodeB Gateway"},
-      {1, "port1.unicastIp", "DMX 1 Unicast"},
+      {0, "NodeA.localIp", "NodeA Local IP", "Written: network"},
+      {0, "NodeB.gateway", "NodeB Gateway", "Written: network"},
+      {1, "port1.unicastIp", "DMX 1 Unicast", "Written: ports1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -305,7 +332,7 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
 
     QTest::keyClicks(field, "9");
     button(d, "Apply")->click();
-    EXPECT_EQ(status(d), "");
+    EXPECT_EQ(status(d), c.written);
     EXPECT_EQ(opcodesSeen().back(), OP_APPLY);
   }
   // What the last field showed is what the device holds.
@@ -318,7 +345,7 @@ TEST_F(NodeDialogTest, AnApplyRequestNotTakenIsShownAndKeepsConfirmOpen) {
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "Applied later");
   button(d, "Confirm")->click();
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(status(d), "Confirm: apply: refused");
+  EXPECT_EQ(status(d), "Confirm: apply: refused; written: network");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
   const auto network = *simulator->block(0, OP_READ_NETWORK);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "Applied later");
@@ -349,11 +376,14 @@ TEST_F(NodeDialogTest, UniversePageNetAbove127IsRefusedAndWrittenFieldsShowWhatW
   retype(net, "100");
   retype(subUni, " 07");
   button(d, "Apply")->click();
-  EXPECT_EQ(status(d), "");
+  EXPECT_EQ(status(d), "Written: ports1");
   EXPECT_EQ(bytesOf(*simulator->block(2, OP_READ_PORTS1), 1, 2), (Bytes{100, 7}));
   EXPECT_EQ(net->text(), "100");
   EXPECT_EQ(subUni->text(), "7");
   EXPECT_EQ(subUni->parentWidget()->property("title").toString(), "UNIVERSE = 25607 ( 64-0-7 )");
+  EXPECT_EQ(subUni->toolTip(), "Universe 25608 (counted from 1, as the device list shows it) is Art-Net Port-Address "
+                               "25607 (counted from 0): Net 100, Sub-Net 0, Universe 7, written 64-0-7.");
+  EXPECT_EQ(net->toolTip(), subUni->toolTip());
 }
 
 // On an automatic IP type the address fields show the current addresses:
@@ -432,17 +462,69 @@ TEST_F(NodeDialogTest, ASilentDeviceLeavesTheFailedReadInTheStatusLine) {
   EXPECT_EQ(status(d), "Reading: information: no answer");
 }
 
-TEST_F(NodeDialogTest, DefaultSendsOneRestoreAndCancelSendsNothing) {
+TEST_F(NodeDialogTest, AnApplyWithoutAnEditSaysNothingChangedAndSendsNothing) {
+  CNodeOptionsDlg& d = open(0);
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "Nothing changed");
+  EXPECT_TRUE(opcodesSeen().empty());
+  button(d, "Confirm")->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.outcome().paneText("Pavo-DMX8 node (192.168.1.20)"), "Pavo-DMX8 node (192.168.1.20): nothing written.\n");
+}
+
+// Default wipes the device: it asks first, and once done the pages show
+// what the device now holds, not the settings it has lost.
+TEST_F(NodeDialogTest, DefaultAsksRestoresAndShowsWhatTheDeviceNowHolds) {
   CNodeOptionsDlg& d = open(1);
+  auto* name = control<QLineEdit>(d, 0, "basic.device_name");
+  retype(name, "Renamed");
+  button(d, "Apply")->click();
+  ASSERT_EQ(status(d), "Written: network");
+  simulator->clearRequests();
+
+  answer = false;
   button(d, "Default")->click();
-  EXPECT_EQ(opcodesSeen(), std::vector<int>{OP_RESTORE_DEFAULTS});
+  EXPECT_EQ(questions, QStringList{"Restore the factory settings of Pavo-DMX2 node (2.0.0.7)? All its settings will be lost."});
+  EXPECT_TRUE(opcodesSeen().empty()) << "No sends nothing";
+  EXPECT_EQ(status(d), "Written: network");
+  EXPECT_EQ(name->text(), "Renamed");
+
+  answer = true;
+  button(d, "Default")->click();
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_RESTORE_DEFAULTS, OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}));
+  EXPECT_EQ(status(d), "Default: factory settings restored");
+  EXPECT_EQ(name->text(), "node") << "the name the device holds again";
   EXPECT_TRUE(d.isVisible());
+
+  // The copies are the device's again: an Apply without an edit writes nothing.
+  simulator->clearRequests();
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "Nothing changed");
+  EXPECT_TRUE(opcodesSeen().empty());
+  EXPECT_EQ(d.outcome().paneText("x"), "x: written network; factory settings restored.\n");
 
   simulator->clearRequests();
   button(d, "Cancel")->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_TRUE(simulator->requests().empty());
+}
+
+// After Default the device may fall silent while it restarts: a block the
+// new read did not reach is never written back from the copy of before.
+TEST_F(NodeDialogTest, ABlockNotReadAgainAfterDefaultIsNotWrittenBack) {
+  test::FakeNode node;
+  CNodeOptionsDlg& d = open(1, &node);
+  answer = true;
+  node.faults[OP_READ_NETWORK] = test::FakeNode::Fault::Silent;
+  button(d, "Default")->click();
+  EXPECT_EQ(status(d), "Default: factory settings restored; reading: network: no answer");
+  node.requests.clear();
+  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
+  button(d, "Apply")->click();
+  EXPECT_EQ(status(d), "Apply: network: not read; ports1: not read");
+  EXPECT_TRUE(node.requests.empty());
 }
 
 TEST_F(NodeDialogTest, TheRegisteredOpenerReadsTheDeviceAndRunsTheDialogModally) {

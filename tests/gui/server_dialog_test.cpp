@@ -83,7 +83,10 @@ class ServerDialogTest : public ::testing::Test {
   CRT5350OptionsDlg& openWifi() {
     table.setSelectedIndex(2);
     wifiModel = std::make_unique<WifiModuleModel>(*transport, table);
-    wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel);
+    wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel, [this](QWidget*, const QString& text) {
+      questions << text;
+      return answer;
+    });
     wifiDialog->openDevice();
     wifiDialog->show();
     simulator->clearRequests();
@@ -98,6 +101,8 @@ class ServerDialogTest : public ::testing::Test {
   std::unique_ptr<COptionsDlg> serverDialog;
   std::unique_ptr<WifiModuleModel> wifiModel;
   std::unique_ptr<CRT5350OptionsDlg> wifiDialog;
+  QStringList questions;
+  bool answer = false;  // to every question
 };
 
 TEST_F(ServerDialogTest, EveryUnclaimedTypeAndTheWifiModuleHaveTheirDialogRegistered) {
@@ -128,12 +133,15 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
 
 TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   COptionsDlg& d = openServer(1);  // the unknown type code
+  button(d, "应用")->click();
+  EXPECT_EQ(status(d), "Nothing changed");
+  EXPECT_TRUE(simulator->requests().empty());
   d.findChild<QComboBox*>("serial.parity")->setCurrentIndex(2);  // "EVEN"
   auto* mode = d.findChild<QComboBox*>("mode.operation_mode");
   mode->setCurrentIndex(3);  // "UDP 模式"
   EXPECT_EQ(mode->parentWidget()->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
   button(d, "应用")->click();
-  EXPECT_EQ(status(d), "");
+  EXPECT_EQ(status(d), "Written: serial port, operation mode");
   std::vector<int> ops;
   for (const auto& r : simulator->requests()) ops.push_back(r.opcode);
   EXPECT_EQ(ops, (std::vector<int>{9, 10}));
@@ -177,8 +185,18 @@ TEST_F(ServerDialogTest, TheWifiModuleWritesItsMaskAndRestoresDefaults) {
   CRT5350OptionsDlg& again = openWifi();
   EXPECT_EQ(again.findChild<QLineEdit*>("basic.subnet_mask")->text(), "255.255.0.0");
   button(again, "Default")->click();
-  EXPECT_EQ(status(again), "");
+  EXPECT_EQ(questions.size(), 1);
+  EXPECT_TRUE(simulator->requests().empty()) << "No sends nothing";
+  answer = true;
+  button(again, "Default")->click();
+  ASSERT_EQ(questions.size(), 2);
+  EXPECT_TRUE(questions[1].startsWith("Restore the factory settings of ")) << questions[1].toStdString();
+  EXPECT_EQ(status(again), "Default: factory settings restored");
   EXPECT_EQ((*simulator->block(2, OP_READ_NETWORK))[42], 255);
+  ASSERT_EQ(simulator->requests().size(), 3u) << "the restore, then the module read again";
+  EXPECT_EQ(simulator->requests()[0].opcode, OP_RESTORE_DEFAULTS);
+  EXPECT_EQ(again.findChild<QLineEdit*>("basic.subnet_mask")->text(), "255.255.255.0");
+  EXPECT_EQ(again.outcome().paneText("m"), "m: factory settings restored.\n");
 }
 
 }  // namespace
