@@ -142,8 +142,10 @@ TEST(SiteJson, FilesAreWrittenWholeAndReadWithTheirPath) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "site.json").string();
   ASSERT_EQ(writeSiteFile(path, toJson(sample()), true), "");
+#ifndef _WIN32  // Windows keeps no owner/group/others bits: the file takes its folder's access rights
   const auto perms = std::filesystem::status(path).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
+#endif
   EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_TRUE(readSiteFile(path).ok);
   EXPECT_EQ(readSiteFile((dir / "none.json").string()).error, (dir / "none.json").string() + ": cannot be opened");
