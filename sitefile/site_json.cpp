@@ -187,7 +187,9 @@ ParsedSite failed(std::string error) {
 
 ParsedSite parseDocument(const ordered_json& j) {
   if (!j.is_object()) return failed("not a site file (a JSON object)");
-  if (j.value("format", std::string()) != kFormat) return failed("format: not \"tavrik-site\"");
+  const auto format = j.find("format");
+  if (format == j.end() || !format->is_string() || format->get<std::string>() != kFormat)
+    return failed("format: not \"tavrik-site\"");
   const auto version = j.find("version");
   if (version == j.end() || !version->is_number_integer()) return failed("version: missing or not a whole number");
   if (version->get<long long>() != kFormatVersion)

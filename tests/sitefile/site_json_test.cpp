@@ -77,6 +77,7 @@ struct Broken {
 
 const Broken kBroken[] = {
     {"format", [](json& j) { j["format"] = "fleet"; }, "format: not \"tavrik-site\""},
+    {"format a number", [](json& j) { j["format"] = 22222222222222222222.0; }, "format: not \"tavrik-site\""},
     {"newer version", [](json& j) { j["version"] = 2; }, "version: 2 is not the version this program reads (1)"},
     {"version text", [](json& j) { j["version"] = "1"; }, "version: missing or not a whole number"},
     {"no devices", [](json& j) { j.erase("devices"); }, "devices: missing or not a list"},
