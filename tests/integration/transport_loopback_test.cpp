@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "core/clock.h"
 #include "core/request.h"
@@ -43,6 +44,15 @@ class TransportLoopback : public ::testing::Test {
     return from;
   }
 
+  // The exchange ends at the first answer, while the other requests may
+  // still be on their way to the simulator's thread: wait until count are logged.
+  std::multiset<std::string> sendersOnceLogged(std::size_t count) const {
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
+    while (sim_->requests().size() < count && SteadyClock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return senders();
+  }
+
   const std::vector<std::string> kThree = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
   LinkSettings link_;
   std::unique_ptr<sim::Simulator> sim_;
@@ -61,7 +71,7 @@ TEST_F(TransportLoopback, FirstAnswerOnAnyInterfaceEndsTheExchangeAtOnce) {
   EXPECT_EQ(SummaryInfo::fromBytes(std::span(reply).subspan(8)).macText(), sim_->record(3).macText());
   if (test::underWine()) GTEST_SKIP() << test::kWineBindsToTheWildcard;
   // One send from each address; the device answered each of them.
-  EXPECT_EQ(senders(), (std::multiset<std::string>{"127.0.0.1", "127.0.0.2", "127.0.0.3"}));
+  EXPECT_EQ(sendersOnceLogged(3), (std::multiset<std::string>{"127.0.0.1", "127.0.0.2", "127.0.0.3"}));
 }
 
 TEST_F(TransportLoopback, DeviceAnsweringTwiceStillGivesOneReply) {
