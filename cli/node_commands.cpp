@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 #include "core/catalogue.h"
 #include "core/device_table.h"
 #include "nodes/node_family.h"

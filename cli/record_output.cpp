@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 #include "core/catalogue.h"
 
 namespace tavrik::cli {

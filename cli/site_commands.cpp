@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 #include "core/catalogue.h"
 #include "sitefile/site_compare.h"
 #include "sitefile/site_export.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 #include "core/opcodes.h"
 #include "nodes/node_family.h"
 #include "nodes/node_options_model.h"
@@ -44,7 +44,7 @@ void exerciseNode(ScriptedNode& node) {
   NodeOptionsModel model(*findNodeFamily(table.at(0).typeCode()), node, table);
   if (model.open().failed()) return;
   std::string shown;
-  for (const NamedValue& v : listPageValues(model)) shown += cli::quotedDeviceText(v.value) + cli::jsonDeviceText(v.value);
+  for (const NamedValue& v : listPageValues(model)) shown += quotedDeviceText(v.value) + jsonDeviceText(v.value);
   model.ApplyChanges();
 }
 

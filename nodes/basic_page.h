@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/ipv4.h"
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "nodes/network_block.h"
 
 namespace tavrik {

@@ -5,7 +5,7 @@
 
 #include "nodes/block_page.h"
 #include "nodes/brisa_dmx_block.h"
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 
 namespace tavrik {
 

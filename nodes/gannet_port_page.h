@@ -14,8 +14,8 @@
 
 #include "core/ipv4.h"
 #include "nodes/block_page.h"
-#include "nodes/choice_list.h"
-#include "nodes/number_field.h"
+#include "settings/choice_list.h"
+#include "settings/number_field.h"
 
 namespace tavrik {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "nodes/block_page.h"
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "nodes/kling_net_block.h"
 
 namespace tavrik {

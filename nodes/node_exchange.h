@@ -8,27 +8,16 @@
 
 #include "core/request.h"
 #include "core/transport.h"
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
+#include "settings/exchange_result.h"
+#include "settings/shared_exchange.h"
 #include "nodes/network_block.h"
 #include "nodes/port_block.h"
 
 namespace tavrik {
 
-// How an exchange ended: the reply; nothing at all; the right reply with a
-// nonzero status; or only datagrams of another length or code.
-enum class ExchangeResult { Ok, NoAnswer, Refused, Unexpected };
-
-// "ok", "no answer", "refused", "unexpected reply".
-const char* exchangeResultText(ExchangeResult result);
-
-// One exchange of request as the given protocol family speaks op, with its
-// reply classified. On Ok reply holds the whole reply; otherwise it is empty.
-ExchangeResult runExchange(Transport& transport, std::span<const std::uint8_t> request, Opcode op,
-                           ProtocolFamily family, std::vector<std::uint8_t>& reply);
-
 // Reads fill their out-block only on Ok (bytes 8.. of the reply, or the
 // whole reply for the information block); otherwise it is left untouched.
-ExchangeResult ReadDeviceInfo(Transport& transport, const DeviceKey& key, DeviceInfoBlock& out);
 ExchangeResult ReadNetworkBlock(Transport& transport, const DeviceKey& key, NetworkBlock& out);
 // blockNumber 1..3; any other number sends nothing and gives NoAnswer.
 ExchangeResult ReadPortBlock(Transport& transport, const DeviceKey& key, int blockNumber,
@@ -43,7 +32,5 @@ ExchangeResult WritePortBlock(Transport& transport, const DeviceKey& key, int bl
 
 // OP_APPLY: the node takes the written settings into use.
 ExchangeResult SendApply(Transport& transport, const DeviceKey& key);
-// OP_RESTORE_DEFAULTS: the node goes back to its factory settings.
-ExchangeResult SendRestoreDefaults(Transport& transport, const DeviceKey& key);
 
 }  // namespace tavrik

@@ -1,5 +1,7 @@
 #include "nodes/node_options_model.h"
 
+#include "nodes/node_exchange.h"
+
 namespace tavrik {
 
 NodeOptionsModel::NodeOptionsModel(const NodeFamily& family, Transport& transport,

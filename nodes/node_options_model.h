@@ -17,9 +17,9 @@
 #include "nodes/basic_page.h"
 #include "nodes/block_page.h"
 #include "nodes/block_pages.h"
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 #include "nodes/node_family.h"
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 #include "nodes/port_page.h"
 
 namespace tavrik {
@@ -30,10 +30,6 @@ struct BasicInfoPanel {
   bool nodeBMacVisible = true;
 };
 
-struct ConfirmResult {
-  OperationReport report;
-  bool close = false;  // false when a block could not be written: the dialog stays open
-};
 
 class NodeOptionsModel {
  public:

@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "nodes/node_options_model.h"
+#include "settings/named_value.h"
 
 namespace tavrik {
 
-struct NamedValue {
-  std::string name;
-  std::string value;  // "" for a list without a selection
-  bool enabled;       // false: shown but greyed out, cannot be set now
-};
 
 // Every named value of the dialog, in page and field order.
 std::vector<NamedValue> listPageValues(const NodeOptionsModel& model);

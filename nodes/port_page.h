@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "nodes/basic_page.h"
-#include "nodes/choice_list.h"
-#include "nodes/number_field.h"
+#include "settings/field_issue.h"
+#include "settings/choice_list.h"
+#include "settings/number_field.h"
 #include "nodes/port_block.h"
 #include "nodes/shared_universe.h"
 
@@ -64,17 +65,6 @@ struct PortControls {
   bool unicastEnabled = false;  // the check box
   bool addressEnabled = false;  // the address field
   std::string title;            // group title
-};
-
-enum class PortField { Net, Universe, FrameRate };
-
-// The first field that failed validation.
-struct FieldIssue {
-  int port = 0;  // position on the page (0-based)
-  PortField field = PortField::Universe;
-  std::string warning;  // the framework's standard text: "Please enter an integer between 0 and 40."
-  std::string label;    // the field as the page names it: "DMX 1 Frame Rate", "Net"
-  std::string problem;  // what is wrong with what it holds: "250 is not between 0 and 40"
 };
 
 struct PortCandidate {

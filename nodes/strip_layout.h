@@ -8,8 +8,8 @@
 #include <string>
 
 #include "nodes/block_page.h"
-#include "nodes/choice_list.h"
-#include "nodes/number_field.h"
+#include "settings/choice_list.h"
+#include "settings/number_field.h"
 #include "nodes/strip_settings_block.h"
 
 namespace tavrik {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {

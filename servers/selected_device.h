@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/device_table.h"
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 
 namespace tavrik {
 

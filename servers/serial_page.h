@@ -1,7 +1,7 @@
 #pragma once
 // The serial port page ("串口设置"): baud rate, data bits, stop bits and
 // parity, mapped to the ServerSerialBlock.
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {

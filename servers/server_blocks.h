@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 
 namespace tavrik {
 

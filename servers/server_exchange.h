@@ -5,7 +5,7 @@
 // fill their out-block only on Ok.
 #include "core/request.h"
 #include "core/transport.h"
-#include "nodes/node_exchange.h"
+#include "settings/exchange_result.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {

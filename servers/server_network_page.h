@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ipv4.h"
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {

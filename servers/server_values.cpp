@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/bytes.h"
-#include "nodes/number_field.h"
+#include "settings/number_field.h"
 
 namespace tavrik {
 

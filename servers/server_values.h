@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nodes/page_values.h"
+#include "settings/named_value.h"
 #include "servers/server_options_model.h"
 #include "servers/wifi_module_model.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bytes.h"
-#include "nodes/node_exchange.h"
+#include "settings/shared_exchange.h"
 #include "servers/selected_device.h"
 #include "servers/server_exchange.h"
 

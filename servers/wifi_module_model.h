@@ -10,9 +10,8 @@
 #include "core/device_table.h"
 #include "core/ipv4.h"
 #include "core/transport.h"
-#include "nodes/device_info_block.h"
-#include "nodes/node_options_model.h"
-#include "nodes/operation_report.h"
+#include "settings/device_info_block.h"
+#include "settings/operation_report.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 #include "servers/server_blocks.h"
 #include "servers/wep_key.h"
 

@@ -13,7 +13,7 @@
 #include "core/device_table.h"
 #include "core/summary_info.h"
 #include "core/transport.h"
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 #include "nodes/page_values.h"
 #include "sitefile/site_document.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/transport.h"
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 #include "sitefile/device_session.h"
 #include "sitefile/site_document.h"
 

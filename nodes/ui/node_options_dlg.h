@@ -13,7 +13,7 @@
 #include <QDialog>
 
 #include "nodes/node_options_model.h"
-#include "nodes/outcome_text.h"
+#include "settings/outcome_text.h"
 #include "widgets/question_sink.h"
 #include "widgets/validation_warning.h"
 

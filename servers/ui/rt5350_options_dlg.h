@@ -6,7 +6,7 @@
 // keeps it open. Default asks first, then reads the module again.
 #include <QDialog>
 
-#include "nodes/outcome_text.h"
+#include "settings/outcome_text.h"
 #include "servers/wifi_module_model.h"
 #include "widgets/question_sink.h"
 

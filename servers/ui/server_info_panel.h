@@ -4,7 +4,7 @@
 // and wireless MAC addresses.
 #include <QGroupBox>
 
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 
 class QFormLayout;
 class QLineEdit;

@@ -7,7 +7,7 @@
 // dialog open.
 #include <QDialog>
 
-#include "nodes/outcome_text.h"
+#include "settings/outcome_text.h"
 #include "servers/server_options_model.h"
 
 class QLabel;

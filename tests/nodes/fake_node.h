@@ -14,7 +14,7 @@
 #include "core/opcodes.h"
 #include "core/request.h"
 #include "core/transport.h"
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 #include "nodes/network_block.h"
 #include "nodes/port_block.h"
 

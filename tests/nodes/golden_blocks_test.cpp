@@ -3,7 +3,7 @@
 
 #include "fake_node.h"
 #include "nodes/basic_page.h"
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 #include "nodes/node_exchange.h"
 #include "nodes/port_page.h"
 

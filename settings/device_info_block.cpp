@@ -1,4 +1,4 @@
-#include "nodes/device_info_block.h"
+#include "settings/device_info_block.h"
 
 #include <cstdio>
 

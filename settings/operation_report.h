@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "nodes/node_exchange.h"
-#include "nodes/port_page.h"
+#include "settings/exchange_result.h"
+#include "settings/field_issue.h"
 
 namespace tavrik {
 
@@ -61,6 +61,12 @@ struct OperationReport {
   // "network: refused; ports1: invalid (DMX 1 Frame Rate: 250 is not between
   // 0 and 40)", or "" when all went well.
   std::string summary() const;
+};
+
+// What Confirm did, and whether its dialog may close.
+struct ConfirmResult {
+  OperationReport report;
+  bool close = false;  // false when a block could not be written: the dialog stays open
 };
 
 }  // namespace tavrik

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "nodes/outcome_text.h"
+#include "settings/outcome_text.h"
 
 namespace tavrik {
 namespace {

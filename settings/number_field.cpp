@@ -1,4 +1,4 @@
-#include "nodes/number_field.h"
+#include "settings/number_field.h"
 
 #include <charconv>
 #include <limits>

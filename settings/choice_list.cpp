@@ -1,4 +1,4 @@
-#include "nodes/choice_list.h"
+#include "settings/choice_list.h"
 
 namespace tavrik {
 

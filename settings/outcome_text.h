@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/summary_info.h"
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 
 namespace tavrik {
 

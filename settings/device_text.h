@@ -1,5 +1,5 @@
 #pragma once
-// Device texts (names, descriptions, versions) on the command line. A
+// Device texts (names, descriptions, versions) in plain text and JSON. A
 // device holds 8-bit text of no stated encoding; the CLI reads it as
 // Latin-1, so every byte is one character and comes back as the same byte.
 // Plain output never hands the terminal a control character: a name must
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavrik::cli {
+namespace tavrik {
 
 // The device text as a JSON value: read as Latin-1, as UTF-8 (JSON escapes controls its
 // own way), except a text that starts and ends with '"', which `set` would
@@ -35,4 +35,4 @@ std::optional<std::string> deviceTextFromTyped(std::string_view typed, std::stri
 // The number of characters the UTF-8 text shows (for aligning columns).
 std::size_t shownWidth(std::string_view utf8);
 
-}  // namespace tavrik::cli
+}  // namespace tavrik

@@ -1,4 +1,4 @@
-#include "nodes/operation_report.h"
+#include "settings/operation_report.h"
 
 #include <algorithm>
 

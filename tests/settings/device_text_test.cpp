@@ -8,10 +8,10 @@
 
 #include <sstream>
 
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 #include "cli_fixture.h"
 
-namespace tavrik::cli::test {
+namespace tavrik::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -166,4 +166,4 @@ TEST_F(HostileNames, ANameBeyondLatin1IsRefusedAndNothingIsSent) {
 }
 
 }  // namespace
-}  // namespace tavrik::cli::test
+}  // namespace tavrik::test

@@ -1,4 +1,4 @@
-#include "nodes/outcome_text.h"
+#include "settings/outcome_text.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "cli/device_text.h"
+#include "settings/device_text.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace tavrik::cli {
+namespace tavrik {
 
 namespace {
 
@@ -167,4 +167,4 @@ std::size_t shownWidth(std::string_view utf8) {
   return width;
 }
 
-}  // namespace tavrik::cli
+}  // namespace tavrik
