@@ -11,8 +11,11 @@ install(FILES ${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metain
 install(FILES tavrik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES tavrik-cli.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME tavrik-cli)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.md")
+# Debian's place, named after the package (CMAKE_INSTALL_DOCDIR would take the project's capital T).
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tavrik)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${doc_dir} FILES_MATCHING PATTERN "*.md"
+        PATTERN screenshots EXCLUDE)
 
 # Translations: .qm files committed under translations/ or built there.
 if(EXISTS ${PROJECT_SOURCE_DIR}/translations)
