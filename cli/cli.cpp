@@ -16,6 +16,7 @@
 #include "core/search_session.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
+#include "tavrik_version.h"
 
 namespace tavrik::cli {
 
@@ -153,6 +154,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string problem = parseCliArgs(args, &parsed);
   if (parsed.help) {
     out << usageText();
+    return kExitOk;
+  }
+  if (parsed.version) {
+    out << "tavrik-cli " << kVersion << '\n';
     return kExitOk;
   }
   if (!problem.empty()) {

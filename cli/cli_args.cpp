@@ -205,13 +205,18 @@ const char* usageText() {
          "  import FILE [--json]                           search and compare the answers with a site file\n"
          "  restore (--key HEX | --mac MAC) FILE [--from MAC] [--dry-run | --yes] [--keep-identity=yes|no]\n"
          "                                                 show what the file's settings change, write them with --yes\n"
-         "  --mac searches first (--seconds N, default 2) to find the device's key.\n";
+         "  --mac searches first (--seconds N, default 2) to find the device's key.\n"
+         "  --version prints the version, --help this text.\n";
 }
 
 std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
   // Asking for help anywhere on the line wins over whatever else is wrong with it.
   if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
     out->help = true;
+    return "";
+  }
+  if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+    out->version = true;
     return "";
   }
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -32,6 +32,7 @@ struct CliArgs {
   LinkSettings link;       // interfaces empty: the computer's own addresses
   bool demo = false;
   bool help = false;
+  bool version = false;    // --version: print the version and nothing else
   std::string command;     // "search", "query", "show", "set", "default", "firmware", "export", "import", "restore"
   int seconds = 0;         // --seconds, 0 when not given
   bool json = false;

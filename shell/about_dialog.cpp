@@ -6,6 +6,7 @@
 
 #include "shell/app_identity.h"
 #include "shell/icons.h"
+#include "tavrik_version.h"
 
 namespace tavrik {
 
@@ -18,7 +19,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   title->setFont(titleFont);
-  auto* version = new QLabel(QString::asprintf("v%d.%d", kVersionMajor, kVersionMinor), this);
+  auto* version = new QLabel(QStringLiteral("v%1").arg(QLatin1String(kVersion)), this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

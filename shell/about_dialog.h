@@ -1,5 +1,5 @@
 #pragma once
-// The About box: the title, the version "v2.7" and an OK button.
+// The About box: the title, the version ("v2.7.0") and an OK button.
 #include <QDialog>
 
 namespace tavrik {

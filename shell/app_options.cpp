@@ -40,6 +40,7 @@ const QCommandLineOption kScreenshots(QStringLiteral("screenshot-script"),
                                       QStringLiteral("Save screenshots into DIR and quit."), QStringLiteral("DIR"));
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
                                QStringLiteral("Show this help."));
+const QCommandLineOption kVersionOption(QStringLiteral("version"), QStringLiteral("Show the version."));
 
 void describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Tavrik: find and configure DMX nodes and device servers."));
@@ -56,6 +57,7 @@ void describe(QCommandLineParser& parser) {
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(hidden);
   parser.addOption(kHelp);
+  parser.addOption(kVersionOption);
 }
 
 bool isIpv4(const QString& text) {
@@ -87,6 +89,7 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
   }
   AppOptions options;
   options.helpRequested = parser.isSet(kHelp);
+  options.versionRequested = parser.isSet(kVersionOption);
   for (const QString& address : parser.values(kInterface)) {
     if (!isIpv4(address)) {
       *error = QStringLiteral("--interface: not an IPv4 address: ") + address;

@@ -18,6 +18,7 @@ struct AppOptions {
   QString screenshotDir;   // non-empty: take the screenshots into it and quit
   QString comRegistry;     // non-empty: the driver's registry from this sample file, driver running
   bool helpRequested = false;
+  bool versionRequested = false;
   std::optional<std::string> firmwareKey;  // --firmware-key; checked when Upgrade is pressed, never shown
 };
 

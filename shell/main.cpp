@@ -6,6 +6,7 @@
 
 #include "shell/app_options.h"
 #include "shell/startup.h"
+#include "tavrik_version.h"
 
 int main(int argc, char** argv) {
   // Options are checked before the window system is asked for anything, so
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     std::fputs(qPrintable(tavrik::appUsage()), stdout);
     return 0;
   }
+  if (options->versionRequested) {
+    std::printf("tavrik %s\n", tavrik::kVersion);
+    return 0;
+  }
   QApplication app(argc, argv);
+  // Ties the window to its menu entry and icon (Wayland's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrik.Tavrik"));
   return tavrik::runWorkbench(*options);
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
@@ -24,6 +25,17 @@ namespace {
 constexpr int kPauseBetweenShotsMs = 300;
 constexpr int kTabSwitchMs = 500;
 
+// Selects the first row showing the model name; false when there is none.
+bool selectModel(CMainFrame& frame, const QString& model) {
+  CConfigurationListCtrl* list = frame.deviceList();
+  for (int row = 0; row < list->shownRowCount(); ++row) {
+    if (list->shownCellText(row, kTypeColumn) != model) continue;
+    list->setCurrentIndex(list->model()->index(row, 0));
+    return true;
+  }
+  return false;
+}
+
 // Selects the first row showing the model name and opens its dialog, as Config
 // does, with the dialog's tab page `tab` in front once it is up.
 void openModel(CMainFrame& frame, const QString& model, int tab) {
@@ -31,13 +43,21 @@ void openModel(CMainFrame& frame, const QString& model, int tab) {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* tabs = modal != nullptr ? modal->findChild<QTabWidget*>() : nullptr) tabs->setCurrentIndex(tab);
   });
-  CConfigurationListCtrl* list = frame.deviceList();
-  for (int row = 0; row < list->shownRowCount(); ++row) {
-    if (list->shownCellText(row, kTypeColumn) != model) continue;
-    list->setCurrentIndex(list->model()->index(row, 0));
-    frame.configSelectedDevice();
-    return;
-  }
+  if (selectModel(frame, model)) frame.configSelectedDevice();
+}
+
+// Restore settings… on the first row of the model, the site file chosen in
+// its file dialog as a user would: what the restore preview shows.
+void restoreFromFile(CMainFrame& frame, const QString& model, const QString& siteFile) {
+  QTimer::singleShot(kTabSwitchMs, [siteFile] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (name == nullptr) return;
+    // Typed, as selectFile() would wait for the folder's listing to load.
+    name->setText(siteFile);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog keeps accept() protected
+  });
+  if (selectModel(frame, model)) frame.action(command::kRestoreSettings)->trigger();
 }
 
 // Runs a COM mapping dialog with an address typed in, as a user would.
@@ -126,6 +146,12 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
                         800, true});
     }
   }
+  // The restore preview needs a site file that differs from the demo fleet;
+  // scripts/screenshot makes one.
+  const QString siteFile = qEnvironmentVariable("TAVRIK_SCREENSHOT_SITE_FILE");
+  if (!siteFile.isEmpty())
+    shots_.push_back({"restore-preview.png", [&frame, siteFile] { restoreFromFile(frame, "Pavo-DMX8", siteFile); },
+                      1500, true});
   QDir().mkpath(dir_);
   QTimer::singleShot(kPauseBetweenShotsMs, this, [this] { run(0); });
 }

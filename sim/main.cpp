@@ -14,6 +14,7 @@
 #include "sim/firmware_receiver.h"
 #include "sim/fleet_file.h"
 #include "sim/simulator.h"
+#include "tavrik_version.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ constexpr const char* kUsage =
     "  --firmware-key HEX     hear the firmware broadcast with this 32-hex-digit key\n"
     "                         (else TAVRIK_FIRMWARE_KEY; without a key nothing is heard)\n"
     "  --firmware-port N      firmware port (default 1698; 0 lets the system choose)\n"
-    "  --firmware-out FILE    write the reassembled firmware file there once complete\n";
+    "  --firmware-out FILE    write the reassembled firmware file there once complete\n"
+    "  --version              print the version\n";
 
 // The program keeps no request log: only tests read one.
 SimulatorOptions programDefaults() {
@@ -62,6 +64,8 @@ std::string parseOptions(int argc, char** argv, Options* opts) {
   // Asking for help anywhere on the line wins over whatever else is wrong with it.
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return "help";
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--version") return "version";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return "option " + arg + " needs a value";
@@ -154,6 +158,10 @@ int main(int argc, char** argv) {
   const std::string problem = parseOptions(argc, argv, &opts);
   if (problem == "help") {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (problem == "version") {
+    std::printf("tavrik-sim %s\n", kVersion);
     return 0;
   }
   if (!problem.empty()) {
