@@ -37,7 +37,7 @@ class TempFolder {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
-  std::filesystem::path write(const std::string& name, const std::string& text) const {
+  std::filesystem::path writeText(const std::string& name, const std::string& text) const {
     return writeAt(path_ / name, text);
   }
   // Writes text to the file at path (anywhere) and returns the path.

@@ -14,8 +14,8 @@ using test::TempFolder;
 
 TEST(FileRead, OnlyARegularFileWithinItsBoundIsRead) {
   TempFolder folder;
-  const auto small = folder.write("small.bin", std::string("abc\0def", 7));
-  const auto large = folder.write("large.bin", std::string(1025, 'x'));
+  const auto small = folder.writeText("small.bin", std::string("abc\0def", 7));
+  const auto large = folder.writeText("large.bin", std::string(1025, 'x'));
   struct Case {
     const char* what;
     std::filesystem::path path;

@@ -30,11 +30,11 @@ TEST(FileReplace, ANewOrRegularFileIsReplacedWholeAndNothingElseIsLeft) {
 #ifndef _WIN32
 TEST(FileReplace, PlantedFilesBesideTheTargetAreNeitherFollowedNorReused) {
   TempFolder folder;
-  const auto victim = folder.write("victim", std::string("keep me"));
+  const auto victim = folder.writeText("victim", std::string("keep me"));
   const auto path = folder.path() / "site.json";
   // What the earlier writer's fixed temporary names would have met.
   std::filesystem::create_symlink(victim, folder.path() / "site.json.part");
-  const auto planted = folder.write(".site.json.tmp", std::string("theirs"));
+  const auto planted = folder.writeText(".site.json.tmp", std::string("theirs"));
   ::chmod(planted.c_str(), 0666);
   ASSERT_EQ(replaceFile(path, "wifi key", true), "");
   EXPECT_EQ(fileText(victim), "keep me");
@@ -61,7 +61,7 @@ TEST(FileReplace, WithoutSecretsTheUmaskDecides) {
 TEST(FileReplace, ALinkToARegularFileReplacesThatFileAndKeepsTheLink) {
   TempFolder folder;
   std::filesystem::create_directories(folder.path() / "real");
-  const auto real = folder.write("real/site.json", std::string("old"));
+  const auto real = folder.writeText("real/site.json", std::string("old"));
   const auto link = folder.path() / "site.json";
   std::filesystem::create_symlink(real, link);
   ASSERT_EQ(replaceFile(link, "new", false), "");
