@@ -75,7 +75,7 @@ std::uint64_t bareSendto(std::uint16_t port) {
 std::uint64_t sendWithSender(std::uint16_t port, const FirmwareImage& image, const CipherState& cipher) {
   const UpgradeSockets sockets = openUpgradeSockets(systemSocketLayer(), {"127.0.0.1"});
   UpgradeSender sender(sockets.borrowed(), Endpoint{"127.0.0.1", port});
-  sender.start(image, cipher);
+  sender.start(image, cipher, 0);
   std::this_thread::sleep_for(kRunTime);
   sender.requestStop();
   sender.join();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/bytes.h"
+#include "firmware/packet_pace.h"
 
 namespace tavrik::cli {
 
@@ -63,6 +64,10 @@ std::string takeValueOption(const std::string& option, const std::string& value,
     const auto cycles = parseNumber(value, 1, kMaxCycles);
     if (!cycles) return "--cycles: expected 1 to " + std::to_string(kMaxCycles) + ", got " + value;
     out->cycles = *cycles;
+  } else if (option == "--rate") {
+    const auto rate = parsePacketRate(value);
+    if (!rate) return "--rate: expected 0 to " + std::to_string(kMaxPacketsPerSecond) + " packets a second, got " + value;
+    out->rate = *rate;
   } else if (option == "--firmware-key") {
     out->firmwareKey = value;  // checked with the other key sources; a key is never echoed
   } else if (option == "--seconds") {
@@ -96,6 +101,8 @@ std::string takeSiteFlag(const std::string& arg, CliArgs* out) {
     site.settings = true;
   } else if (arg == "--with-secrets") {
     site.withSecrets = true;
+  } else if (arg == "--partial") {
+    site.partial = true;
   } else if (arg == "--dry-run") {
     site.dryRun = true;
   } else if (arg == "--yes") {
@@ -115,14 +122,15 @@ std::string takeSiteFlag(const std::string& arg, CliArgs* out) {
 bool takesValue(const std::string& option) {
   static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
                                                 "--seconds",   "--key",       "--mac",         "--firmware-port",
-                                                "--cycles",    "--firmware-key", "--from"};
+                                                "--cycles",    "--firmware-key", "--from",          "--rate"};
   return kValued.count(option) > 0;
 }
 
 // The firmware command's own options; "" when they fit.
 std::string checkFirmwareCommand(const CliArgs& args) {
   const bool firmware = args.command == "firmware";
-  if (!firmware && (args.cycles > 0 || args.firmwareKey)) return "--cycles and --firmware-key only apply to firmware";
+  if (!firmware && (args.cycles > 0 || args.firmwareKey || args.rate))
+    return "--cycles, --rate and --firmware-key only apply to firmware";
   if (!firmware) return "";
   if (args.firmwareFile.empty()) return "firmware needs the FILE to send";
   if (args.json) return "firmware takes no --json";
@@ -136,8 +144,8 @@ std::string checkSiteCommand(const CliArgs& args) {
   const bool isSite = kSiteCommands.count(args.command) > 0;
   if (!isSite) return site.file.empty() ? "" : "unexpected argument " + site.file;
   if (site.file.empty()) return args.command + " needs the site FILE";
-  if ((site.settings || site.withSecrets) && args.command != "export")
-    return "--settings and --with-secrets only apply to export";
+  if ((site.settings || site.withSecrets || site.partial) && args.command != "export")
+    return "--settings, --with-secrets and --partial only apply to export";
   const bool restoreOnly = !site.fromMac.empty() || site.dryRun || site.yes || !site.keepIdentity;
   if (restoreOnly && args.command != "restore") return "--from, --dry-run, --yes and --keep-identity only apply to restore";
   if (site.dryRun && site.yes) return "give either --dry-run or --yes, not both";
@@ -194,14 +202,18 @@ const char* usageText() {
          "  show (--key HEX | --mac MAC) [--json] [--show-secrets]\n"
          "                                                 read a device's settings and print its page values\n"
          "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
-         "  firmware FILE [--cycles N | --seconds N] [--firmware-key HEX]\n"
+         "  firmware FILE [--cycles N | --seconds N] [--rate N] [--firmware-key HEX]\n"
          "                                                 broadcast a customer firmware file to port 1698 for N\n"
-         "                                                 whole cycles (1) or N seconds; the key is 32 hex digits,\n"
-         "                                                 else TAVRIK_FIRMWARE_KEY, else the Firmware/PacketKey setting\n"
+         "                                                 whole cycles (1) or N seconds, at most --rate packets a\n"
+         "                                                 second from each interface (10000, 0: no pace; else the\n"
+         "                                                 Firmware/PacketsPerSecond setting); the key is 32 hex\n"
+         "                                                 digits, else TAVRIK_FIRMWARE_KEY, else Firmware/PacketKey\n"
          "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
          "  default (--key HEX | --mac MAC)                restore a node's or the Wi-Fi module's factory settings\n"
-         "  export FILE [--settings [--with-secrets]]      search and write the device list (and every device's\n"
-         "                                                 settings) to a site file\n"
+         "  export FILE [--settings [--with-secrets]] [--partial]\n"
+         "                                                 search and write the device list (and every device's\n"
+         "                                                 settings) to a site file; with a device not read whole,\n"
+         "                                                 only with --partial\n"
          "  import FILE [--json]                           search and compare the answers with a site file\n"
          "  restore (--key HEX | --mac MAC) FILE [--from MAC] [--dry-run | --yes] [--keep-identity=yes|no]\n"
          "                                                 show what the file's settings change, write them with --yes\n"

@@ -22,6 +22,7 @@ struct SiteArgs {
   std::string file;           // FILE of export, import and restore
   bool settings = false;      // export --settings
   bool withSecrets = false;   // export --with-secrets
+  bool partial = false;       // export --partial: write even when a device could not be read whole
   std::string fromMac;        // restore --from MAC (upper case, colons)
   bool dryRun = false;        // restore --dry-run
   bool keepIdentity = true;   // restore --keep-identity[=yes|no]
@@ -42,6 +43,7 @@ struct CliArgs {
   std::string firmwareFile;               // FILE of "firmware"
   long cycles = 0;                        // --cycles, 0 when not given
   std::optional<std::string> firmwareKey; // --firmware-key as typed; never echoed
+  std::optional<long> rate;               // --rate, packets a second from each socket (0: no pace)
   SiteArgs site;                          // export, import, restore
 };
 

@@ -5,6 +5,7 @@
 
 #ifndef _WIN32
 #include <pthread.h>
+#include <unistd.h>
 #endif
 
 #include "cli/cli.h"
@@ -57,8 +58,9 @@ struct InterruptSignal::Saved {
 
 InterruptSignal::InterruptSignal() : saved_(new Saved) {
   sigemptyset(&saved_->stops);
-  sigaddset(&saved_->stops, SIGINT);
-  sigaddset(&saved_->stops, SIGTERM);
+  // A closed terminal (SIGHUP) and a closed output pipe (SIGPIPE) end the
+  // bridge as Ctrl-C does, so that its link is removed.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&saved_->stops, signal);
   pthread_sigmask(SIG_BLOCK, &saved_->stops, &saved_->previous);
 }
 
@@ -71,12 +73,17 @@ void InterruptSignal::wait(const comports::PtyBridge&) {
   int taken = 0;
   sigwait(&saved_->stops, &taken);
 }
+
+// A failed write on another thread leaves its SIGPIPE with that thread; a
+// signal to the process reaches wait().
+void InterruptSignal::outputClosed() { kill(getpid(), SIGPIPE); }
 #else
 // No bridge starts on Windows, so nothing ever waits here.
 struct InterruptSignal::Saved {};
 InterruptSignal::InterruptSignal() : saved_(nullptr) {}
 InterruptSignal::~InterruptSignal() = default;
 void InterruptSignal::wait(const comports::PtyBridge&) {}
+void InterruptSignal::outputClosed() {}
 #endif
 
 int runComportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -90,9 +97,10 @@ int runComportCommand(const std::vector<std::string>& args, std::ostream& out, s
   const std::string peer = settings.address + ":" + std::to_string(settings.port);
   // The bridge's thread reports its status while this one prints the paths.
   std::mutex outMutex;
-  const auto say = [&out, &outMutex](const std::string& line) {
+  const auto say = [&out, &outMutex, &stop](const std::string& line) {
     std::lock_guard lock(outMutex);
     out << line << std::endl;
+    if (!out) stop.outputClosed();
   };
   comports::PtyBridge bridge;
   std::string error;

@@ -15,10 +15,14 @@ class StopSignal {
   virtual ~StopSignal() = default;
   // Returns when the bridge is to stop.
   virtual void wait(const comports::PtyBridge& bridge) = 0;
+  // The output can no longer be written (its reader left): wait() is to
+  // return. Any thread.
+  virtual void outputClosed() {}
 };
 
-// SIGINT or SIGTERM. Both are blocked from construction to destruction, in
-// this thread and in every thread started meanwhile, and taken by wait().
+// SIGINT, SIGTERM, SIGHUP or SIGPIPE. All are blocked from construction to
+// destruction, in this thread and in every thread started meanwhile, and
+// taken by wait().
 class InterruptSignal : public StopSignal {
  public:
   InterruptSignal();
@@ -26,6 +30,7 @@ class InterruptSignal : public StopSignal {
   InterruptSignal(const InterruptSignal&) = delete;
   InterruptSignal& operator=(const InterruptSignal&) = delete;
   void wait(const comports::PtyBridge& bridge) override;
+  void outputClosed() override;
 
  private:
   struct Saved;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <thread>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "core/socket_layer.h"
 #include "firmware/data_block.h"
 #include "firmware/packet_key.h"
+#include "firmware/packet_pace.h"
 #include "firmware/upgrade_sender.h"
 #include "firmware/upgrade_sockets.h"
 
@@ -39,15 +39,37 @@ void printProgress(std::ostream& out, const UpgradeSender& sender, char end) {
       << " block(s) of " << sender.blockCount() << end << std::flush;
 }
 
-// Waits for the sender to end by itself, or stops it at the deadline.
+// Waits for the sender to end by itself, or stops it at the deadline; returns
+// as soon as it has ended.
 void waitForSender(UpgradeSender& sender, int seconds, bool terminal, std::ostream& out) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!sender.finished()) {
+  while (!sender.waitFinished(kProgressEvery)) {
     if (seconds > 0 && std::chrono::steady_clock::now() >= deadline) sender.requestStop();
-    std::this_thread::sleep_for(kProgressEvery);
     if (terminal) printProgress(out, sender, ' ');
   }
   sender.join();
+}
+
+// A value of the Tavrik settings, read from the file only when asked for; a
+// file that cannot be read is said on err.
+std::optional<std::string> settingValue(const char* name, std::ostream& err) {
+  std::string problem;
+  auto value = readIniSetting(tavrikSettingsFile(), name, &problem);
+  if (!problem.empty()) err << "tavrik-cli: the settings are not read: " << problem << '\n';
+  return value;
+}
+
+// --rate, else the setting, else the default; nullopt (said on err) when
+// the setting holds no rate.
+std::optional<long> packetRate(const CliArgs& args, std::ostream& err) {
+  if (args.rate) return *args.rate;
+  const auto setting = settingValue(kPacketRateSetting, err);
+  if (!setting) return kDefaultPacketsPerSecond;
+  const auto rate = parsePacketRate(*setting);
+  if (!rate)
+    err << "tavrik-cli: the setting " << kPacketRateSetting << " is not a whole number of packets a second from 0 to "
+        << kMaxPacketsPerSecond << "; give " << kPacketRateOption << " N\n";
+  return rate;
 }
 
 }  // namespace
@@ -55,11 +77,13 @@ void waitForSender(UpgradeSender& sender, int seconds, bool terminal, std::ostre
 int runFirmwareCommand(const CliArgs& args, const std::vector<std::string>& interfaces, std::ostream& out,
                        std::ostream& err) {
   const PacketKeyResult key = resolvePacketKey(
-      {args.firmwareKey, environmentPacketKey(), readIniSetting(tavrikSettingsFile(), kPacketKeySetting)});
+      {args.firmwareKey, environmentPacketKey(), [&err] { return settingValue(kPacketKeySetting, err); }});
   if (!key.key) {
     err << "tavrik-cli: " << key.problem << '\n';
     return kExitUsage;
   }
+  const std::optional<long> rate = packetRate(args, err);
+  if (!rate) return kExitUsage;
   FirmwareImage image;
   const ImageStatus status = loadFirmwareImage(args.firmwareFile, &image);
   if (status != ImageStatus::Ok) {
@@ -76,7 +100,8 @@ int runFirmwareCommand(const CliArgs& args, const std::vector<std::string>& inte
   UpgradeSender sender(sockets.borrowed(), Endpoint{args.link.broadcastAddress, args.link.firmwarePort});
   const std::size_t blocks = image.blocks.size();
   const std::uint64_t limit = args.seconds > 0 ? 0 : static_cast<std::uint64_t>(args.cycles > 0 ? args.cycles : 1) * blocks;
-  sender.start(std::move(image), scheduleKey(*key.key), limit);
+  out << "pace: " << paceText(*rate, blocks) << '\n';
+  sender.start(std::move(image), scheduleKey(*key.key), *rate, limit);
   const bool terminal = isTerminal(out);
   waitForSender(sender, args.seconds, terminal, out);
   if (terminal) printProgress(out, sender, '\n');

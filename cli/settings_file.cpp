@@ -1,7 +1,9 @@
 #include "cli/settings_file.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
+
+#include "core/file_read.h"
 
 namespace tavrik::cli {
 
@@ -28,16 +30,25 @@ std::filesystem::path tavrikSettingsFile() {
 #endif
 }
 
-std::optional<std::string> readIniSetting(const std::filesystem::path& path, const std::string& name) {
+std::optional<std::string> readIniSetting(const std::filesystem::path& path, const std::string& name,
+                                          std::string* problem) {
   const auto slash = name.find('/');
   if (path.empty() || slash == std::string::npos) return std::nullopt;
+  const FileRead read = readRegularFile(path, kMaxSettingsFileBytes);
+  if (read.status != FileReadStatus::Ok) {
+    // No settings file is the usual case, not a problem.
+    const bool missing = read.status == FileReadStatus::CannotOpen && !std::filesystem::exists(path);
+    if (problem != nullptr && !missing) *problem = path.string() + ": " + fileReadText(read, kMaxSettingsFileBytes);
+    return std::nullopt;
+  }
   const std::string section = "[" + name.substr(0, slash) + "]";
   const std::string key = name.substr(slash + 1);
-  std::ifstream in(path);
-  std::string line;
+  std::string_view rest(read.bytes);
   bool inSection = false;
-  while (std::getline(in, line)) {
-    line = trimmed(line);
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    const std::string line = trimmed(std::string(rest.substr(0, end)));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (!line.empty() && line.front() == '[') {
       inSection = line == section;
       continue;

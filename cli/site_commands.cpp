@@ -103,6 +103,11 @@ std::optional<site::SiteDocument> loadSite(const std::string& path, std::ostream
 }
 
 int runExportCommand(const SiteArgs& args, const SearchResult& found, Transport& transport, const SiteCommandIo& io) {
+  // An empty rig must not replace a kept one: most often the search missed.
+  if (found.table.empty()) {
+    io.err << "tavrik-cli: no device answered; " << args.file << " is left as it was\n";
+    return kExitNoAnswer;
+  }
   const site::ExportOptions options{args.settings, args.withSecrets};
   const auto progress = [&io, &options](std::size_t done, std::size_t total, const site::SiteDevice& next) {
     if (options.settings) io.err << "reading " << done + 1 << '/' << total << ' ' << deviceLabel(next.record) << '\n';
@@ -112,7 +117,12 @@ int runExportCommand(const SiteArgs& args, const SearchResult& found, Transport&
   for (const site::SiteDevice& device : result.document.devices) {
     if (device.settings && !device.settings->error.empty())
       io.err << "tavrik-cli: " << deviceLabel(device.record) << ": " << device.settings->error
-             << "; listed with its error\n";
+             << (args.partial ? "; listed with its error\n" : "\n");
+  }
+  if (result.failures > 0 && !args.partial) {
+    io.err << "tavrik-cli: " << result.failures << " device(s) could not be read whole; " << args.file
+           << " is left as it was (add --partial to write what was read)\n";
+    return kExitNoAnswer;
   }
   const std::string problem = site::writeSiteFile(args.file, site::toJson(result.document), args.withSecrets);
   if (!problem.empty()) {

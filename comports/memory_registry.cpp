@@ -57,14 +57,13 @@ MemoryRegistry::MemoryRegistry() : openKeys_(std::make_shared<int>(0)) {}
 void MemoryRegistry::addKey(const std::string& path) { keys_[lowered(path)]; }
 
 MemoryRegistry::Value& MemoryRegistry::valueSlot(const std::string& path, const std::string& name) {
-  Values& values = keys_[lowered(path)];
-  const std::string wanted = lowered(name);
-  for (auto& v : values)
-    if (lowered(v.name) == wanted) return v;
-  Value added;
-  added.name = name;
-  values.push_back(added);
-  return values.back();
+  const std::string key = lowered(path);
+  Values& values = keys_[key];
+  // Found through the index, so that filling a key of n values takes
+  // n log n steps, not n squared.
+  const auto [slot, added] = positions_[key].emplace(lowered(name), values.size());
+  if (added) values.push_back(Value{name, false, 0, {}});
+  return values[slot->second];
 }
 
 void MemoryRegistry::setU32(const std::string& path, const std::string& name, std::uint32_t value) {

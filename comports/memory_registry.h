@@ -44,6 +44,7 @@ class MemoryRegistry : public Registry, public RegistryWriter {
   Value& valueSlot(const std::string& path, const std::string& name);
 
   std::map<std::string, Values> keys_;  // by lower-case path
+  std::map<std::string, std::map<std::string, std::size_t>> positions_;  // lower-case path, name: index in keys_
   std::shared_ptr<int> openKeys_;
   mutable int opens_ = 0;
   WriteResult refusal_ = WriteResult::kWritten;

@@ -1,7 +1,9 @@
 #include "comports/registry_file.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
+
+#include "core/file_read.h"
 
 namespace tavrik::comports {
 
@@ -103,6 +105,11 @@ std::optional<MemoryRegistry> parseRegistryText(std::istream& text, std::string*
   std::string path;
   std::string raw;
   for (int number = 1; std::getline(text, raw); ++number) {
+    if (raw.size() > kMaxRegistryLineChars) {
+      *error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxRegistryLineChars) +
+               " characters";
+      return std::nullopt;
+    }
     if (number == 1 && raw.rfind(kUtf8Bom, 0) == 0) raw.erase(0, kUtf8Bom.size());
     const std::string line = trimmed(raw);
     std::string reason;
@@ -122,13 +129,14 @@ std::optional<MemoryRegistry> parseRegistryText(std::istream& text, std::string*
 }
 
 std::optional<MemoryRegistry> loadRegistryFile(const std::string& path, std::string* error) {
-  std::ifstream file(path);
-  if (!file) {
-    *error = "cannot read " + path;
+  const FileRead read = readRegularFile(path, kMaxRegistryFileBytes);
+  if (read.status != FileReadStatus::Ok) {
+    *error = path + ": " + fileReadText(read, kMaxRegistryFileBytes);
     return std::nullopt;
   }
-  auto registry = parseRegistryText(file, error);
-  if (!registry && error != nullptr) *error = path + ": " + *error;
+  std::istringstream text(read.bytes);
+  auto registry = parseRegistryText(text, error);
+  if (!registry) *error = path + ": " + *error;
   return registry;
 }
 

@@ -5,9 +5,10 @@
 
 namespace tavrik::comports {
 
-// Points link at target, replacing an earlier link atomically. Refuses to
-// replace anything that is not a symbolic link (a file the user keeps).
-// False with a reason in *error.
+// Points link at target. An existing path is replaced (atomically) only
+// when it is a link an earlier bridge left to a pseudo-terminal that is
+// gone; anything else there (a file, a folder, a link of the user's or one
+// to a terminal in use) is refused by name. False with a reason in *error.
 bool placeTerminalLink(const std::string& link, const std::string& target, std::string* error);
 
 // Removes link if it still leads to target (another bridge may have taken it over).

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/parsed_destination.h"
 #include "core/socket_layer.h"
 
 namespace tavrik {
@@ -36,9 +37,10 @@ class PosixSocket : public DatagramSocket {
   PosixSocket& operator=(const PosixSocket&) = delete;
 
   bool sendTo(const Endpoint& to, std::span<const std::uint8_t> data) override {
-    sockaddr_in addr;
-    if (!toSockaddr(to, addr)) return false;
-    const ssize_t sent = ::sendto(fd_, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    const sockaddr_in* addr = destination_.of(to, toSockaddr);
+    if (addr == nullptr) return false;
+    const ssize_t sent =
+        ::sendto(fd_, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(addr), sizeof *addr);
     return sent == static_cast<ssize_t>(data.size());
   }
 
@@ -73,6 +75,7 @@ class PosixSocket : public DatagramSocket {
 
  private:
   int fd_;
+  ParsedDestination<sockaddr_in> destination_;
 };
 
 // As large a receive buffer as the system grants: the forced variant lifts

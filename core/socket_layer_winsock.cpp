@@ -2,6 +2,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include "core/parsed_destination.h"
 #include "core/socket_layer.h"
 
 namespace tavrik {
@@ -31,10 +32,10 @@ class WinsockSocket : public DatagramSocket {
   WinsockSocket& operator=(const WinsockSocket&) = delete;
 
   bool sendTo(const Endpoint& to, std::span<const std::uint8_t> data) override {
-    sockaddr_in addr;
-    if (!toSockaddr(to, addr)) return false;
+    const sockaddr_in* addr = destination_.of(to, toSockaddr);
+    if (addr == nullptr) return false;
     const int sent = ::sendto(s_, reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()), 0,
-                              reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+                              reinterpret_cast<const sockaddr*>(addr), sizeof *addr);
     return sent == static_cast<int>(data.size());
   }
 
@@ -61,6 +62,7 @@ class WinsockSocket : public DatagramSocket {
 
  private:
   SOCKET s_;
+  ParsedDestination<sockaddr_in> destination_;
 };
 
 // Broadcast, non-blocking, bound; no SO_REUSEADDR so a taken port fails.

@@ -1,7 +1,8 @@
 #include "firmware/data_block.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "core/file_read.h"
 
 namespace tavrik {
 
@@ -19,25 +20,19 @@ std::vector<DataBlock> cutIntoBlocks(std::span<const std::uint8_t> bytes) {
 
 ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* out) {
   *out = FirmwareImage{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ImageStatus::CannotOpen;
-  FirmwareImage image;
-  std::uint64_t size = 0;
-  while (true) {
-    DataBlock block;
-    in.read(reinterpret_cast<char*>(block.data.data()), kBlockDataSize);
-    if (in.bad()) return ImageStatus::ReadError;
-    block.length = static_cast<std::uint32_t>(in.gcount());
-    if (block.length == 0) break;
-    // Refused before the whole of a very large file is read into memory.
-    if (image.blocks.size() == kMaxBlocks) return ImageStatus::TooLarge;
-    size += block.length;
-    image.blocks.push_back(block);
-    if (block.length < kBlockDataSize) break;
+  const FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
+  switch (read.status) {
+    case FileReadStatus::Ok: break;
+    case FileReadStatus::CannotOpen:
+    case FileReadStatus::Folder: return ImageStatus::CannotOpen;
+    case FileReadStatus::NotRegular: return ImageStatus::NotAFile;
+    case FileReadStatus::TooLarge: return ImageStatus::TooLarge;
+    case FileReadStatus::ReadError: return ImageStatus::ReadError;
   }
-  if (image.blocks.empty()) return ImageStatus::Empty;
-  image.fileSize = static_cast<std::uint32_t>(size);
-  *out = std::move(image);
+  if (read.bytes.empty()) return ImageStatus::Empty;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
+  out->fileSize = static_cast<std::uint32_t>(read.bytes.size());
+  out->blocks = cutIntoBlocks({bytes, read.bytes.size()});
   return ImageStatus::Ok;
 }
 
@@ -47,6 +42,7 @@ const char* imageStatusText(ImageStatus status) {
     case ImageStatus::CannotOpen: return "Can't Open file ";
     case ImageStatus::ReadError: return "Error: read file";
     case ImageStatus::Empty: return "The upgrade file is empty: there is nothing to send!";
+    case ImageStatus::NotAFile: return "The upgrade file is not a regular file (a FIFO or a device): it is not read!";
     case ImageStatus::TooLarge: return "The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!";
   }
   return "";

@@ -27,7 +27,8 @@ struct FirmwareImage {
 
 enum class ImageStatus {
   Ok,
-  CannotOpen,  // the file cannot be opened for reading
+  CannotOpen,  // the file cannot be opened for reading (or is a folder)
+  NotAFile,    // a FIFO, a device or a socket: never read, it could block or never end
   ReadError,   // a read failed part-way
   Empty,       // 0 bytes: nothing to send
   TooLarge,    // more than kMaxBlocks blocks

@@ -36,20 +36,17 @@ std::optional<std::string> environmentPacketKey() {
 }
 
 PacketKeyResult resolvePacketKey(const PacketKeySources& sources) {
-  const struct {
-    const std::optional<std::string>& text;
-    std::string name;
-  } ordered[] = {
-      {sources.option, kPacketKeyOption},
-      {sources.environment, kPacketKeyEnvironment},
-      {sources.setting, std::string("the setting ") + kPacketKeySetting},
-  };
-  for (const auto& source : ordered) {
-    if (!given(source.text)) continue;
+  const auto parsed = [](const std::string& text, const std::string& name) {
     PacketKeyResult result;
-    result.key = parsePacketKey(*source.text);
-    if (!result.key) result.problem = "The firmware packet key from " + source.name + " is not 32 hex digits: " + howToSet() + ".";
+    result.key = parsePacketKey(text);
+    if (!result.key) result.problem = "The firmware packet key from " + name + " is not 32 hex digits: " + howToSet() + ".";
     return result;
+  };
+  if (given(sources.option)) return parsed(*sources.option, kPacketKeyOption);
+  if (given(sources.environment)) return parsed(*sources.environment, kPacketKeyEnvironment);
+  if (sources.setting) {
+    const std::optional<std::string> setting = sources.setting();
+    if (given(setting)) return parsed(*setting, std::string("the setting ") + kPacketKeySetting);
   }
   return PacketKeyResult{std::nullopt, "No firmware packet key: " + howToSet() + "."};
 }

@@ -3,6 +3,7 @@
 // program: it is given as 32 hex digits by the --firmware-key option, else
 // the TAVRIK_FIRMWARE_KEY environment variable, else the Firmware/PacketKey
 // setting. The key is a secret: no message ever shows or logs it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ inline constexpr const char* kPacketKeyOption = "--firmware-key";
 struct PacketKeySources {
   std::optional<std::string> option;
   std::optional<std::string> environment;
-  std::optional<std::string> setting;
+  // Asked only when neither of the above is given, so that a settings file
+  // is not read for nothing; may be empty (no setting).
+  std::function<std::optional<std::string>()> setting;
 };
 
 struct PacketKeyResult {

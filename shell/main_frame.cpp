@@ -308,7 +308,7 @@ void CMainFrame::createSiteFileActions() {
 
 site::SiteFileContext CMainFrame::siteFileContext() {
   return {this, workbench_.table, workbench_.transport, workbench_.messages,
-          [this](const QString& text) { pane_->showMessage(text); }};
+          [this](const QString& text) { pane_->showMessage(text); }, workbench_.ask};
 }
 
 void CMainFrame::placeOnScreen() {

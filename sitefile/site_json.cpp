@@ -1,14 +1,17 @@
 #include "sitefile/site_json.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/bytes.h"
 #include "core/catalogue.h"
+#include "core/file_read.h"
+#include "core/file_replace.h"
+#include "sitefile/site_fields.h"
 #include "sitefile/family_blocks.h"
 
 namespace tavrik::site {
@@ -50,6 +53,16 @@ ordered_json deviceJson(const SiteDevice& d) {
                          {"interface", d.interface}};
   if (d.settings) device["settings"] = settingsJson(*d.settings);
   return device;
+}
+
+// A key name of the file as a message shows it: as it is when it is a
+// plain name ("network"), else in JSON quotes with every control and
+// non-ASCII character escaped, so that a terminal acts on none.
+std::string shownKey(const std::string& name) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+  });
+  return plain ? name : ordered_json(name).dump(-1, ' ', true, ordered_json::error_handler_t::replace);
 }
 
 // Nesting deeper than kMaxDepth is refused before the parser sees it.
@@ -130,9 +143,10 @@ class Reader {
     if (info == j.end()) return true;
     if (!info->is_object() || info->size() > kMaxValues) return fail(place + ".info", "not an object of texts");
     for (const auto& [name, value] : info->items()) {
-      std::string textValue;
-      if (!text(*info, name.c_str(), place + ".info", &textValue)) return false;
-      out->info[name] = textValue;
+      const std::string at = place + ".info." + shownKey(name);
+      if (!value.is_string()) return fail(at, "not a text");
+      if (name.size() > kMaxText || value.get_ref<const std::string&>().size() > kMaxText) return fail(at, "too long");
+      out->info[name] = value.get<std::string>();
     }
     return true;
   }
@@ -163,7 +177,7 @@ class Reader {
     if (!blocks->is_object()) return fail(place + ".blocks", "not an object");
     if (blocks->size() > kMaxBlocks) return fail(place + ".blocks", "more than " + std::to_string(kMaxBlocks));
     for (const auto& [name, value] : blocks->items()) {
-      const std::string at = place + ".blocks." + name;
+      const std::string at = place + ".blocks." + shownKey(name);
       const auto expected = blockSize(typeCode, name);
       if (!expected) return fail(at, "this device type has no such block");
       if (!value.is_string()) return fail(at, "not hex");
@@ -201,13 +215,16 @@ ParsedSite parseDocument(const ordered_json& j) {
   const auto devices = j.find("devices");
   if (devices == j.end() || !devices->is_array()) return failed("devices: missing or not a list");
   if (devices->size() > kMaxDevices) return failed("devices: more than " + std::to_string(kMaxDevices));
+  // A MAC address names one device: a second entry would make restore
+  // pick one of two silently.
   std::map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < devices->size(); ++i) {
     const std::string place = "devices[" + std::to_string(i) + "]";
     SiteDevice device;
     if (!reader.device((*devices)[i], place, &device)) return failed(reader.error());
-    const auto [it, fresh] = seen.emplace(device.record.keyHex(), i);
-    if (!fresh) return failed(place + ": the same device as devices[" + std::to_string(it->second) + "]");
+    const auto [it, fresh] = seen.emplace(device.record.macText(), i);
+    if (!fresh)
+      return failed(place + ": MAC " + it->first + " is named twice (devices[" + std::to_string(it->second) + "] too)");
     parsed.document.devices.push_back(std::move(device));
   }
   parsed.ok = true;
@@ -229,54 +246,22 @@ std::string toJson(const SiteDocument& document) {
 ParsedSite parseSite(std::string_view text) {
   if (text.size() > kMaxFileBytes) return failed("larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
   if (tooDeep(text)) return failed("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-  const ordered_json j = ordered_json::parse(text, nullptr, false);
+  SiteFields fields;
+  const ordered_json j = ordered_json::parse(text, fields.callback(), false);
   if (j.is_discarded()) return failed("not JSON");
   return parseDocument(j);
 }
 
 ParsedSite readSiteFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return failed(path + ": is a folder, not a site file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return failed(path + ": cannot be opened");
-  std::string text;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes)
-      return failed(path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
-  }
-  if (in.bad()) return failed(path + ": cannot be read");
-  ParsedSite parsed = parseSite(text);
+  const FileRead read = readRegularFile(path, kMaxFileBytes);
+  if (read.status != FileReadStatus::Ok) return failed(path + ": " + fileReadText(read, kMaxFileBytes));
+  ParsedSite parsed = parseSite(read.bytes);
   if (!parsed.ok) parsed.error = path + ": " + parsed.error;
   return parsed;
 }
 
 std::string writeSiteFile(const std::string& path, const std::string& text, bool privateFile) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return path + ": cannot be written (" + temporary.string() + " cannot be created)";
-    std::error_code ec;
-    if (privateFile) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, ec);
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      return path + ": cannot be written (disk full?)";
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return path + ": cannot be written (" + ec.message() + ")";
-  }
-  return "";
+  return replaceFile(path, text, privateFile);
 }
 
 std::string utcNow() {

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "firmware/data_block.h"
+#include "firmware/packet_pace.h"
 
 namespace tavrik {
 
@@ -37,13 +38,25 @@ QString cyclesText(std::uint64_t cycles) {
   return QStringLiteral("%1 whole cycle(s) through the file sent").arg(cycles);
 }
 
+const QString kBadRateText = QStringLiteral(
+    "The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to %1: nothing sent!");
+
+// The pace from the settings, the default when unset; nullopt for a value
+// that is no rate.
+std::optional<long> packetRateFromSettings() {
+  const QVariant value = QSettings().value(QString::fromLatin1(kPacketRateSetting));
+  if (!value.isValid()) return kDefaultPacketsPerSecond;
+  return parsePacketRate(value.toString().toStdString());
+}
+
 }  // namespace
 
 PacketKeyResult packetKeyFromSettings(const std::optional<std::string>& option) {
-  std::optional<std::string> setting;
-  const QVariant value = QSettings().value(QString::fromLatin1(kPacketKeySetting));
-  if (value.isValid()) setting = value.toString().toStdString();
-  return resolvePacketKey({option, environmentPacketKey(), setting});
+  return resolvePacketKey({option, environmentPacketKey(), []() -> std::optional<std::string> {
+                             const QVariant value = QSettings().value(QString::fromLatin1(kPacketKeySetting));
+                             if (!value.isValid()) return std::nullopt;
+                             return value.toString().toStdString();
+                           }});
 }
 
 CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSettings settings,
@@ -66,6 +79,8 @@ CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSetti
   bar_->setTextVisible(false);
   cycles_ = new QLabel(this);
   cycles_->setObjectName(QStringLiteral("cycles"));
+  pace_ = new QLabel(this);
+  pace_->setObjectName(QStringLiteral("pace"));
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("File path:"), this), 0, 0);
@@ -75,6 +90,7 @@ CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSetti
   grid->addWidget(upgrade_, 1, 2);
   grid->addWidget(cycles_, 2, 0, 1, 2);
   grid->addWidget(stop_, 2, 2);
+  grid->addWidget(pace_, 3, 0, 1, 3);
 
   connect(browse, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::browse);
   connect(upgrade_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::upgrade);
@@ -134,8 +150,15 @@ void CCustomerFirmwareUpgrade::upgrade() {
     messages_(this, kNoSocketText);
     return;
   }
+  const std::optional<long> rate = packetRateFromSettings();
+  if (!rate) {
+    messages_(this, kBadRateText.arg(kMaxPacketsPerSecond));
+    return;
+  }
   bar_->setValue(0);
-  if (!sender_->start(std::move(image), scheduleKey(*key.key))) return;
+  const std::size_t blocks = image.blocks.size();
+  if (!sender_->start(std::move(image), scheduleKey(*key.key), *rate)) return;
+  pace_->setText(QString::fromStdString(paceText(*rate, blocks)));
   sending_ = true;
   upgrade_->setEnabled(false);
   cycles_->setText(cyclesText(0));

@@ -89,6 +89,7 @@ class CCustomerFirmwareUpgrade : public QDialog {
   QPushButton* stop_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QLabel* cycles_ = nullptr;
+  QLabel* pace_ = nullptr;  // the rate and the time one cycle takes
   QTimer timer_;
 
   UpgradeSockets sockets_;

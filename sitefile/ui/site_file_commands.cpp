@@ -96,18 +96,31 @@ void exportSiteFile(const SiteFileContext& c) {
   CSiteExportDlg progress(listedDevices(c.table), c.transport, *options, c.parent);
   progress.start();
   progress.exec();
-  const ExportResult& result = *progress.result();
+  writeExport(c, *progress.result(), path, options->secrets);
+}
+
+bool writeExport(const SiteFileContext& c, const ExportResult& result, const QString& path, bool secrets) {
   if (result.cancelled) {
     // A part of the rig must not replace a whole one kept under that name.
     c.report(QStringLiteral("Export cancelled; nothing written to %1\n").arg(path));
-    return;
+    return false;
   }
-  const std::string problem = writeSiteFile(path.toStdString(), toJson(result.document), options->secrets);
+  if (result.failures > 0 &&
+      !c.ask(c.parent, QStringLiteral("%1 device(s) could not be read whole. Write %2 with what was read?")
+                           .arg(result.failures)
+                           .arg(path))) {
+    c.report(QStringLiteral("Export not written: %1 device(s) could not be read whole; %2 is left as it was\n")
+                 .arg(result.failures)
+                 .arg(path));
+    return false;
+  }
+  const std::string problem = writeSiteFile(path.toStdString(), toJson(result.document), secrets);
   if (!problem.empty()) {
     c.message(c.parent, QString::fromStdString(problem));
-    return;
+    return false;
   }
   c.report(exportSummary(result, path));
+  return true;
 }
 
 void importSiteFile(const SiteFileContext& c) {

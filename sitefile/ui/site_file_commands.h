@@ -8,6 +8,8 @@
 
 #include "core/device_table.h"
 #include "core/transport.h"
+#include "sitefile/site_export.h"
+#include "widgets/question_sink.h"
 
 class QWidget;
 
@@ -19,9 +21,14 @@ struct SiteFileContext {
   Transport& transport;
   std::function<void(QWidget* parent, const QString& text)> message;  // a failure the user must see
   std::function<void(const QString& text)> report;                    // a line for the information pane
+  QuestionSink ask = askYesNo;                                        // a yes/no question before a write
 };
 
 void exportSiteFile(const SiteFileContext& context);
+// The end of an export: writes result to path unless it was cancelled, or
+// a device could not be read whole and the user says no; says what it did
+// (or why not) through report or message. True when the file was written.
+bool writeExport(const SiteFileContext& context, const ExportResult& result, const QString& path, bool secrets);
 void importSiteFile(const SiteFileContext& context);
 // row: the selected row of the device list, or -1.
 void restoreDeviceSettings(const SiteFileContext& context, int row);

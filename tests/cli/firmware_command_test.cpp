@@ -12,11 +12,16 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include "cli_fixture.h"
 #include "sim/firmware_receiver.h"
+#include "temp_folder.h"
 
 namespace tavrik::cli::test {
 namespace {
+
+using tavrik::test::HangGuard;
 
 const std::string kKeyHex = "0102030405060708090a0b0c0d0e0f10";  // RFC 6229's test key
 const sim::FirmwareKey kKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -94,6 +99,8 @@ TEST_F(FirmwareCommandTest, KeyComesFromTheEnvironmentElseTheSetting) {
 TEST_F(FirmwareCommandTest, RefusalsExitWith2AndSendNothing) {
   const std::string good = writeFile("fw.bin", 600);
   const std::string empty = writeFile("empty.bin", 0);
+  const std::string fifo = (folder / "fifo.bin").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::vector<std::string> command;
     const char* message;
@@ -103,8 +110,13 @@ TEST_F(FirmwareCommandTest, RefusalsExitWith2AndSendNothing) {
       {{good, "--firmware-key", "0102030405060708090a0b0c0d0e0fzz"}, "from --firmware-key is not 32 hex digits"},
       {{empty, "--firmware-key", kKeyHex}, "The upgrade file is empty"},
       {{(folder / "missing.bin").string(), "--firmware-key", kKeyHex}, "Can't Open file "},
-      {{folder.string(), "--firmware-key", kKeyHex}, "Error: read file"},
+      {{folder.string(), "--firmware-key", kKeyHex}, "Can't Open file "},
+      {{fifo, "--firmware-key", kKeyHex}, "The upgrade file is not a regular file"},
+      {{"/dev/zero", "--firmware-key", kKeyHex}, "The upgrade file is not a regular file"},
+      {{good, "--firmware-key", kKeyHex, "--rate", "-1"}, "--rate: expected 0 to 1000000 packets a second, got -1"},
+      {{good, "--firmware-key", kKeyHex, "--rate", "1000001"}, "--rate: expected 0 to 1000000"},
   };
+  const HangGuard guard;
   for (const auto& c : cases) {
     const CliRun run = firmware(c.command);
     EXPECT_EQ(run.status, kExitUsage) << c.message;
@@ -112,6 +124,40 @@ TEST_F(FirmwareCommandTest, RefusalsExitWith2AndSendNothing) {
     EXPECT_EQ(run.err.find("0e0f"), std::string::npos) << "the key is never echoed: " << run.err;
   }
   EXPECT_EQ(receiver->packetsTaken() + receiver->packetsRefused(), 0u);
+}
+
+// The settings file is read only for a value the options and the
+// environment leave to it: with --firmware-key and --rate, a FIFO (or
+// anything else) as Tavrik.conf is never opened.
+TEST_F(FirmwareCommandTest, TheSettingsAreReadOnlyWhenAValueIsNeeded) {
+  const std::string file = writeFile("fw.bin", 600);
+  std::filesystem::create_directories(folder / "config" / "Tavrik");
+  const auto settings = folder / "config" / "Tavrik" / "Tavrik.conf";
+  ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+  const HangGuard guard;
+  const CliRun given = firmware({file, "--firmware-key", kKeyHex, "--rate", "0"});
+  EXPECT_EQ(given.status, kExitOk) << given.err;
+  EXPECT_EQ(given.err, "");
+  // Needed for the pace, the FIFO is refused, not read, and the default holds.
+  const CliRun needed = firmware({file, "--firmware-key", kKeyHex});
+  EXPECT_EQ(needed.status, kExitOk) << needed.err;
+  EXPECT_NE(needed.err.find(settings.string() + ": is not a regular file"), std::string::npos) << needed.err;
+  EXPECT_NE(needed.out.find("pace: 10000 packets a second from each interface; one cycle of 3 block(s) takes 0.3 ms"),
+            std::string::npos)
+      << needed.out;
+}
+
+TEST_F(FirmwareCommandTest, ThePaceComesFromTheOptionElseTheSetting) {
+  const std::string file = writeFile("fw.bin", 600);
+  std::filesystem::create_directories(folder / "config" / "Tavrik");
+  const auto settings = folder / "config" / "Tavrik" / "Tavrik.conf";
+  std::ofstream(settings) << "[Firmware]\nPacketsPerSecond=500\n";
+  EXPECT_NE(firmware({file, "--firmware-key", kKeyHex}).out.find("pace: 500 packets a second"), std::string::npos);
+  EXPECT_NE(firmware({file, "--firmware-key", kKeyHex, "--rate", "0"}).out.find("pace: no pace"), std::string::npos);
+  std::ofstream(settings) << "[Firmware]\nPacketsPerSecond=fast\n";
+  const CliRun bad = firmware({file, "--firmware-key", kKeyHex});
+  EXPECT_EQ(bad.status, kExitUsage);
+  EXPECT_NE(bad.err.find("the setting Firmware/PacketsPerSecond is not a whole number"), std::string::npos) << bad.err;
 }
 
 TEST_F(FirmwareCommandTest, SecondsBoundTheBroadcast) {
@@ -134,6 +180,7 @@ TEST(FirmwareUsage, BadLinesAreUsageErrors) {
       {{"--firmware-port", "0", "firmware", "a.bin"}, "--firmware-port: expected 1 to 65535"},
       {{"search", "--cycles", "2"}, "only apply to firmware"},
       {{"search", "--firmware-key", "00"}, "only apply to firmware"},
+      {{"search", "--rate", "10"}, "only apply to firmware"},
   };
   for (const auto& c : cases) {
     const CliRun run = runWith(c.args);

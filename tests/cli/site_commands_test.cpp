@@ -4,13 +4,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "cli_fixture.h"
+#include "temp_folder.h"
 
 namespace tavrik::cli::test {
 namespace {
 
 using ::testing::HasSubstr;
+using tavrik::test::fileText;
+#ifndef _WIN32
+using tavrik::test::HangGuard;
+#endif
 
 class SiteCommandsTest : public CliTest {
  protected:
@@ -103,6 +113,73 @@ TEST_F(SiteCommandsTest, RefusalsWriteNothing) {
     for (const auto& q : sim_->requests()) EXPECT_LT(q.opcode, OP_WRITE_NETWORK) << q.opcode;
   }
 }
+
+// An export that would lose a kept file writes nothing: with no device
+// answering, with a device not read whole (unless --partial), and to a
+// path that is not a regular file.
+TEST_F(SiteCommandsTest, ExportKeepsTheFileWhenTheRigWasNotReadWhole) {
+  const std::filesystem::path kept = dir_ / "kept.json";
+  const std::string keep = "{\"kept\": true}";
+  std::ofstream(kept) << keep;
+  const auto oneUnreadBlock = [this] {
+    // One Pavo-DMX8 that answers everything but its second port block.
+    sim::Fleet fleet = sim::Fleet::builtIn();
+    std::erase_if(fleet.devices, [](const sim::SimDevice& d) { return d.record.typeCode() != kPavo8; });
+    fleet.devices.front().blocks.erase(OP_READ_PORTS2);
+    startWith(std::move(fleet));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::vector<std::string> extra;
+    std::string message;
+    bool written;
+  } cases[] = {
+      {"nothing answering",
+       [this] {
+         for (std::size_t d = 0; d < sim_->deviceCount(); ++d) sim_->setFaults(d, sim::DeviceFaults{true});
+       },
+       {}, "no device answered; " + kept.string() + " is left as it was", false},
+      {"a failed read", oneUnreadBlock, {},
+       "1 device(s) could not be read whole; " + kept.string() + " is left as it was (add --partial", false},
+      {"a failed read, --partial", [] {}, {"--partial"}, "1 device(s) written to " + kept.string(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    std::vector<std::string> args = {"export", kept.string(), "--settings", "--seconds", "1"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun result = run(args);
+    EXPECT_EQ(result.status, kExitNoAnswer);
+    EXPECT_THAT(result.err + result.out, HasSubstr(c.message));
+    EXPECT_EQ(fileText(kept) != keep, c.written);
+  }
+}
+
+#ifndef _WIN32
+TEST_F(SiteCommandsTest, ExportRefusesAPathThatIsNoRegularFile) {
+  const auto fifo = dir_ / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto device = dir_ / "null.json";
+  std::filesystem::create_symlink("/dev/null", device);
+  const struct {
+    std::filesystem::path path;
+    const char* error;
+  } cases[] = {
+      {fifo, ": is not a regular file (a FIFO, device or socket); it is left alone"},
+      {device, ": is not a regular file (a FIFO, device or socket); it is left alone"},
+      {dir_, ": is a folder; give a file name"},
+  };
+  const HangGuard guard;
+  for (const auto& c : cases) {
+    const CliRun result = run({"export", c.path.string(), "--seconds", "1"});
+    EXPECT_EQ(result.status, kExitNoAnswer);
+    EXPECT_THAT(result.err, HasSubstr(c.path.string() + c.error));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_symlink(device));
+}
+#endif
 
 }  // namespace
 }  // namespace tavrik::cli::test

@@ -189,7 +189,7 @@ TEST(PtyBridge, TheLinkLeadsToTheTerminalAndGoesWithTheBridge) {
   settings.linkPath = link;
   std::string error;
   EXPECT_FALSE(refused.start(settings, &error));
-  EXPECT_EQ(error, link + " exists and is not a symbolic link; it is left alone");
+  EXPECT_EQ(error, link + " exists and is not a link this program left to a terminal that is gone; it is left alone");
   std::ifstream kept(link);
   std::string text;
   std::getline(kept, text);

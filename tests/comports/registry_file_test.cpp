@@ -6,6 +6,11 @@
 #include "comports/port_query.h"
 #include "comports/registry_file.h"
 #include "fake_driver.h"
+#include "temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tavrik::comports {
 namespace {
@@ -65,10 +70,54 @@ TEST(RegistryFile, RefusesWhatItCannotTakeWithTheLine) {
   }
 }
 
-TEST(RegistryFile, AMissingFileIsAnError) {
+// Each kind of file that is not a registry text is refused by name, and
+// none is read without bound or blocks (a FIFO ends the test by alarm).
+TEST(RegistryFile, OnlyARegularFileWithinItsBoundsIsRead) {
+  tavrik::test::TempFolder folder;
+  const std::string key = "[HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n";
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string error;  // what follows "PATH: "; "" when the file is taken
+  };
+  std::vector<Case> cases = {
+      {"a registry text", folder.writeText("good.reg", key + "\"COM1\"=\"COM1\"\n").string(), ""},
+      {"a missing file", (folder.path() / "none.reg").string(), "cannot be opened ("},
+      {"a folder", folder.path().string(), "is a folder, not a file"},
+      {"larger than its bound", folder.writeText("large.reg", std::string(kMaxRegistryFileBytes + 1, ';')).string(),
+       "larger than 4 MiB"},
+      {"one line too long", folder.writeText("line.reg", key + "\"x\"=\"" + std::string(kMaxRegistryLineChars, 'x') + "\"\n").string(),
+       "line 2: longer than 4096 characters"},
+  };
+#ifndef _WIN32
+  const auto fifo = folder.path() / "fifo.reg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  cases.push_back({"a FIFO", fifo.string(), "is not a regular file (a FIFO, device or socket); it is not read"});
+  cases.push_back({"an endless device", "/dev/zero", "is not a regular file (a FIFO, device or socket); it is not read"});
+  const tavrik::test::HangGuard guard;
+#endif
+  for (const Case& c : cases) {
+    std::string error;
+    const auto registry = loadRegistryFile(c.path, &error);
+    EXPECT_EQ(registry.has_value(), c.error.empty()) << c.what;
+    if (!c.error.empty()) EXPECT_EQ(error.rfind(c.path + ": " + c.error, 0), 0u) << c.what << ": " << error;
+  }
+}
+
+// Tens of thousands of values in one key load in a moment (they took
+// minutes when each insert searched the key).
+TEST(RegistryFile, ManyValuesInOneKeyAllLoad) {
+  std::string text = "[HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n";
+  for (int i = 0; i < 60000; ++i) text += "\"v" + std::to_string(i) + "\"=dword:" + std::to_string(i % 10) + "\n";
+  text += "\"V59999\"=dword:7\n";  // the same name in another case replaces the value
   std::string error;
-  EXPECT_FALSE(loadRegistryFile("/nonexistent/sample.reg", &error));
-  EXPECT_EQ(error, "cannot read /nonexistent/sample.reg");
+  const auto registry = parse(text, &error);
+  ASSERT_TRUE(registry) << error;
+  const auto key = registry->openKey("HARDWARE\\DEVICEMAP\\SERIALCOMM");
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->readU32("v12345"), 5u);
+  EXPECT_EQ(key->readU32("v59999"), 7u);
+  EXPECT_EQ(key->enumValue(60000, 64, 64).status, EnumeratedValue::Status::kEnd);
 }
 
 TEST(RegistryFile, TheShippedSampleMapsThreePorts) {

@@ -1,6 +1,10 @@
 // Cutting a file into blocks and building the enciphered upgrade packets.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -43,6 +47,11 @@ TEST(DataBlocks, FileIsCutIntoFullBlocksAndOneShorterLast) {
 
 TEST(DataBlocks, LoadingAFileReportsEveryFailure) {
   const test::TempFolder folder;
+#ifndef _WIN32
+  const auto fifo = folder.path() / "fifo.bin";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const test::HangGuard guard;
+#endif
   const struct {
     std::filesystem::path path;
     ImageStatus status;
@@ -53,10 +62,10 @@ TEST(DataBlocks, LoadingAFileReportsEveryFailure) {
       {folder.write("16MiB+1.bin", fileBytes(kMaxBlocks * 256 + 1)), ImageStatus::TooLarge, 0},
       {folder.write("empty.bin", {}), ImageStatus::Empty, 0},
       {folder.path() / "missing.bin", ImageStatus::CannotOpen, 0},
-#ifdef _WIN32
-      {folder.path(), ImageStatus::CannotOpen, 0},  // Windows does not open a folder as a file
-#else
-      {folder.path(), ImageStatus::ReadError, 0},  // a folder opens but cannot be read
+      {folder.path(), ImageStatus::CannotOpen, 0},
+#ifndef _WIN32
+      {fifo, ImageStatus::NotAFile, 0},  // not opened: it would block until a writer came
+      {"/dev/zero", ImageStatus::NotAFile, 0},  // not read: it never ends
 #endif
   };
   for (const auto& c : cases) {

@@ -54,7 +54,7 @@ class UpgradeSenderTest : public ::testing::Test {
 TEST_F(UpgradeSenderTest, TwoCyclesOfAFewKilobytesReassembleTheFileExactly) {
   const std::vector<std::uint8_t> file = fileBytes(5000);  // 19 full blocks and one of 136 bytes
   auto sender = senderFrom({"127.0.0.1"});
-  ASSERT_TRUE(sender->start(imageOf(file), scheduleKey(kTestKey), 2 * 20));
+  ASSERT_TRUE(sender->start(imageOf(file), scheduleKey(kTestKey), 0, 2 * 20));
   sender->join();
   EXPECT_TRUE(sender->finished());
   EXPECT_EQ(sender->packetsSent(), 40u);
@@ -68,7 +68,7 @@ TEST_F(UpgradeSenderTest, TwoCyclesOfAFewKilobytesReassembleTheFileExactly) {
 
 TEST_F(UpgradeSenderTest, EachPacketGoesOutOnEveryInterfaceAndCountsOnce) {
   auto sender = senderFrom({"127.0.0.1", "127.0.0.2", "127.0.0.3"});
-  ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey), 5));
+  ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey), 0, 5));
   sender->join();
   EXPECT_EQ(sender->packetsSent(), 5u);
   EXPECT_TRUE(waitForTaken(15));
@@ -78,8 +78,8 @@ TEST_F(UpgradeSenderTest, EachPacketGoesOutOnEveryInterfaceAndCountsOnce) {
 TEST_F(UpgradeSenderTest, RunsUntilStoppedAndStartsAgainFromBlockZero) {
   auto sender = senderFrom({"127.0.0.1"});
   const FirmwareImage image = imageOf(fileBytes(600));
-  ASSERT_TRUE(sender->start(image, scheduleKey(kTestKey)));
-  EXPECT_FALSE(sender->start(image, scheduleKey(kTestKey)));  // one worker at a time
+  ASSERT_TRUE(sender->start(image, scheduleKey(kTestKey), 0));
+  EXPECT_FALSE(sender->start(image, scheduleKey(kTestKey), 0));  // one worker at a time
   EXPECT_TRUE(waitForTaken(7));  // past two whole cycles
   EXPECT_FALSE(sender->finished());
   sender->requestStop();
@@ -89,25 +89,25 @@ TEST_F(UpgradeSenderTest, RunsUntilStoppedAndStartsAgainFromBlockZero) {
   EXPECT_GE(sent, 7u);
   EXPECT_TRUE(receiver->waitForFile(1000));
 
-  ASSERT_TRUE(sender->start(image, scheduleKey(kTestKey), 2));
+  ASSERT_TRUE(sender->start(image, scheduleKey(kTestKey), 0, 2));
   sender->join();
   EXPECT_EQ(sender->packetsSent(), 2u);
 }
 
 TEST_F(UpgradeSenderTest, NothingStartsWithoutBlocks) {
   auto sender = senderFrom({"127.0.0.1"});
-  EXPECT_FALSE(sender->start(FirmwareImage{}, scheduleKey(kTestKey)));
+  EXPECT_FALSE(sender->start(FirmwareImage{}, scheduleKey(kTestKey), 0));
   EXPECT_TRUE(sender->finished());
   sender->join();  // no worker: returns at once
   FirmwareImage badLength = imageOf(fileBytes(300));
   badLength.blocks[1].length = 0;
-  EXPECT_FALSE(sender->start(badLength, scheduleKey(kTestKey)));
+  EXPECT_FALSE(sender->start(badLength, scheduleKey(kTestKey), 0));
   EXPECT_TRUE(sender->finished());
 }
 
 TEST_F(UpgradeSenderTest, DestroyingARunningSenderStopsItsWorker) {
   auto sender = senderFrom({"127.0.0.1"});
-  ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey)));
+  ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey), 0));
   EXPECT_TRUE(waitForTaken(1));
   sender.reset();  // must neither hang nor leave the thread running
 }

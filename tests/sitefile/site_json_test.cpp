@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "sitefile/site_json.h"
@@ -107,7 +112,25 @@ const Broken kBroken[] = {
     {"secrets", [](json& j) { j["devices"][0]["settings"]["secrets"] = 1; },
      "devices[0].settings.secrets: not true or false"},
     {"duplicate", [](json& j) { j["devices"][1]["record"] = j["devices"][0]["record"]; j["devices"][1].erase("key"); },
-     "devices[1]: the same device as devices[0]"},
+     "devices[1]: MAC 02:54:56:00:00:04 is named twice (devices[0] too)"},
+    {"one MAC under two types",
+     [](json& j) {
+       std::string record = j["devices"][0]["record"];
+       record[1] = '9';  // type 0x90000009
+       j["devices"][1]["record"] = record;
+       j["devices"][1].erase("key");
+     },
+     "devices[1]: MAC 02:54:56:00:00:04 is named twice (devices[0] too)"},
+    {"a key name that speaks to the terminal",
+     [](json& j) { j["devices"][0]["settings"]["blocks"]["\x1b]0;owned\x07\xc2\x9b"] = "00"; },
+     "devices[0].settings.blocks.\"\\u001b]0;owned\\u0007\\u009b\": this device type has no such block"},
+    {"an info name with a line break", [](json& j) { j["devices"][0]["settings"]["info"]["a\nb"] = 1; },
+     "devices[0].settings.info.\"a\\nb\": not a text"},
+    {"info value a list", [](json& j) { j["devices"][0]["settings"]["info"]["v"] = json::array({1, 2}); },
+     "devices[0].settings.info.v: not a text"},
+    {"too many values",
+     [](json& j) { j["devices"][0]["settings"]["values"] = json::array(); for (std::size_t i = 0; i < 2000; ++i) j["devices"][0]["settings"]["values"].push_back(json::object()); },
+     "devices[0].settings.values: more than 1024"},
     {"long text", [](json& j) { j["devices"][0]["found"] = std::string(5000, 'x'); }, "devices[0].found: too long"},
 };
 
@@ -137,6 +160,21 @@ TEST(SiteJson, HostileShapesAreRefusedBeforeUse) {
   }
 }
 
+// Fields the reader does not know are dropped as the file is parsed, not
+// kept in memory: a file of many empty items in one takes no more than its
+// own size, and the document is the same as without them.
+TEST(SiteJson, UnknownFieldsAreDroppedWhileParsing) {
+  json j = json::parse(toJson(sample()));
+  json filler = json::array();
+  for (int i = 0; i < 100000; ++i) filler.push_back(json::array());
+  j["comment"] = filler;
+  j["devices"][0]["notes"] = filler;
+  j["devices"][0]["settings"]["values"][0]["why"] = filler;
+  const ParsedSite parsed = parseSite(j.dump());
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_EQ(toJson(parsed.document), toJson(sample()));
+}
+
 TEST(SiteJson, FilesAreWrittenWholeAndReadWithTheirPath) {
   const auto dir = std::filesystem::temp_directory_path() / "tavrik_site_json_test";
   std::filesystem::remove_all(dir);
@@ -147,10 +185,19 @@ TEST(SiteJson, FilesAreWrittenWholeAndReadWithTheirPath) {
   const auto perms = std::filesystem::status(path).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
 #endif
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary file is left
   EXPECT_TRUE(readSiteFile(path).ok);
-  EXPECT_EQ(readSiteFile((dir / "none.json").string()).error, (dir / "none.json").string() + ": cannot be opened");
-  EXPECT_EQ(readSiteFile(dir.string()).error, dir.string() + ": is a folder, not a site file");
+  EXPECT_EQ(readSiteFile((dir / "none.json").string()).error.rfind((dir / "none.json").string() + ": cannot be opened (", 0),
+            0u);
+  EXPECT_EQ(readSiteFile(dir.string()).error, dir.string() + ": is a folder, not a file");
+#ifndef _WIN32
+  const auto fifo = dir / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  alarm(10);  // a read that blocks ends the test program instead of hanging it
+  EXPECT_EQ(readSiteFile(fifo.string()).error,
+            fifo.string() + ": is not a regular file (a FIFO, device or socket); it is not read");
+  alarm(0);
+#endif
   // A file that cannot be written leaves no trace and says so.
   EXPECT_NE(writeSiteFile((dir / "missing" / "site.json").string(), "{}", false), "");
   std::filesystem::remove_all(dir);
