@@ -12,6 +12,14 @@ file(CREATE_LINK ${TAVRIK_JSON_INCLUDE}/nlohmann ${json_include}/nlohmann SYMBOL
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_include})
 
+# robin-map is headers only too, seen the same way.
+find_path(TAVRIK_ROBIN_INCLUDE tsl/robin_set.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(robin_include ${CMAKE_BINARY_DIR}/robin-map-include)
+file(MAKE_DIRECTORY ${robin_include})
+file(CREATE_LINK ${TAVRIK_ROBIN_INCLUDE}/tsl ${robin_include}/tsl SYMBOLIC)
+add_library(tsl::robin_map INTERFACE IMPORTED)
+target_include_directories(tsl::robin_map SYSTEM INTERFACE ${robin_include})
+
 # Debian ships GoogleTest as sources too; they are built here with the cross
 # compiler; they name their targets GTest::gtest and so on, as
 # find_package(GTest) does.
