@@ -2,11 +2,16 @@
 // against the in-process simulator on loopback. The transport waits on its
 // sockets, so an answer is handed back as soon as it arrives; a loop that
 // sleeps 100 ms before each poll could never answer in under 100 ms.
+//   bench_exchange_latency PORT KEY ROUNDS   against a responder already
+//   running on loopback port PORT: prints only the median in microseconds,
+//   beside the raw client's (scripts/bench --compare).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "core/bytes.h"
 #include "core/clock.h"
 #include "core/request.h"
 #include "core/udp_transport.h"
@@ -27,9 +32,41 @@ double percentile(std::vector<double> sorted, double p) {
   return sorted[i];
 }
 
+// Median microseconds of rounds exchanges for key against a responder on
+// loopback port port; -1 when none succeeded.
+double medianAgainst(std::uint16_t port, const DeviceKey& key, int rounds) {
+  LinkSettings link;
+  link.interfaces = {"127.0.0.1"};
+  link.broadcastAddress = "127.0.0.1";
+  link.devicePort = port;
+  UdpTransport transport(systemSocketLayer(), steadyClock(), link, link.interfaces);
+  const auto request = buildCheckedRequest(OP_QUERY_DEVICE, key);
+  std::vector<double> times;
+  std::vector<std::uint8_t> reply;
+  for (int i = 0; i < rounds; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = exchange(transport, request, OP_QUERY_DEVICE, ProtocolFamily::DeviceList, reply);
+    const auto end = std::chrono::steady_clock::now();
+    if (ok) times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+  if (times.empty()) return -1;
+  std::sort(times.begin(), times.end());
+  return percentile(times, 0.5);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 4) {
+    const auto key = parseHexText(argv[2]);
+    if (!key || key->size() != kKeySize) return 2;
+    DeviceKey deviceKey;
+    std::copy(key->begin(), key->end(), deviceKey.begin());
+    const double median = medianAgainst(static_cast<std::uint16_t>(std::atoi(argv[1])), deviceKey, std::atoi(argv[3]));
+    if (median < 0) return 1;
+    std::printf("%.1f\n", median);
+    return 0;
+  }
   LinkSettings link;
   std::string error;
   const auto fleet = sim::startOnLoopback(sim::Fleet::builtIn(), link, 0, &error);

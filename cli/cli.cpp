@@ -42,13 +42,14 @@ void printRecords(const Session& s, const std::vector<SummaryInfo>& records) {
 }
 
 // A search, with a message per address whose socket failed; nullopt (and
-// a message) when no socket could be opened at all.
-std::optional<SearchResult> search(const Session& s, int seconds) {
+// a message) when no socket could be opened at all. The site commands keep
+// the address that heard each device; the others do without.
+std::optional<SearchResult> search(const Session& s, int seconds, InterfaceNotes notes = InterfaceNotes::Skipped) {
   if (s.interfaces.empty()) {
     s.err << "tavrik-cli: no local IPv4 address to search from\n";
     return std::nullopt;
   }
-  SearchResult result = searchDevices(s.args.link, s.interfaces, seconds);
+  SearchResult result = searchDevices(s.args.link, s.interfaces, seconds, notes);
   for (int i = 0; i < result.socketFailures; ++i) s.err << kSocketFailure << '\n';
   if (result.socketFailures == static_cast<int>(s.interfaces.size())) {
     s.err << "tavrik-cli: no search socket could be opened on port " << s.args.link.searchPort << '\n';
@@ -117,13 +118,15 @@ int runNodeCommand(const Session& s, Transport& transport) {
 int runSiteCommand(const Session& s, Transport& transport) {
   const SiteCommandIo io{s.out, s.err};
   if (s.args.command == "export") {
-    const auto found = search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds);
+    const auto found =
+        search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds, InterfaceNotes::Kept);
     return found ? runExportCommand(s.args.site, *found, transport, io) : kExitNoAnswer;
   }
   const auto file = loadSite(s.args.site.file, s.err);
   if (!file) return kExitUsage;
   if (s.args.command == "import") {
-    const auto found = search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds);
+    const auto found =
+        search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds, InterfaceNotes::Kept);
     return found ? runImportCommand(*file, *found, s.args.json, io) : kExitNoAnswer;
   }
   const auto selected = selectDevice(s);

@@ -7,14 +7,18 @@
 
 namespace tavrik::cli {
 
-SearchResult searchDevices(const LinkSettings& link, const std::vector<std::string>& interfaces, int seconds) {
+SearchResult searchDevices(const LinkSettings& link, const std::vector<std::string>& interfaces, int seconds,
+                           InterfaceNotes notes) {
   SearchResult result;
   SearchSession session(result.table, seconds);
   const SearchReport report = runSearch(session, systemSocketLayer(), steadyClock(), link, interfaces);
   result.socketFailures = report.socketFailures;
   result.requestsSent = report.requestsSent;
   result.tableFull = session.tableFull();
-  result.interfaceByMac = report.interfaceByMac;
+  if (notes == InterfaceNotes::Kept) {
+    for (std::size_t i = 0; i < result.table.size(); ++i)
+      result.interfaceByMac.emplace(result.table.at(i).macText(), report.addressOf(i));
+  }
   result.table.sort();
   return result;
 }

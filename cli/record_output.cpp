@@ -30,45 +30,85 @@ Row rowOf(std::size_t number, const SummaryInfo& r) {
           escapedDeviceText(r.name()),    r.universeText(),       r.uniCountText(), escapedDeviceText(r.description())};
 }
 
-void printRow(std::ostream& out, const Row& row, const std::array<std::size_t, kColumns>& widths) {
-  std::string line;
+// Appends row to line, each cell padded to its column's width and two blanks
+// between columns.
+void appendRow(std::string& line, const Row& row, const std::array<std::size_t, kColumns>& widths) {
   for (std::size_t c = 0; c < kColumns; ++c) {
     line += row[c];
-    if (c + 1 < kColumns) line += std::string(widths[c] - shownWidth(row[c]) + 2, ' ');
+    if (c + 1 < kColumns) line.append(widths[c] - shownWidth(row[c]) + 2, ' ');
   }
   // The last column may be empty: no trailing blanks either way.
   line.erase(line.find_last_not_of(' ') + 1);
-  out << line << '\n';
+  line += '\n';
+}
+
+void widen(std::array<std::size_t, kColumns>& widths, const Row& row) {
+  for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], shownWidth(row[c]));
+}
+
+// Written a few rows at a time: a list of tens of thousands of devices is
+// never held whole as text.
+constexpr std::size_t kFlushBytes = 64 * 1024;
+
+void flushWhenFull(std::ostream& out, std::string& text) {
+  if (text.size() < kFlushBytes) return;
+  out << text;
+  text.clear();
+}
+
+// A string as a JSON value, quoted and escaped.
+std::string jsonString(const std::string& text) { return nlohmann::json(text).dump(); }
+
+void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& r) {
+  const auto field = [&text](const char* name, const std::string& value, bool last = false) {
+    text.append("    \"").append(name).append("\": ").append(value).append(last ? "\n" : ",\n");
+  };
+  text += "  {\n";
+  field("no", std::to_string(number));
+  field("type", jsonString(typeText(r.typeCode())));
+  field("model", jsonString(modelName(r.typeCode())));
+  field("mac", jsonString(r.macText()));
+  field("ip", jsonString(r.ipText()));
+  field("name", jsonString(jsonDeviceText(r.name())));
+  field("universe", jsonString(r.universeText()));
+  field("uni_count", std::to_string(r.bytes[record::kUniCount]));
+  field("description", jsonString(jsonDeviceText(r.description())));
+  field("key", jsonString(r.keyHex()), true);
+  text += "  }";
 }
 
 }  // namespace
 
+// The widths come from a first pass over the rows, which are formatted
+// again as they are written.
 void printRecordTable(std::ostream& out, const std::vector<SummaryInfo>& records) {
-  std::vector<Row> rows{kHeader};
-  for (std::size_t i = 0; i < records.size(); ++i) rows.push_back(rowOf(i + 1, records[i]));
   std::array<std::size_t, kColumns> widths{};
-  for (const Row& row : rows) {
-    for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], shownWidth(row[c]));
+  widen(widths, kHeader);
+  for (std::size_t i = 0; i < records.size(); ++i) widen(widths, rowOf(i + 1, records[i]));
+  std::string text;
+  appendRow(text, kHeader, widths);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    appendRow(text, rowOf(i + 1, records[i]), widths);
+    flushWhenFull(out, text);
   }
-  for (const Row& row : rows) printRow(out, row, widths);
+  out << text;
 }
 
+// The layout of a JSON document dumped with an indent of 2, written record
+// by record.
 void printRecordJson(std::ostream& out, const std::vector<SummaryInfo>& records) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const SummaryInfo& r = records[i];
-    list.push_back({{"no", i + 1},
-                    {"type", typeText(r.typeCode())},
-                    {"model", modelName(r.typeCode())},
-                    {"mac", r.macText()},
-                    {"ip", r.ipText()},
-                    {"name", jsonDeviceText(r.name())},
-                    {"universe", r.universeText()},
-                    {"uni_count", r.bytes[record::kUniCount]},
-                    {"description", jsonDeviceText(r.description())},
-                    {"key", r.keyHex()}});
+  if (records.empty()) {
+    out << "[]\n";
+    return;
   }
-  out << list.dump(2) << '\n';
+  std::string text = "[\n";
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i > 0) text += ",\n";
+    appendJsonRecord(text, i + 1, records[i]);
+    flushWhenFull(out, text);
+  }
+  text += "\n]\n";
+  out << text;
 }
 
 }  // namespace tavrik::cli

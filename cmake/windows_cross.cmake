@@ -2,15 +2,19 @@
 # built from source with the cross compiler, and Wine to run the programs
 # that the build and the tests start.
 
-# nlohmann-json is headers only: the build machine's copy serves, seen
-# through a folder of its own so that the rest of the build machine's
-# /usr/include stays out of the target's include path.
-find_path(TAVRIK_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(json_include ${CMAKE_BINARY_DIR}/nlohmann-json-include)
-file(MAKE_DIRECTORY ${json_include})
-file(CREATE_LINK ${TAVRIK_JSON_INCLUDE}/nlohmann ${json_include}/nlohmann SYMBOLIC)
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_include})
+# Headers-only libraries (nlohmann-json, robin-map): the build machine's
+# copy serves, seen through a folder of its own so that the rest of the
+# build machine's /usr/include stays out of the target's include path.
+function(tavrik_host_headers target probe folder)
+  find_path(TAVRIK_${folder}_INCLUDE ${probe} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(seen ${CMAKE_BINARY_DIR}/${folder}-include)
+  file(MAKE_DIRECTORY ${seen})
+  file(CREATE_LINK ${TAVRIK_${folder}_INCLUDE}/${folder} ${seen}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${target} SYSTEM INTERFACE ${seen})
+endfunction()
+tavrik_host_headers(nlohmann_json::nlohmann_json nlohmann/json.hpp nlohmann)
+tavrik_host_headers(tsl::robin_map tsl/robin_set.h tsl)
 
 # Debian ships GoogleTest as sources too; they are built here with the cross
 # compiler; they name their targets GTest::gtest and so on, as

@@ -17,20 +17,12 @@ void DeviceTable::replace(std::size_t i, const SummaryInfo& info) {
   if (i < entries_.size()) entries_[i] = info;
 }
 
-namespace {
-std::uint64_t macOf(const SummaryInfo& info) {
-  std::uint64_t mac = 0;
-  for (std::size_t i = 0; i < 6; ++i) mac = (mac << 8) | info.bytes[record::kMac + i];
-  return mac;
-}
-}  // namespace
-
 std::size_t DeviceTable::merge(const DeviceTable& found) {
   std::unordered_map<std::uint64_t, std::size_t> byMac;
-  for (std::size_t i = 0; i < entries_.size(); ++i) byMac.emplace(macOf(entries_[i]), i);
+  for (std::size_t i = 0; i < entries_.size(); ++i) byMac.emplace(entries_[i].macNumber(), i);
   std::size_t appended = 0;
   for (const SummaryInfo& info : found.entries()) {
-    const auto [it, added] = byMac.emplace(macOf(info), entries_.size());
+    const auto [it, added] = byMac.emplace(info.macNumber(), entries_.size());
     if (added) {
       entries_.push_back(info);
       ++appended;

@@ -13,7 +13,7 @@ void drainAll(SearchSockets& sockets, SearchSession& session, SearchReport& repo
     sockets.drain(i, [&](std::span<const std::uint8_t> datagram) {
       const auto index = session.onDatagram(datagram);
       if (!index) return;
-      report.interfaceByMac[session.table().at(*index).macText()] = sockets.address(i);
+      report.heardOn.push_back(static_cast<std::uint8_t>(i));
       if (onFound) onFound(*index);
     });
   }
@@ -28,6 +28,7 @@ SearchReport runSearch(SearchSession& session, SocketLayer& layer, Clock& clock,
   session.open();
   SearchSockets sockets(layer, settings);
   sockets.open(addresses, [&report](const std::string&) { ++report.socketFailures; });
+  for (std::size_t i = 0; i < sockets.count(); ++i) report.heardOnAddresses.push_back(sockets.address(i));
 
   std::int64_t nextTick = clock.nowMs() + session.nextPeriodMs();
   for (;;) {

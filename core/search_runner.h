@@ -2,8 +2,8 @@
 // Runs a whole search without a window: ticks on the clock, waits on the
 // sockets in between, and feeds every datagram to the session. Used by the
 // CLI, tests and benchmarks.
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,15 @@ namespace tavrik {
 struct SearchReport {
   int socketFailures = 0;  // addresses whose socket could not be created
   int requestsSent = 0;    // search requests the system took, over all sockets
-  // The local address whose socket heard each new device first, by MAC text.
-  std::map<std::string, std::string> interfaceByMac;
+  // The local addresses whose sockets were opened, and for each device in
+  // the order found (the table's order before any sort) the index of the
+  // one that heard it first.
+  std::vector<std::string> heardOnAddresses;
+  std::vector<std::uint8_t> heardOn;
+
+  // The local address that heard table entry i first, with the table still in
+  // the order found.
+  const std::string& addressOf(std::size_t i) const { return heardOnAddresses.at(heardOn.at(i)); }
 };
 
 // Runs session (already constructed with its table) from open() to close.

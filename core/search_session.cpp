@@ -61,8 +61,8 @@ std::optional<std::size_t> SearchSession::onDatagram(std::span<const std::uint8_
   const auto body = datagram.size() > kRecordOffset ? datagram.subspan(kRecordOffset)
                                                     : std::span<const std::uint8_t>{};
   const SummaryInfo info = SummaryInfo::fromBytes(body);
-  const std::string mac = info.macText();
-  if (heardMacs_.count(mac)) return std::nullopt;
+  const std::uint64_t mac = info.macNumber();
+  if (heardMacs_.contains(mac)) return std::nullopt;
   if (table_.size() >= kMaxDevices) {
     tableFull_ = true;
     return std::nullopt;

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <span>
-#include <string>
 #include <vector>
+
+#include <tsl/robin_set.h>
 
 #include "core/device_table.h"
 
@@ -60,7 +60,9 @@ class SearchSession {
   int countdown_;
   bool ticked_ = false;
   bool tableFull_ = false;
-  std::set<std::string> heardMacs_;
+  // MACs heard, as 48-bit numbers: a burst of tens of thousands of replies
+  // is checked without a string or an allocation per reply.
+  tsl::robin_set<std::uint64_t> heardMacs_;
 };
 
 }  // namespace tavrik

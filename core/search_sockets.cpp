@@ -1,7 +1,6 @@
 #include "core/search_sockets.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/search_session.h"
 
@@ -16,7 +15,10 @@ constexpr int kSearchReceiveBufferBytes = 8 * 1024 * 1024;
 }  // namespace
 
 SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings, std::string target)
-    : layer_(layer), settings_(std::move(settings)), target_(std::move(target)) {
+    : layer_(layer),
+      settings_(std::move(settings)),
+      target_(std::move(target)),
+      batch_(SearchSession::kReceiveBufferSize) {
   if (target_.empty()) target_ = settings_.broadcastAddress;
 }
 
@@ -45,12 +47,13 @@ int SearchSockets::broadcast(std::span<const std::uint8_t> request) {
 std::size_t SearchSockets::drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink) {
   if (i >= sockets_.size()) return 0;
   std::size_t taken = 0;
-  for (; taken < kMaxDatagramsPerDrain; ++taken) {
-    std::array<std::uint8_t, SearchSession::kReceiveBufferSize> buffer{};
-    const int count = sockets_[i]->receive(buffer);
-    if (count == DatagramSocket::kNothing) return taken;
-    if (count < 0) continue;  // too long for the buffer: dropped
-    sink(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+  while (taken < kMaxDatagramsPerDrain) {
+    const std::size_t read = sockets_[i]->receiveBatch(batch_);
+    for (std::size_t d = 0; d < read; ++d) {
+      if (!batch_.dropped(d)) sink(batch_.datagram(d));
+    }
+    taken += read;
+    if (read < DatagramBatch::kSlots) break;  // the socket is empty
   }
   return taken;
 }

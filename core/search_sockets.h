@@ -32,14 +32,17 @@ class SearchSockets {
   // can be told from one that nobody answered.
   int broadcast(std::span<const std::uint8_t> request);
 
-  // At most this many datagrams are taken per drain, so that a flood of
-  // datagrams cannot starve the countdown; the rest wait for the next one.
-  static constexpr std::size_t kMaxDatagramsPerDrain = 64;
+  // At most this many datagrams are taken per drain, so that an endless
+  // flood cannot starve the countdown; the rest wait for the next one. A
+  // burst of replies is read far faster than its devices send it, so a
+  // drain normally ends with the socket empty.
+  static constexpr std::size_t kMaxDatagramsPerDrain = 64 * DatagramBatch::kSlots;
 
-  // Reads the datagrams waiting on socket i, up to kMaxDatagramsPerDrain
-  // (up to 256 bytes each; longer ones are dropped), and hands each to sink.
-  // Returns how many it read, so that a caller can tell a full batch (more
-  // may wait) from an emptied socket.
+  // Reads the datagrams waiting on socket i, in batches, until the socket
+  // is empty or kMaxDatagramsPerDrain were read (up to 256 bytes each;
+  // longer ones are dropped), and hands each to sink. Returns how many it
+  // read, so that a caller can tell a full drain (more may wait) from an
+  // emptied socket.
   std::size_t drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
 
   std::vector<DatagramSocket*> sockets() const;
@@ -57,6 +60,7 @@ class SearchSockets {
   std::string target_;
   std::vector<std::unique_ptr<DatagramSocket>> sockets_;
   std::vector<std::string> addresses_;  // parallel to sockets_
+  DatagramBatch batch_;                 // reused by every drain
 };
 
 }  // namespace tavrik

@@ -1,10 +1,13 @@
 #pragma once
 // UDP sockets behind an interface: a POSIX backend, a Winsock backend, and
 // fakes in tests. Every socket is non-blocking with broadcasting enabled.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+
+#include "core/datagram_batch.h"
 
 namespace tavrik {
 
@@ -26,6 +29,12 @@ class DatagramSocket {
   static constexpr int kDropped = -2;
   // Takes one waiting datagram: >= 0 its length, or kNothing / kDropped.
   virtual int receive(std::span<std::uint8_t> buffer, Endpoint* from = nullptr) = 0;
+
+  // Takes up to DatagramBatch::kSlots waiting datagrams into batch (those too
+  // long for a slot count as dropped) and returns how many; 0 when none was
+  // waiting. Fewer than kSlots means the socket was emptied. This default
+  // takes them one receive() at a time; a backend may read them at once.
+  virtual std::size_t receiveBatch(DatagramBatch& batch);
 
   // The local address and port the socket is bound to.
   virtual Endpoint localEndpoint() const = 0;

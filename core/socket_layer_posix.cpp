@@ -1,10 +1,10 @@
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -64,6 +64,30 @@ class PosixSocket : public DatagramSocket {
     return static_cast<int>(n);
   }
 
+  // One system call for a whole batch; MSG_TRUNC marks a datagram that did
+  // not fit its slot.
+  std::size_t receiveBatch(DatagramBatch& batch) override {
+    std::array<iovec, DatagramBatch::kSlots> vectors;
+    std::array<mmsghdr, DatagramBatch::kSlots> messages{};
+    for (std::size_t i = 0; i < DatagramBatch::kSlots; ++i) {
+      const auto slot = batch.slot(i);
+      vectors[i] = {slot.data(), slot.size()};
+      messages[i].msg_hdr.msg_iov = &vectors[i];
+      messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    int n;
+    do {
+      n = ::recvmmsg(fd_, messages.data(), DatagramBatch::kSlots, 0, nullptr);
+    } while (n < 0 && errno == EINTR);
+    const std::size_t taken = n > 0 ? static_cast<std::size_t>(n) : 0;
+    for (std::size_t i = 0; i < taken; ++i) {
+      const bool cut = (messages[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
+      batch.setLength(i, cut ? DatagramBatch::kDropped : static_cast<int>(messages[i].msg_len));
+    }
+    batch.setSize(taken);
+    return taken;
+  }
+
   Endpoint localEndpoint() const override {
     sockaddr_in addr{};
     socklen_t len = sizeof addr;
@@ -87,8 +111,8 @@ void raiseReceiveBuffer(int fd, int bytes) {
   ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
 }
 
-// Broadcast, non-blocking, bound. No SO_REUSEADDR: a port already taken must
-// fail to bind so that the user hears of it.
+// Broadcast and bound (non-blocking from creation). No SO_REUSEADDR: a port
+// already taken must fail to bind so that the user hears of it.
 bool configure(int fd, const std::string& bindAddress, std::uint16_t port, int receiveBufferBytes,
                std::string* error) {
   auto fail = [error](const char* what) {
@@ -97,8 +121,6 @@ bool configure(int fd, const std::string& bindAddress, std::uint16_t port, int r
   };
   const int on = 1;
   if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) return fail("SO_BROADCAST");
-  const int flags = ::fcntl(fd, F_GETFL, 0);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return fail("O_NONBLOCK");
   if (receiveBufferBytes > 0) raiseReceiveBuffer(fd, receiveBufferBytes);
   sockaddr_in addr;
   if (!toSockaddr({bindAddress, port}, addr)) {
@@ -113,7 +135,9 @@ class PosixSocketLayer : public SocketLayer {
  public:
   std::unique_ptr<DatagramSocket> openUdp(const std::string& bindAddress, std::uint16_t port,
                                           int receiveBufferBytes, std::string* error) override {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    // Flags at creation: no further calls to make it non-blocking, and no
+    // descriptor leaks into a program the workbench starts.
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
       if (error) *error = std::string("socket: ") + std::strerror(errno);
       return nullptr;

@@ -32,6 +32,12 @@ std::string SummaryInfo::macText() const {
   return text;
 }
 
+std::uint64_t SummaryInfo::macNumber() const {
+  std::uint64_t mac = 0;
+  for (std::size_t i = 0; i < 6; ++i) mac = (mac << 8) | bytes[record::kMac + i];
+  return mac;
+}
+
 std::string SummaryInfo::ipText() const { return ipv4Text(bytes, record::kIp); }
 
 std::string SummaryInfo::name() const { return getText(bytes, record::kName, record::kNameSize); }

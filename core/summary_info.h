@@ -39,6 +39,7 @@ struct SummaryInfo {
   std::uint32_t sortKey() const;         // bytes 12..15 as u32 little-endian
 
   std::string macText() const;           // "00:0A:FF:10:20:3B"
+  std::uint64_t macNumber() const;       // the same six bytes as one number: 0x000AFF10203B
   std::string ipText() const;            // "192.168.0.50"
   std::string name() const;              // up to the first NUL, at most 32 bytes
   std::string universeText() const;      // " 292 ( 01-2-3 )"

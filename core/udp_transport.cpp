@@ -55,7 +55,11 @@ int pollOnce(const std::vector<DatagramSocket*>& sockets, std::span<std::uint8_t
 
 UdpTransport::UdpTransport(SocketLayer& sockets, Clock& clock, LinkSettings settings,
                            std::vector<std::string> interfaces)
-    : sockets_(sockets), clock_(clock), settings_(std::move(settings)), interfaces_(std::move(interfaces)) {}
+    : sockets_(sockets),
+      clock_(clock),
+      settings_(std::move(settings)),
+      interfaces_(std::move(interfaces)),
+      receiveBuffer_(kLargestDatagram) {}
 
 int UdpTransport::SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                               int timeoutMs) {
@@ -70,7 +74,6 @@ int UdpTransport::SendRequestFor(std::span<const std::uint8_t> request, std::spa
   for (const auto& socket : owned) sockets.push_back(socket.get());
 
   const Endpoint to{settings_.broadcastAddress, settings_.devicePort};
-  std::vector<std::uint8_t> buffer(kLargestDatagram);
   const std::int64_t start = clock_.nowMs();
   std::int64_t nextSend = 0;
   for (std::int64_t elapsed = 0; elapsed < timeoutMs; elapsed = clock_.nowMs() - start) {
@@ -81,7 +84,7 @@ int UdpTransport::SendRequestFor(std::span<const std::uint8_t> request, std::spa
     }
     const std::int64_t wakeAt = std::min<std::int64_t>(nextSend, timeoutMs);
     if (!sockets_.waitReadable(sockets, static_cast<int>(wakeAt - elapsed))) continue;
-    const int count = pollOnce(sockets, buffer, reply, accept, stray);
+    const int count = pollOnce(sockets, receiveBuffer_, reply, accept, stray);
     if (count > 0) return count;
   }
   return sockets.empty() ? 0 : -1;

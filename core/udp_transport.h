@@ -2,6 +2,7 @@
 // The broadcast request transport: one socket per interface for each
 // exchange, the request sent at elapsed 0, 1000, 2000 ms ..., and the first
 // acceptable datagram on any interface returned as soon as it arrives.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class UdpTransport : public Transport {
   Clock& clock_;
   LinkSettings settings_;
   std::vector<std::string> interfaces_;
+  // Every datagram is read whole into this, kept from exchange to exchange
+  // (exchanges on one transport never overlap).
+  std::vector<std::uint8_t> receiveBuffer_;
 };
 
 }  // namespace tavrik

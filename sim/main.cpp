@@ -1,5 +1,4 @@
 // tavrik-sim: plays a fleet of devices on a UDP port until interrupted.
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "core/bytes.h"
 #include "core/catalogue.h"
@@ -21,8 +19,34 @@ namespace {
 using namespace tavrik;
 using namespace tavrik::sim;
 
+// A signal ends the main thread's wait at once: the handler sends an empty
+// datagram (sendto is safe in a handler) to a loopback socket the main
+// thread waits on, a self-pipe that works on every platform.
+struct StopSignal {
+  std::unique_ptr<DatagramSocket> listener;
+  std::unique_ptr<DatagramSocket> sender;
+  Endpoint to;
+};
+StopSignal g_stopSignal;
 volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+  g_stop = 1;
+  g_stopSignal.sender->sendTo(g_stopSignal.to, {});
+}
+
+bool openStopSignal() {
+  SocketLayer& layer = systemSocketLayer();
+  g_stopSignal.listener = layer.openUdp("127.0.0.1", 0);
+  g_stopSignal.sender = layer.openUdp("127.0.0.1", 0);
+  if (!g_stopSignal.listener || !g_stopSignal.sender) return false;
+  g_stopSignal.to = g_stopSignal.listener->localEndpoint();
+  return true;
+}
+
+// Waits for a signal; while a firmware file is still expected, looks at the
+// receiver every kFirmwareCheckMs.
+constexpr int kFirmwareCheckMs = 50;
+constexpr int kIdleWaitMs = 60 * 1000;
 
 constexpr const char* kUsage =
     "usage: tavrik-sim [--address ADDR] [--port N] [--fleet FILE | --count N] [--spread MS]\n"
@@ -114,7 +138,7 @@ std::string parseOptions(int argc, char** argv, Options* opts) {
 void printFleet(const Simulator& sim, const Options& opts) {
   std::printf("tavrik-sim: %zu device(s) on %s port %u\n", sim.deviceCount(), opts.sim.address.c_str(),
               static_cast<unsigned>(sim.port()));
-  for (std::size_t i = 0; i < sim.deviceCount(); ++i) {
+  for (std::size_t i = 0; i < sim.deviceCount() && !g_stop; ++i) {
     const SummaryInfo r = sim.record(i);
     const std::string model = modelName(r.typeCode());
     std::printf("  0x%08X  %-18s %s  %-15s  %s\n", r.typeCode(), model.empty() ? "(unknown)" : model.c_str(),
@@ -180,6 +204,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrik-sim: cannot start the socket layer\n");
     return 1;
   }
+  // Heard from here on: a signal while a large fleet is listed ends the list.
+  if (!openStopSignal()) {
+    std::fprintf(stderr, "tavrik-sim: cannot open a loopback socket to hear signals on\n");
+    return 1;
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
   Simulator sim(std::move(fleet), opts.sim);
   std::string error;
   if (!sim.start(&error)) {
@@ -194,18 +225,18 @@ int main(int argc, char** argv) {
     firmware = startFirmwareListener(*opts.firmwareKey, opts.firmware);
     if (!firmware) return 1;
   }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
-  // Short naps: a signal ends the program within a few milliseconds.
   bool firmwareDone = false;
+  DatagramSocket* const waitOn[] = {g_stopSignal.listener.get()};
   while (!g_stop) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (firmware && !firmwareDone) firmwareDone = saveFirmwareWhenComplete(*firmware, opts.firmwareOut);
+    const bool watchFirmware = firmware && !firmwareDone;
+    systemSocketLayer().waitReadable(waitOn, watchFirmware ? kFirmwareCheckMs : kIdleWaitMs);
+    if (watchFirmware) firmwareDone = saveFirmwareWhenComplete(*firmware, opts.firmwareOut);
   }
-  sim.stop();
   std::printf("tavrik-sim: stopped after %zu request(s)\n", sim.requestCount());
   std::fflush(stdout);
-  // The system takes the fleet's memory back at once; freeing tens of
-  // thousands of devices one by one would only hold up the exit.
+  // The system closes the socket, ends the simulator's thread and takes the
+  // fleet's memory back at once; stopping the thread and freeing tens of
+  // thousands of devices and queued replies one by one would only hold up
+  // the exit.
   std::_Exit(0);
 }

@@ -61,7 +61,6 @@ SimDevice SimDevice::fromIdentity(const DeviceIdentity& identity) {
   d.record = recordOf(identity);
   d.blocks = defaultBlocks(identity, protocolFamilyFor(identity.typeCode));
   d.initialRecord = d.record;
-  d.initialBlocks = d.blocks;
   return d;
 }
 
@@ -71,13 +70,14 @@ bool SimDevice::setInitialBlock(Opcode readOp, const Block& bytes) {
   auto it = blocks.find(readOp);
   if (it == blocks.end() || it->second.size() != bytes.size()) return false;
   it->second = bytes;
-  initialBlocks[readOp] = bytes;
+  if (!initialBlocks.empty()) initialBlocks[readOp] = bytes;
   return true;
 }
 
 bool SimDevice::storeWritten(Opcode readOp, const Block& bytes) {
   auto it = blocks.find(readOp);
   if (it == blocks.end() || it->second.size() != bytes.size()) return false;
+  if (initialBlocks.empty()) initialBlocks = blocks;
   it->second = bytes;
   if (readOp == OP_READ_NETWORK) followNetworkBlock(record, it->second, family());
   return true;
@@ -85,7 +85,7 @@ bool SimDevice::storeWritten(Opcode readOp, const Block& bytes) {
 
 void SimDevice::restoreDefaults() {
   record = initialRecord;
-  blocks = initialBlocks;
+  if (!initialBlocks.empty()) blocks = initialBlocks;
 }
 
 std::vector<Opcode> readOpcodesOf(ProtocolFamily family) {

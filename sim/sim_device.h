@@ -35,6 +35,9 @@ struct SimDevice {
   SummaryInfo record;
   BlockMap blocks;
   SummaryInfo initialRecord;
+  // The blocks restore-defaults returns to, kept only once the device has
+  // been written: until then they are `blocks` themselves, and a fleet of
+  // tens of thousands of devices holds its blocks once.
   BlockMap initialBlocks;
   DeviceFaults faults;
 

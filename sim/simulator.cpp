@@ -8,8 +8,9 @@
 namespace tavrik::sim {
 namespace {
 
-// Longest wait before the thread looks at the stop flag again.
-constexpr int kIdlePollMs = 20;
+// Longest idle wait: stop() wakes the thread at once, and this bounds the
+// wait should its wake-up datagram be lost.
+constexpr int kIdlePollMs = 1000;
 // Larger than any request (a search with 84 keys is 1016 bytes).
 constexpr std::size_t kReceiveBufferSize = 2048;
 // Work done per pass of the loop: under a flood, receiving alternates with
@@ -46,10 +47,18 @@ bool Simulator::start(std::string* error) {
 void Simulator::stop() {
   if (!thread_.joinable()) return;
   stopping_ = true;
+  wake();
   thread_.join();
   socket_.reset();
   replies_ = ReplyQueue(options_.replyQueueSize);
   searches_.clear();
+}
+
+// An empty datagram to the simulator's own socket ends the thread's wait;
+// the thread sees the stop flag before it reads the datagram.
+void Simulator::wake() {
+  const std::string address = options_.address == "0.0.0.0" ? "127.0.0.1" : options_.address;
+  if (auto waker = layer_.openUdp(address, 0)) waker->sendTo({address, port_.load()}, {});
 }
 
 std::size_t Simulator::deviceCount() const {

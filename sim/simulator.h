@@ -75,6 +75,7 @@ class Simulator {
 
  private:
   void run();
+  void wake();
   void receiveSome(std::span<std::uint8_t> buffer);
   void handle(std::span<const std::uint8_t> datagram, const Endpoint& from);
   void answerSearch(const std::vector<DeviceKey>& listed, const Endpoint& from);

@@ -58,6 +58,37 @@ TEST(PosixSockets, LongDatagramIsConsumedAsDropped) {
   EXPECT_EQ(buffer[0], 0x22);
 }
 
+// A batch read takes a full batch, then the rest; a datagram longer than
+// its slot is consumed and marked, and the slots hold each datagram whole.
+TEST(PosixSockets, BatchReadTakesWhatWaitsAndMarksLongDatagrams) {
+  auto a = openLoopback();
+  auto b = openLoopback();
+  ASSERT_TRUE(a && b);
+  constexpr std::size_t kSent = DatagramBatch::kSlots + 6;
+  for (std::size_t i = 0; i < kSent; ++i) {
+    const std::size_t length = i == 3 ? 300 : 40 + i;
+    a->sendTo(b->localEndpoint(), Bytes(length, static_cast<std::uint8_t>(i)));
+  }
+  DatagramBatch batch(256);
+  std::vector<std::size_t> lengths;
+  std::vector<std::size_t> reads;
+  while (lengths.size() < kSent) {
+    DatagramSocket* list[] = {b.get()};
+    if (!sys().waitReadable(list, 1000)) break;
+    const std::size_t n = b->receiveBatch(batch);
+    reads.push_back(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto d = batch.datagram(i);
+      lengths.push_back(batch.dropped(i) ? 0 : d.size());
+      if (!batch.dropped(i)) EXPECT_EQ(d.back(), static_cast<std::uint8_t>(lengths.size() - 1));
+    }
+  }
+  ASSERT_EQ(lengths.size(), kSent);
+  EXPECT_EQ(reads.front(), DatagramBatch::kSlots);
+  for (std::size_t i = 0; i < kSent; ++i) EXPECT_EQ(lengths[i], i == 3 ? 0 : 40 + i) << i;
+  EXPECT_EQ(b->receiveBatch(batch), 0u);
+}
+
 TEST(PosixSockets, TakenPortFailsToBind) {
   std::string error;
   auto wildcard = sys().openUdp("0.0.0.0", 0, 0, &error);

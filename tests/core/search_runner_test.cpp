@@ -90,6 +90,28 @@ TEST(SearchRunner, DevicesAnswerOnEveryInterfaceAndAreListedOnce) {
   }
 }
 
+// Devices are credited to the address of the socket that heard them first,
+// also when a socket before it could not be opened.
+TEST(SearchRunner, EachDeviceIsCreditedToTheAddressThatHeardItFirst) {
+  FakeClock clock;
+  FakeSocketLayer layer(clock);
+  layer.failing = {"127.0.0.2"};
+  layer.onSend = [&](const test::SentDatagram& s) {
+    if (s.from == "127.0.0.3") layer.deliverAt(s.from, s.atMs + 5, searchReply(1, 50));
+    if (s.from == "127.0.0.1") layer.deliverAt(s.from, s.atMs + 10, searchReply(2, 7));
+    layer.deliverAt(s.from, s.atMs + 20, searchReply(3, 9));  // heard on both, .1 drained first
+  };
+  DeviceTable table;
+  SearchSession session(table);
+  const auto report = runSearch(session, layer, clock, loopbackSettings(), {"127.0.0.1", "127.0.0.2", "127.0.0.3"});
+  ASSERT_EQ(table.size(), 3u);
+  const std::pair<std::uint8_t, const char*> expected[] = {{50, "127.0.0.3"}, {7, "127.0.0.1"}, {9, "127.0.0.1"}};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table.at(i).bytes[15], expected[i].first);
+    EXPECT_EQ(report.addressOf(i), expected[i].second) << i;
+  }
+}
+
 TEST(SearchRunner, FailingSocketIsReportedAndTheOthersGoOn) {
   FakeClock clock;
   FakeSocketLayer layer(clock);

@@ -28,7 +28,11 @@ TEST(FleetFile, ReadsDevicesBlocksAndFaults) {
   EXPECT_EQ(a.record.universeText(), " 292 ( 01-2-3 )");
   EXPECT_EQ(a.blocks.at(OP_READ_PORTS2)[2], 0x10);
   EXPECT_EQ(a.blocks.at(OP_READ_PORTS2)[48], 0x12);
-  EXPECT_EQ(a.initialBlocks.at(OP_READ_PORTS2), a.blocks.at(OP_READ_PORTS2)) << "restore-defaults returns to the file's block";
+  SimDevice written = a;
+  const Block fromFile = a.blocks.at(OP_READ_PORTS2);
+  ASSERT_TRUE(written.storeWritten(OP_READ_PORTS2, Block(fromFile.size(), 0x77)));
+  written.restoreDefaults();
+  EXPECT_EQ(written.blocks.at(OP_READ_PORTS2), fromFile) << "restore-defaults returns to the file's block";
   EXPECT_TRUE(a.faults.writeStatus1);
   EXPECT_EQ(a.faults.delayMs, 50);
   EXPECT_EQ(fleet.devices[1].family(), ProtocolFamily::SerialServer);

@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Each of the workbench's figures beside its raw reference (bench/ref_*).
+
+    bench_compare.py BUILD_DIR [REFERENCE_BUILD_DIR] [--runs N]
+
+Responders and sources run pinned to core 0, clients to core 1; the
+workbench's run and the reference's alternate; each figure is the median of
+N runs (5). Everything goes over loopback only. CPU times and peak memory
+come from the kernel's accounting of each child (wait4).
+"""
+import os
+import resource
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+RESPONDER_CORE = "0"
+CLIENT_CORE = "1"
+BURST_DEVICES = 65000
+BURST_SPREAD_MS = 100
+SEARCH_SECONDS = 1
+SEARCH_WINDOW_MS = 1100  # the search's last tick closes it at about 1.1 s
+SIM_DEVICES = 65000
+SEARCHES_PER_SECOND = 20
+LOAD_SECONDS = 2
+EXCHANGE_ROUNDS = 2000
+EXCHANGE_DEVICES = 16
+# Device 1 of the references' fleet: type 0x90000008, key byte 5 = 1, MAC 02:54:57:00:00:01.
+EXCHANGE_KEY = "080000900001025457000001"
+
+
+class Run:
+    def __init__(self, wall_s, cpu_s, peak_kb, status, out):
+        self.wall_s, self.cpu_s, self.peak_kb, self.status, self.out = wall_s, cpu_s, peak_kb, status, out
+
+
+def pinned(core, argv):
+    return ["taskset", "-c", core] + argv
+
+
+def run(argv, core=CLIENT_CORE):
+    """Runs argv to its end, its output in a file; wall, CPU and peak memory.
+
+    The peak comes from /usr/bin/time: a process started straight from this
+    script would count the script's own pages in its peak (the kernel keeps
+    the largest resident size from before exec)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
+            tempfile.NamedTemporaryFile(mode="r") as peak:
+        start = time.monotonic()
+        argv = ["/usr/bin/time", "-f", "%M", "-o", peak.name] + pinned(core, argv)
+        pid = os.posix_spawn(argv[0], argv, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, out.fileno(), 1),
+                                           (os.POSIX_SPAWN_DUP2, err.fileno(), 2)])
+        _, status, usage = os.wait4(pid, 0)
+        wall = time.monotonic() - start
+        out.seek(0)
+        err.seek(0)
+        text = out.read().decode(errors="replace") + err.read().decode(errors="replace")
+        peak_kb = int(peak.read().split()[-1])
+    return Run(wall, usage.ru_utime + usage.ru_stime, peak_kb, os.waitstatus_to_exitcode(status), text)
+
+
+def start_server(argv, core=RESPONDER_CORE):
+    """Starts a program that prints its UDP port on its first line."""
+    out = tempfile.TemporaryFile()
+    child = subprocess.Popen(pinned(core, argv), stdout=out, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        out.seek(0)
+        first = out.readline().decode(errors="replace")
+        if first.endswith("\n"):
+            return child, port_of(first), out
+        time.sleep(0.005)
+    child.kill()
+    raise RuntimeError("no port from " + argv[0])
+
+
+def port_of(line):
+    # "12345" from the references, "... port 12345" from tavrik-sim.
+    return int(line.split()[-1])
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def ratio(a, b):
+    return a / b if b else float("nan")
+
+
+def row(figure, ours, reference, r, unit=""):
+    print(f"| {figure} | {ours}{unit} | {reference}{unit} | {r:.2f} |")
+
+
+# ---------------------------------------------------------------- burst search
+
+
+def count_search(out, json):
+    if json:
+        return out.count('"mac":')
+    for line in reversed(out.splitlines()):
+        if line.endswith("Device(s) is Finded."):
+            return int(line.split()[0])
+    return 0
+
+
+def count_reader(out):
+    for line in out.splitlines():
+        if line.startswith("ref_reader:"):
+            return int(line.split()[1])
+    return 0
+
+
+def burst(build, refs, argv_of_client, counter):
+    source, port, _ = start_server([f"{refs}/bench/ref_burst", str(BURST_DEVICES), str(BURST_SPREAD_MS)])
+    try:
+        result = run(argv_of_client(port))
+    finally:
+        source.wait(timeout=30)
+    return counter(result.out), result
+
+
+def burst_rows(build, refs, runs):
+    cli = f"{build}/cli/tavrik-cli"
+
+    def search(json):
+        def argv(port):
+            tail = ["search", "--seconds", str(SEARCH_SECONDS)] + (["--json"] if json else [])
+            return [cli, "--interface", "127.0.0.1", "--broadcast", "127.0.0.1", "--device-port", str(port),
+                    "--search-port", "0"] + tail
+        return argv
+
+    reader = lambda port: [f"{refs}/bench/ref_reader", str(port), str(SEARCH_WINDOW_MS)]
+    kept = {"table": [], "json": [], "raw": []}
+    cpu = {"table": [], "json": [], "raw": []}
+    peak = {"table": [], "json": [], "raw": []}
+    for _ in range(runs):
+        for name, argv, counter in (("table", search(False), lambda o: count_search(o, False)),
+                                    ("raw", reader, count_reader),
+                                    ("json", search(True), lambda o: count_search(o, True))):
+            n, result = burst(build, refs, argv, counter)
+            kept[name].append(n)
+            cpu[name].append(result.cpu_s * 1e6 / n if n else float("nan"))
+            peak[name].append(result.peak_kb / 1024)
+    full = {k: sum(1 for n in v if n == BURST_DEVICES) for k, v in kept.items()}
+    row(f"replies kept, {BURST_DEVICES} in one burst ({BURST_SPREAD_MS} ms), table / json",
+        f"{median(kept['table']):.0f} ({full['table']}/{runs}) / {median(kept['json']):.0f} ({full['json']}/{runs})",
+        f"recvmmsg reader {median(kept['raw']):.0f} ({full['raw']}/{runs})",
+        ratio(median(kept["table"]), median(kept["raw"])))
+    row("CPU per search reply (whole process), table / json",
+        f"{median(cpu['table']):.2f} / {median(cpu['json']):.2f} us",
+        f"recvmmsg {median(cpu['raw']):.2f} us", ratio(median(cpu["table"]), median(cpu["raw"])))
+    row(f"peak memory, search of {BURST_DEVICES}, table / json",
+        f"{median(peak['table']):.1f} / {median(peak['json']):.1f} MB",
+        f"raw reader {median(peak['raw']):.1f} MB", ratio(median(peak["json"]), median(peak["raw"])))
+
+
+# ---------------------------------------------------------------- simulator
+
+
+def searches(port, stop):
+    """SEARCHES_PER_SECOND search requests to port until stop is set."""
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        s.bind(("127.0.0.1", 0))
+        request = bytes([0x01, 0x00, 0x00, 0x08, 0, 0, 0, 0])
+        while not stop.is_set():
+            s.sendto(request, ("127.0.0.1", port))
+            stop.wait(1 / SEARCHES_PER_SECOND)
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def under_load(argv):
+    """Peak memory under the search load, and SIGTERM to exit in ms."""
+    child, port, out = start_server(argv)
+    idle_kb = peak_kb(child.pid)
+    stop = threading.Event()
+    load = threading.Thread(target=searches, args=(port, stop))
+    load.start()
+    time.sleep(LOAD_SECONDS)
+    loaded_kb = peak_kb(child.pid)
+    start = time.monotonic()
+    child.send_signal(signal.SIGTERM)
+    child.wait()
+    exit_ms = (time.monotonic() - start) * 1000
+    stop.set()
+    load.join()
+    out.close()
+    return idle_kb / 1024, loaded_kb / 1024, exit_ms
+
+
+def simulator_rows(build, refs, runs):
+    sim = [f"{build}/sim/tavrik-sim", "--address", "127.0.0.1", "--port", "0", "--count", str(SIM_DEVICES)]
+    responder = [f"{refs}/bench/ref_responder", str(SIM_DEVICES)]
+    ours, theirs = [], []
+    for _ in range(runs):
+        ours.append(under_load(sim))
+        theirs.append(under_load(responder))
+    pick = lambda runs_, i: median([r[i] for r in runs_])
+    row(f"tavrik-sim peak memory, {SIM_DEVICES} devices, {SEARCHES_PER_SECOND} searches/s (idle)",
+        f"{pick(ours, 1):.1f} ({pick(ours, 0):.1f}) MB", f"raw responder {pick(theirs, 1):.1f} MB",
+        ratio(pick(ours, 1), pick(theirs, 1)))
+    row("tavrik-sim SIGTERM -> exit, same load", f"{pick(ours, 2):.1f} ms", f"{pick(theirs, 2):.1f} ms",
+        ratio(pick(ours, 2), pick(theirs, 2)))
+
+
+# ---------------------------------------------------------------- one exchange
+
+
+def syscalls_per_exchange(argv_of_rounds):
+    """System calls of one exchange: the difference of two strace counts."""
+    counts = []
+    for rounds in (100, 200):
+        with tempfile.NamedTemporaryFile() as summary:
+            result = subprocess.run(pinned(CLIENT_CORE, ["strace", "-f", "-c", "-o", summary.name] +
+                                           argv_of_rounds(rounds)), capture_output=True)
+            if result.returncode != 0:
+                return float("nan")
+            total = [line for line in open(summary.name) if line.strip().endswith("total")]
+            # "% time, seconds, usecs/call, calls, [errors,] total"
+            counts.append(int(total[0].split()[3]) if total else 0)
+    return (counts[1] - counts[0]) / 100
+
+
+def exchange_rows(build, refs, runs):
+    responder, port, out = start_server([f"{refs}/bench/ref_responder", str(EXCHANGE_DEVICES)])
+    ours = lambda rounds: [f"{build}/bench/bench_exchange_latency", str(port), EXCHANGE_KEY, str(rounds)]
+    theirs = lambda rounds: [f"{refs}/bench/ref_client", str(port), EXCHANGE_KEY, str(rounds)]
+    try:
+        times = {"ours": [], "theirs": []}
+        for _ in range(runs):
+            for name, argv in (("ours", ours), ("theirs", theirs)):
+                result = run(argv(EXCHANGE_ROUNDS))
+                if result.status == 0:
+                    times[name].append(float(result.out.split()[0]))
+        calls_ours, calls_theirs = syscalls_per_exchange(ours), syscalls_per_exchange(theirs)
+    finally:
+        responder.send_signal(signal.SIGTERM)
+        responder.wait()
+        out.close()
+    row("one keyed exchange, in process (system calls)",
+        f"{median(times['ours']):.1f} us ({calls_ours:.0f} calls)",
+        f"fresh-socket raw client {median(times['theirs']):.1f} us ({calls_theirs:.0f} calls)",
+        ratio(median(times["ours"]), median(times["theirs"])))
+
+
+# ---------------------------------------------------------------- firmware
+
+
+def firmware_rows(build, refs, runs):
+    cli = f"{build}/cli/tavrik-cli"
+    usage = subprocess.run([cli, "--help"], capture_output=True, text=True)
+    if "--rate" not in usage.stdout + usage.stderr:
+        print("| firmware --cycles 1 --rate 0 | (skipped: this tavrik-cli has no --rate yet) | bare sendto loop | - |")
+        return
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as discard:
+        discard.bind(("127.0.0.1", 0))
+        port = discard.getsockname()[1]
+        for size in (64 * 1024, 1024 * 1024):
+            with tempfile.NamedTemporaryFile(suffix=".bin") as image:
+                image.write(os.urandom(size))
+                image.flush()
+                ours_argv = [cli, "--interface", "127.0.0.1", "--broadcast", "127.0.0.1", "--firmware-port",
+                             str(port), "firmware", image.name, "--cycles", "1", "--rate", "0",
+                             "--firmware-key", "00112233445566778899aabbccddeeff"]
+                walls = {"ours": [], "theirs": []}
+                for _ in range(runs):
+                    r = run(ours_argv)
+                    if r.status == 0:
+                        walls["ours"].append(r.wall_s * 1000)
+                    walls["theirs"].append(run([f"{refs}/bench/ref_sendto", str(size), str(port)]).wall_s * 1000)
+                row(f"firmware --cycles 1, {size // 1024} KiB (process start included)",
+                    f"{median(walls['ours']):.1f} ms", f"bare sendto loop {median(walls['theirs']):.1f} ms",
+                    ratio(median(walls["ours"]), median(walls["theirs"])))
+
+
+# ---------------------------------------------------------------- demo, window
+
+
+def demo_rows(build, runs):
+    cli = f"{build}/cli/tavrik-cli"
+    walls = [run([cli, "--demo", "search", "--seconds", "1"]).wall_s * 1000 - SEARCH_WINDOW_MS for _ in range(runs)]
+    print(f"| `--demo search --seconds 1`: time beyond the search's {SEARCH_WINDOW_MS} ms (start and stop) "
+          f"| {median(walls):.1f} ms | - | - |")
+
+
+def window_rows(refs, runs):
+    program = f"{refs}/bench/ref_window"
+    if not os.path.exists(program):
+        return
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+    os.environ.update(env)
+    results = [run([program]) for _ in range(runs)]
+    print(f"| window start to first frame (offscreen) | (no first-frame probe in the workbench yet) "
+          f"| minimal Qt window {median([r.wall_s * 1000 for r in results]):.1f} ms, "
+          f"{median([r.peak_kb / 1024 for r in results]):.1f} MB | - |")
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--runs")]
+    runs = 5
+    for a in sys.argv[1:]:
+        if a.startswith("--runs="):
+            runs = max(1, int(a.split("=", 1)[1]))
+    if not args:
+        print(__doc__)
+        return 2
+    build = os.path.abspath(args[0])
+    refs = os.path.abspath(args[1]) if len(args) > 1 else build
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    os.sched_setaffinity(0, {int(CLIENT_CORE)})
+    load = os.getloadavg()
+    print(f"machine load at start: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f} on {os.cpu_count()} cores; "
+          f"medians of {runs} alternating runs")
+    print("| Figure | Tavrik | Raw reference | Ratio |")
+    print("|---|---|---|---|")
+    burst_rows(build, refs, runs)
+    simulator_rows(build, refs, runs)
+    exchange_rows(build, refs, runs)
+    firmware_rows(build, refs, runs)
+    demo_rows(build, runs)
+    window_rows(refs, runs)
+    load = os.getloadavg()
+    print(f"machine load at end: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
