@@ -65,6 +65,11 @@ InterruptSignal::InterruptSignal() : saved_(new Saved) {
 }
 
 InterruptSignal::~InterruptSignal() {
+  // A signal that came after the one wait() took (a closed output says so
+  // on every write) must not end the program once the mask is back.
+  const timespec now{0, 0};
+  while (sigtimedwait(&saved_->stops, nullptr, &now) > 0) {
+  }
   pthread_sigmask(SIG_SETMASK, &saved_->previous, nullptr);
   delete saved_;
 }

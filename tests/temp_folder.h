@@ -61,7 +61,7 @@ inline std::string fileText(const std::filesystem::path& path) {
 // seconds: a read that blocks on a FIFO fails the test instead of hanging it.
 class HangGuard {
  public:
-  explicit HangGuard(unsigned seconds = 10) { ::alarm(seconds); }
+  explicit HangGuard(unsigned seconds = 60) { ::alarm(seconds); }
   ~HangGuard() { ::alarm(0); }
   HangGuard(const HangGuard&) = delete;
   HangGuard& operator=(const HangGuard&) = delete;

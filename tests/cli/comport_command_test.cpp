@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "cli/cli.h"
 #include "cli/comport_command.h"
 #include "comports/echo_server.h"
+#include "temp_folder.h"
 
 namespace tavrik::cli {
 namespace {
@@ -100,6 +102,24 @@ TEST(ComportCommand, IsReachedFromTheCommandLineAndListedInItsUsage) {
   std::ostringstream help, none;
   runCli({"--help"}, help, none);
   EXPECT_NE(help.str().find("comport open --ip ADDR --port N [--link PATH]"), std::string::npos);
+}
+
+// A closed terminal, a closed output pipe (said by the signal or by a
+// failed write on any thread) end the bridge as Ctrl-C does, so that its
+// link is removed; none of them ends the program on its own.
+TEST(InterruptSignal, HangUpAndAClosedOutputStopTheBridgeAsCtrlCDoes) {
+  const tavrik::test::HangGuard guard;  // a signal that is not taken fails the test instead of hanging it
+  const comports::PtyBridge bridge;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    InterruptSignal interrupt;
+    ::kill(::getpid(), signal);
+    interrupt.wait(bridge);
+  }
+  InterruptSignal interrupt;
+  std::thread writer([&interrupt] { interrupt.outputClosed(); });
+  interrupt.wait(bridge);
+  writer.join();
+  interrupt.outputClosed();  // said again: taken when the signal ends, not fatal
 }
 
 }  // namespace

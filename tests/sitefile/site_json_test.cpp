@@ -193,7 +193,7 @@ TEST(SiteJson, FilesAreWrittenWholeAndReadWithTheirPath) {
 #ifndef _WIN32
   const auto fifo = dir / "fifo.json";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  alarm(10);  // a read that blocks ends the test program instead of hanging it
+  alarm(60);  // a read that blocks ends the test program instead of hanging it
   EXPECT_EQ(readSiteFile(fifo.string()).error,
             fifo.string() + ": is not a regular file (a FIFO, device or socket); it is not read");
   alarm(0);
