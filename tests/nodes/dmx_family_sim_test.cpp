@@ -48,7 +48,7 @@ class FamiliesOnTheSimulator : public ::testing::TestWithParam<Change> {
   }
 
   std::unique_ptr<NodeOptionsModel> openDevice() {
-    auto model = std::make_unique<NodeOptionsModel>(*findNodeFamily(GetParam().typeCode), *transport, table);
+    auto model = std::make_unique<NodeOptionsModel>(*findNodeFamily(GetParam().typeCode), *transport, *table.selected());
     const OperationReport report = model->open();
     EXPECT_FALSE(report.failed()) << report.summary();
     return model;
