@@ -106,7 +106,7 @@ TEST_F(CliTest, ShowJsonCarriesInformationAndEnabledFlags) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto doc = nlohmann::json::parse(r.out);
   EXPECT_EQ(doc.at("info").at("module_name"), "Pavo-DMX8");
-  EXPECT_TRUE(doc.at("info").contains("nodeB_mac"));
+  EXPECT_TRUE(doc.at("info").contains("mac_b"));
   const auto& values = doc.at("values");
   const auto ip = std::find_if(values.begin(), values.end(), [](const auto& v) { return v.at("name") == "basic.nodeA.ip"; });
   ASSERT_NE(ip, values.end());

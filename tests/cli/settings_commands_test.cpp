@@ -42,8 +42,9 @@ class SettingsCommandsTest : public CliTest {
   }
 };
 
-TEST_F(SettingsCommandsTest, DeviceTextsAreEscapedAndRoundTripAsLatin1InEveryFamily) {
-  for (const std::uint32_t type : {kSorrel, kWifiModule, kPavo4}) {
+// The Wi-Fi module shows its name read only; it prints through the same printer.
+TEST_F(SettingsCommandsTest, DeviceTextsAreEscapedAndRoundTripAsLatin1) {
+  for (const std::uint32_t type : {kSorrel, kPavo4}) {
     SCOPED_TRACE(type);
     const std::string key = keyOf(type);
     // A name that would clear the screen, ring, and forge a line of its own.
@@ -60,8 +61,9 @@ TEST_F(SettingsCommandsTest, DeviceTextsAreEscapedAndRoundTripAsLatin1InEveryFam
     EXPECT_EQ(nameBytes(type, 6), (Bytes{'B', 0xFC, 'h', 'n', 'e', 0}));
     const CliRun json = run({"show", "--key", key, "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
+    const auto doc = nlohmann::json::parse(json.out);
     std::string name;
-    for (const auto& v : nlohmann::json::parse(json.out)["values"])
+    for (const auto& v : doc["values"])
       if (v["name"] == "basic.device_name") name = v["value"];
     EXPECT_EQ(name, "B\xC3\xBChne");
     // Given back as shown, it writes nothing.

@@ -137,8 +137,9 @@ TEST_F(DeviceSettingsOnSim, PreviewNamesTheChangedBytesOnly) {
   const BlockWrite& w = preview.writes.front();
   const BlockBytes before = settings->blocks().at("ports1");
   EXPECT_EQ(w.changed, changedSpans(before, w.bytes));
-  ASSERT_EQ(w.changed.size(), 1u);
+  ASSERT_EQ(w.changed.size(), 2u);
   EXPECT_EQ(w.changed.front(), (ByteSpan{40, 1}));  // port 4's merge byte: slot 3, byte 4
+  EXPECT_GE(w.changed.back().offset, 48u);         // and the check word over the slots
 }
 
 TEST_F(DeviceSettingsOnSim, StagedBlockOfAnotherSizeOrNeverReadIsRefused) {
