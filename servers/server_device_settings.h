@@ -26,6 +26,7 @@ class ServerDeviceSettings : public DeviceSettings {
   std::map<std::string, BlockBytes> blocks() const override;
   OperationReport apply() override { return model_.ApplyChanges(); }
   bool hasRestoreDefaults() const override { return false; }
+  // Nothing is sent: the report says the family refuses it.
   OperationReport restoreDefaults() override;
 
   ServerOptionsModel& model() { return model_; }

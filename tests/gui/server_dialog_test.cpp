@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"

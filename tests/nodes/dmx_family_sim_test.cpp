@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "nodes/node_options_model.h"
