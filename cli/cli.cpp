@@ -7,9 +7,8 @@
 #include "sim/loopback_fleet.h"
 #include "cli/device_lookup.h"
 #include "cli/firmware_command.h"
-#include "cli/node_commands.h"
 #include "cli/record_output.h"
-#include "cli/server_commands.h"
+#include "cli/settings_commands.h"
 #include "cli/site_commands.h"
 #include "core/clock.h"
 #include "core/device_query.h"
@@ -101,17 +100,11 @@ int runQueryCommand(const Session& s, Transport& transport) {
   return kExitOk;
 }
 
-int runNodeCommand(const Session& s, Transport& transport) {
+int runDeviceCommand(const Session& s, Transport& transport) {
   const auto selected = selectDevice(s);
   if (!selected) return kExitNoAnswer;
-  const NodeCommandIo io{s.out, s.err};
-  if (isServerDevice(*selected)) {
-    const ServerCommand command{s.args.command, s.args.json, s.args.showSecrets, s.args.assignments};
-    return runServerCommand(command, *selected, transport, io);
-  }
-  if (s.args.command == "show") return showNode(*selected, transport, s.args.json, io);
-  if (s.args.command == "set") return setNode(*selected, transport, s.args.assignments, io);
-  return restoreNodeDefaults(*selected, transport, io);
+  const SettingsCommand command{s.args.command, s.args.json, s.args.showSecrets, s.args.assignments};
+  return runSettingsCommand(command, *selected, transport, {s.out, s.err});
 }
 
 // export, import and restore; a bad site file is refused before any search.
@@ -143,7 +136,7 @@ int dispatch(const Session& s) {
   UdpTransport transport(systemSocketLayer(), steadyClock(), s.args.link, s.interfaces);
   if (s.args.command == "query") return runQueryCommand(s, transport);
   if (!s.args.site.file.empty()) return runSiteCommand(s, transport);
-  return runNodeCommand(s, transport);
+  return runDeviceCommand(s, transport);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/settings_printer.h"
 #include "settings/device_text.h"
 #include "core/catalogue.h"
 #include "sitefile/site_compare.h"
@@ -63,8 +64,11 @@ std::string runsText(const site::BlockChange& change) {
 void printPlan(std::ostream& out, const site::RestorePlan& plan) {
   if (!plan.rows.empty()) {
     std::vector<Row> rows{{"setting", "device", "file"}};
-    for (const site::DiffRow& r : plan.rows)
-      rows.push_back({r.setting, quotedDeviceText(r.device), quotedDeviceText(r.file)});
+    for (const site::DiffRow& r : plan.rows) {
+      // List entries and numbers are the program's own texts, device texts are escaped.
+      const auto shown = [&r](const std::string& v) { return r.deviceText ? quotedDeviceText(v) : v; };
+      rows.push_back({r.setting, shown(r.device), shown(r.file)});
+    }
     printTable(out, rows);
   }
   if (!plan.blocks.empty()) {
@@ -199,11 +203,7 @@ int runRestoreCommand(const site::SiteDocument& file, const SiteArgs& args, cons
     return kExitOk;
   }
   const OperationReport report = restore.write();
-  for (const BlockOutcome& o : report.outcomes) {
-    io.out << blockName(o.block) << ": " << outcomeText(o.outcome);
-    if (o.issue) io.out << " (" << o.issue->warning << ")";
-    io.out << '\n';
-  }
+  printOutcomes(io.out, report);
   if (report.outcomes.empty()) io.out << "nothing written: the pages build the device's own blocks\n";
   return report.failed() ? kExitNoAnswer : kExitOk;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/cli_args.h"
-#include "cli/node_commands.h"
+#include "cli/settings_commands.h"
 #include "fuzz/fuzz_support.h"
 
 namespace tavrik::fuzz {
@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!cli::parseCliArgs(args, &parsed).empty() || parsed.help) return 0;
   fuzz::ScriptedNode node = fuzz::goldenNode();
   std::ostringstream out, err;
-  cli::setNode(fuzz::pavo8Table().at(0), node, parsed.assignments, cli::NodeCommandIo{out, err});
+  const cli::SettingsCommand command{"set", false, false, parsed.assignments};
+  cli::runSettingsCommand(command, fuzz::pavo8Table().at(0), node, cli::CommandIo{out, err});
   return 0;
 }

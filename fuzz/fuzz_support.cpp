@@ -41,7 +41,7 @@ DeviceTable pavo8Table() {
 
 void exerciseNode(ScriptedNode& node) {
   const DeviceTable table = pavo8Table();
-  NodeOptionsModel model(*findNodeFamily(table.at(0).typeCode()), node, table);
+  NodeOptionsModel model(*findNodeFamily(table.at(0).typeCode()), node, *table.selected());
   if (model.open().failed()) return;
   std::string shown;
   for (const NamedValue& v : listPageValues(model)) shown += quotedDeviceText(v.value) + jsonDeviceText(v.value);

@@ -5,8 +5,8 @@
 namespace tavrik {
 
 NodeOptionsModel::NodeOptionsModel(const NodeFamily& family, Transport& transport,
-                                   const DeviceTable& table, Sleeper& sleeper)
-    : family_(family), transport_(transport), table_(table), sleeper_(sleeper), basic_(family.basicPage) {
+                                   const SummaryInfo& device, Sleeper& sleeper)
+    : family_(family), transport_(transport), device_(device), sleeper_(sleeper), basic_(family.basicPage) {
   for (const auto& row : family.portPages) ports_.push_back({row, makeTabPage(row.page)});
   bindStripBlocks();
 }
@@ -28,24 +28,14 @@ void NodeOptionsModel::bindStripBlocks() {
   }
 }
 
-std::optional<DeviceKey> NodeOptionsModel::selectedKey() const {
-  const SummaryInfo* entry = table_.selected();
-  if (!entry) return std::nullopt;
-  return entry->key();
-}
-
-OperationReport NodeOptionsModel::withSelectedKey(
-    const std::function<void(const DeviceKey&, OperationReport&)>& operation) {
+OperationReport NodeOptionsModel::withKey(const std::function<void(const DeviceKey&, OperationReport&)>& operation) {
   OperationReport report;
-  if (const auto key = selectedKey())
-    operation(*key, report);
-  else
-    report.add(BlockId::Device, Outcome::NoDevice);
+  operation(device_.key(), report);
   return report;
 }
 
 OperationReport NodeOptionsModel::open() {
-  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+  return withKey([this](const DeviceKey& key, OperationReport& report) {
     if (readChain(key, report) && !family_.keepsNodeBMac) panel_.nodeBMacVisible = false;
   });
 }
@@ -81,7 +71,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
 }
 
 OperationReport NodeOptionsModel::ApplyChanges() {
-  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+  return withKey([this](const DeviceKey& key, OperationReport& report) {
     std::vector<PendingWrite> writes;
     bool valid = buildNetwork(writes, report);
     for (std::size_t i = 0; i < ports_.size(); ++i) valid = buildPorts(static_cast<int>(i), writes, report) && valid;
@@ -165,7 +155,7 @@ ConfirmResult NodeOptionsModel::confirm() {
 }
 
 OperationReport NodeOptionsModel::restoreDefaults() {
-  return withSelectedKey([this](const DeviceKey& key, OperationReport& report) {
+  return withKey([this](const DeviceKey& key, OperationReport& report) {
     report.add(BlockId::RestoreDefaults, outcomeOf(SendRestoreDefaults(transport_, key)));
   });
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/device_table.h"
+#include "core/summary_info.h"
 #include "core/sleeper.h"
 #include "core/transport.h"
 #include "nodes/basic_page.h"
@@ -34,10 +34,9 @@ struct BasicInfoPanel {
 class NodeOptionsModel {
  public:
   // Creates the pages (lists filled, initial values) and zeroed last-read
-  // copies. transport and table must outlive the model; every exchange
-  // addresses the table's selected entry at the time of the call.
-  // sleeper waits out the family's pause after each block written.
-  NodeOptionsModel(const NodeFamily& family, Transport& transport, const DeviceTable& table,
+  // copies. transport must outlive the model; every exchange addresses
+  // device. sleeper waits out the family's pause after each block written.
+  NodeOptionsModel(const NodeFamily& family, Transport& transport, const SummaryInfo& device,
                    Sleeper& sleeper = threadSleeper());
 
   const NodeFamily& family() const { return family_; }
@@ -67,8 +66,8 @@ class NodeOptionsModel {
   // until open() reads the device again.
   OperationReport restoreDefaults();
 
-  // The table's selected entry, the device every exchange addresses, or nullptr.
-  const SummaryInfo* selectedDevice() const { return table_.selected(); }
+  // The device every exchange addresses.
+  const SummaryInfo& device() const { return device_; }
 
   // Outputs of this device that carry one universe, as the pages of the
   // blocks read now hold them: the warning to show before Apply, or "".
@@ -125,11 +124,8 @@ class NodeOptionsModel {
     bool read = false;
   };
 
-  std::optional<DeviceKey> selectedKey() const;
-  // Runs operation with the selected entry's key; without a selected entry
-  // nothing is sent and the report says so.
-  OperationReport withSelectedKey(
-      const std::function<void(const DeviceKey&, OperationReport&)>& operation);
+  // Runs operation with the device's key.
+  OperationReport withKey(const std::function<void(const DeviceKey&, OperationReport&)>& operation);
   // A changed block, built and ready to go out.
   struct PendingWrite {
     BlockId block;
@@ -147,7 +143,7 @@ class NodeOptionsModel {
 
   const NodeFamily& family_;
   Transport& transport_;
-  const DeviceTable& table_;
+  SummaryInfo device_;
   Sleeper& sleeper_;
   BasicPageModel basic_;
   std::unique_ptr<StripLayoutModel> strip_;

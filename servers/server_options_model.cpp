@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "servers/selected_device.h"
 #include "servers/server_exchange.h"
 
 namespace tavrik {
@@ -61,8 +60,8 @@ void writeChanged(Transport& transport, const DeviceKey& key, const Candidate<Bl
 
 }  // namespace
 
-ServerOptionsModel::ServerOptionsModel(Transport& transport, const DeviceTable& table)
-    : transport_(transport), table_(table) {}
+ServerOptionsModel::ServerOptionsModel(Transport& transport, const SummaryInfo& device)
+    : transport_(transport), device_(device) {}
 
 std::array<std::string_view, ServerOptionsModel::kPageCount> ServerOptionsModel::tabTitles() {
   return {"基本设置"sv, "无线设置"sv, "串口设置"sv, "操作模式"sv};
@@ -70,7 +69,7 @@ std::array<std::string_view, ServerOptionsModel::kPageCount> ServerOptionsModel:
 
 OperationReport ServerOptionsModel::open() {
   OperationReport report;
-  if (const auto key = selectedDeviceKey(table_, report)) readChain(*key, report);
+  readChain(device_.key(), report);
   return report;
 }
 
@@ -93,9 +92,7 @@ bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report
 
 OperationReport ServerOptionsModel::ApplyChanges() {
   OperationReport report;
-  const auto selected = selectedDeviceKey(table_, report);
-  if (!selected) return report;
-  const DeviceKey& key = *selected;
+  const DeviceKey key = device_.key();
   // Every block is built before any is written.
   const auto network = candidate<ServerNetworkBlock>(BlockId::Network, network_,
                                                      [this](const auto& r) { return networkPage_.build(stagedNetwork_.value_or(r)); });

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/device_table.h"
+#include "core/summary_info.h"
 #include "core/transport.h"
 #include "settings/device_info_block.h"
 #include "settings/operation_report.h"
@@ -25,9 +25,8 @@ class ServerOptionsModel {
   static constexpr std::string_view kDialogClass = "COptionsDlg";
   static constexpr int kPageCount = 4;
 
-  // transport and table must outlive the model; every exchange addresses
-  // the table's selected entry at the time of the call.
-  ServerOptionsModel(Transport& transport, const DeviceTable& table);
+  // transport must outlive the model; every exchange addresses device.
+  ServerOptionsModel(Transport& transport, const SummaryInfo& device);
 
   // "基本设置", "无线设置", "串口设置", "操作模式".
   static std::array<std::string_view, kPageCount> tabTitles();
@@ -83,7 +82,7 @@ class ServerOptionsModel {
   bool readChain(const DeviceKey& key, OperationReport& report);
 
   Transport& transport_;
-  const DeviceTable& table_;
+  SummaryInfo device_;
   DeviceInfo info_;
   std::optional<ServerInfo> infoBlock_;
   ServerNetworkPageModel networkPage_;

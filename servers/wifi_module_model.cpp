@@ -4,7 +4,6 @@
 
 #include "core/bytes.h"
 #include "settings/shared_exchange.h"
-#include "servers/selected_device.h"
 #include "servers/server_exchange.h"
 
 namespace tavrik {
@@ -17,22 +16,21 @@ void copyRange(const WifiModuleNetworkBlock& from, WifiModuleNetworkBlock& to, s
 
 }  // namespace
 
-WifiModuleModel::WifiModuleModel(Transport& transport, const DeviceTable& table)
-    : transport_(transport), table_(table) {}
+WifiModuleModel::WifiModuleModel(Transport& transport, const SummaryInfo& device)
+    : transport_(transport), device_(device) {}
 
 OperationReport WifiModuleModel::open() {
   OperationReport report;
   network_.reset();
-  const auto key = selectedDeviceKey(table_, report);
-  if (!key) return report;
+  const DeviceKey key = device_.key();
   DeviceInfoBlock info{};
-  auto result = ReadWifiModuleInfo(transport_, *key, info);
+  auto result = ReadWifiModuleInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return report;
   info_ = decodeDeviceInfo(info);
   infoBlock_ = info;
   WifiModuleNetworkBlock block{};
-  result = ReadWifiModuleNetwork(transport_, *key, block);
+  result = ReadWifiModuleNetwork(transport_, key, block);
   report.add(BlockId::Network, outcomeOf(result));
   if (result != ExchangeResult::Ok) return report;
   network_ = block;
@@ -66,15 +64,13 @@ WifiModuleNetworkBlock WifiModuleModel::build(const WifiModuleNetworkBlock& copy
 
 OperationReport WifiModuleModel::ApplyChanges() {
   OperationReport report;
-  const auto key = selectedDeviceKey(table_, report);
-  if (!key) return report;
   if (!network_) {
     report.add(BlockId::Network, Outcome::NotRead);
     return report;
   }
   const WifiModuleNetworkBlock block = build(staged_.value_or(*network_));
   if (block == *network_) return report;
-  const auto result = WriteWifiModuleNetwork(transport_, *key, block);
+  const auto result = WriteWifiModuleNetwork(transport_, device_.key(), block);
   if (result == ExchangeResult::Ok) network_ = block;
   report.add(BlockId::Network, outcomeOf(result));
   return report;
@@ -88,8 +84,7 @@ ConfirmResult WifiModuleModel::confirm() {
 
 OperationReport WifiModuleModel::restoreDefaults() {
   OperationReport report;
-  if (const auto key = selectedDeviceKey(table_, report))
-    report.add(BlockId::RestoreDefaults, outcomeOf(SendRestoreDefaults(transport_, *key)));
+  report.add(BlockId::RestoreDefaults, outcomeOf(SendRestoreDefaults(transport_, device_.key())));
   return report;
 }
 

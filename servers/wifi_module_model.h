@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/device_table.h"
+#include "core/summary_info.h"
 #include "core/ipv4.h"
 #include "core/transport.h"
 #include "settings/device_info_block.h"
@@ -31,8 +31,8 @@ class WifiModuleModel {
       "This page is a temporary configuration, after power off loss, mainly for the convenience of changing IP "
       "address into the Webpage configuration";
 
-  // transport and table must outlive the model.
-  WifiModuleModel(Transport& transport, const DeviceTable& table);
+  // transport must outlive the model; every exchange addresses device.
+  WifiModuleModel(Transport& transport, const SummaryInfo& device);
 
   // Reads the information, then (only if that succeeded) the network block.
   // Run again (after Default), a block not read again counts as never read.
@@ -48,8 +48,8 @@ class WifiModuleModel {
   // the device again.
   OperationReport restoreDefaults();
 
-  // The table's selected entry, the device every exchange addresses, or nullptr.
-  const SummaryInfo* selectedDevice() const { return table_.selected(); }
+  // The device every exchange addresses.
+  const SummaryInfo& device() const { return device_; }
 
   const DeviceInfo& info() const { return info_; }
   WifiModulePage& page() { return page_; }
@@ -70,7 +70,7 @@ class WifiModuleModel {
   void showBlock(const WifiModuleNetworkBlock& block);
 
   Transport& transport_;
-  const DeviceTable& table_;
+  SummaryInfo device_;
   DeviceInfo info_;
   WifiModulePage page_;
   std::optional<DeviceInfoBlock> infoBlock_;

@@ -92,4 +92,11 @@ std::string OperationReport::summary() const {
   return text;
 }
 
+std::string OperationReport::firstFailure() const {
+  for (const BlockOutcome& o : outcomes) {
+    if (o.outcome != Outcome::Ok) return std::string(blockName(o.block)) + ": " + outcomeText(o.outcome);
+  }
+  return "";
+}
+
 }  // namespace tavrik

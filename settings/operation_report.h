@@ -61,6 +61,8 @@ struct OperationReport {
   // "network: refused; ports1: invalid (DMX 1 Frame Rate: 250 is not between
   // 0 and 40)", or "" when all went well.
   std::string summary() const;
+  // "network: no answer" for the first outcome but Ok, "" when there is none.
+  std::string firstFailure() const;
 };
 
 // What Confirm did, and whether its dialog may close.

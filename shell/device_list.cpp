@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QSettings>
 
-#include "core/catalogue.h"
 #include "core/device_label.h"
 #include "shell/device_filter_proxy.h"
 #include "shell/device_refresh.h"
@@ -148,7 +147,7 @@ void CConfigurationListCtrl::openSelectedDevice() {
   }
   const SummaryInfo* entry = table_.selected();
   if (entry == nullptr) return;
-  const FamilyOpener* opener = families_.find(familyFor(entry->typeCode()));
+  const FamilyOpener* opener = families_.find(settingsFamilyOf(entry->typeCode()));
   if (opener == nullptr) {
     messages_(this, fromDeviceText(noDialogText(*entry)));
     return;

@@ -1,14 +1,15 @@
 #pragma once
-// Which dialog a device opens: a table from configuration family to the
-// function that runs that family's dialog modally. Header-only, so that the
+// Which dialog a device opens: a table from settings family (as the
+// factory picks it by type code) to the function that runs that family's
+// dialog modally. Header-only, so that the
 // family dialogs can register themselves without linking the shell.
 #include <functional>
 #include <map>
 #include <string>
 
-#include "core/catalogue.h"
 #include "core/device_table.h"
 #include "core/transport.h"
+#include "factory/device_settings_factory.h"
 
 class QWidget;
 
@@ -23,16 +24,16 @@ using FamilyOpener =
 class FamilyRegistry {
  public:
   // Makes opener the dialog of family, replacing any earlier one.
-  void add(ConfigFamily family, FamilyOpener opener) { openers_[family] = std::move(opener); }
+  void add(SettingsFamily family, FamilyOpener opener) { openers_[family] = std::move(opener); }
 
   // The family's opener, or nullptr while no dialog is registered for it.
-  const FamilyOpener* find(ConfigFamily family) const {
+  const FamilyOpener* find(SettingsFamily family) const {
     const auto it = openers_.find(family);
     return it == openers_.end() ? nullptr : &it->second;
   }
 
  private:
-  std::map<ConfigFamily, FamilyOpener> openers_;
+  std::map<SettingsFamily, FamilyOpener> openers_;
 };
 
 }  // namespace tavrik

@@ -1,5 +1,5 @@
 #pragma once
-// Which blocks each device type reads, their sizes, and where in them a
+// The size of each block a device type reads, and where in them a
 // device keeps its identity (name, addresses) and its secrets (Wi-Fi keys
 // and passphrases). The MAC addresses sit in the information reply, which
 // is read only and never written.
@@ -16,11 +16,6 @@ struct ByteRange {
   std::size_t offset;
   std::size_t size;
 };
-
-// The names of the blocks a device of this type reads, in reading order
-// ("info", "network", "ports1", ...; "wireless", "serial", "mode" for a
-// serial device server).
-std::vector<std::string> blockNames(std::uint32_t typeCode);
 
 // The size of that block for the type; nullopt when it reads no such block.
 std::optional<std::size_t> blockSize(std::uint32_t typeCode, std::string_view name);

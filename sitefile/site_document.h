@@ -23,7 +23,7 @@ struct SiteValue {
 };
 
 // What reading one device gave.
-struct DeviceSettings {
+struct SavedSettings {
   std::string error;  // "" when every block was read, else what failed ("ports2: no answer")
   std::map<std::string, std::string> info;  // the Basic Information texts
   std::vector<SiteValue> values;
@@ -35,7 +35,7 @@ struct SiteDevice {
   SummaryInfo record;     // the 88 bytes as the device sent them
   std::string found;      // when it answered, "2026-12-13T21:05:00Z"
   std::string interface;  // the local address that heard it ("" when unknown)
-  std::optional<DeviceSettings> settings;  // nullopt: exported without settings
+  std::optional<SavedSettings> settings;  // nullopt: exported without settings
 };
 
 struct SiteDocument {

@@ -1,7 +1,6 @@
 #include "sitefile/site_export.h"
 
-#include "servers/server_values.h"
-#include "sitefile/device_session.h"
+#include "factory/device_settings_factory.h"
 #include "sitefile/family_blocks.h"
 #include "sitefile/site_json.h"
 
@@ -21,17 +20,18 @@ std::map<std::string, Bytes> withoutSecrets(std::uint32_t typeCode, std::map<std
 
 }  // namespace
 
-DeviceSettings readSettings(const SummaryInfo& device, Transport& transport, bool secrets) {
-  const auto session = DeviceSession::create(device, transport);
-  DeviceSettings settings;
+SavedSettings readSettings(const SummaryInfo& device, Transport& transport, bool secrets) {
+  const auto read = makeDeviceSettings(device, transport);
+  SavedSettings settings;
   settings.secrets = secrets;
-  settings.error = firstFailure(session->read());
-  settings.info = session->info();
-  for (const NamedValue& v : session->values()) {
-    const bool hide = !secrets && isSecretValue(v.name);
+  settings.error = read->read().firstFailure();
+  // The file names the information without the "info." of `show`.
+  for (const NamedValue& v : read->information()) settings.info[v.name.substr(v.name.find('.') + 1)] = v.value;
+  for (const NamedValue& v : read->values()) {
+    const bool hide = !secrets && read->isSecret(v.name);
     settings.values.push_back({v.name, hide ? kMasked : v.value, v.enabled});
   }
-  settings.blocks = secrets ? session->blocks() : withoutSecrets(device.typeCode(), session->blocks());
+  settings.blocks = secrets ? read->blocks() : withoutSecrets(device.typeCode(), read->blocks());
   return settings;
 }
 

@@ -27,7 +27,7 @@ struct ExportResult {
 };
 
 // Reads one device's settings; error says what failed.
-DeviceSettings readSettings(const SummaryInfo& device, Transport& transport, bool secrets);
+SavedSettings readSettings(const SummaryInfo& device, Transport& transport, bool secrets);
 
 // The document of the listed devices (record, when and where found), with
 // their settings when options.settings. A cancelled export keeps the

@@ -27,7 +27,7 @@ std::string typeText(std::uint32_t typeCode) {
   return text;
 }
 
-ordered_json settingsJson(const DeviceSettings& s) {
+ordered_json settingsJson(const SavedSettings& s) {
   ordered_json values = ordered_json::array();
   for (const SiteValue& v : s.values) values.push_back({{"name", v.name}, {"value", v.value}, {"enabled", v.enabled}});
   ordered_json blocks = ordered_json::object();
@@ -128,7 +128,7 @@ class Reader {
   }
 
  private:
-  bool settings(const ordered_json& j, const std::string& place, std::uint32_t typeCode, DeviceSettings* out) {
+  bool settings(const ordered_json& j, const std::string& place, std::uint32_t typeCode, SavedSettings* out) {
     if (!j.is_object()) return fail(place, "not an object");
     if (!text(j, "error", place, &out->error, false)) return false;
     if (const auto secrets = j.find("secrets"); secrets != j.end()) {
@@ -138,7 +138,7 @@ class Reader {
     return info(j, place, out) && values(j, place, out) && blocks(j, place, typeCode, out);
   }
 
-  bool info(const ordered_json& j, const std::string& place, DeviceSettings* out) {
+  bool info(const ordered_json& j, const std::string& place, SavedSettings* out) {
     const auto info = j.find("info");
     if (info == j.end()) return true;
     if (!info->is_object() || info->size() > kMaxValues) return fail(place + ".info", "not an object of texts");
@@ -151,7 +151,7 @@ class Reader {
     return true;
   }
 
-  bool values(const ordered_json& j, const std::string& place, DeviceSettings* out) {
+  bool values(const ordered_json& j, const std::string& place, SavedSettings* out) {
     const auto values = j.find("values");
     if (values == j.end()) return true;
     if (!values->is_array()) return fail(place + ".values", "not a list");
@@ -171,7 +171,7 @@ class Reader {
     return true;
   }
 
-  bool blocks(const ordered_json& j, const std::string& place, std::uint32_t typeCode, DeviceSettings* out) {
+  bool blocks(const ordered_json& j, const std::string& place, std::uint32_t typeCode, SavedSettings* out) {
     const auto blocks = j.find("blocks");
     if (blocks == j.end()) return true;
     if (!blocks->is_object()) return fail(place + ".blocks", "not an object");

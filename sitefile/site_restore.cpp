@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/catalogue.h"
-#include "servers/server_values.h"
+#include "factory/device_settings_factory.h"
 #include "sitefile/family_blocks.h"
 
 namespace tavrik::site {
@@ -32,13 +32,15 @@ std::vector<std::pair<std::size_t, std::size_t>> differingRuns(const Bytes& a, c
   return runs;
 }
 
-std::vector<DiffRow> valueDiff(const std::vector<NamedValue>& before, const std::vector<NamedValue>& after) {
+std::vector<DiffRow> valueDiff(const DeviceSettings& target, const std::vector<NamedValue>& before,
+                               const std::vector<NamedValue>& after) {
   std::vector<DiffRow> rows;
   for (const NamedValue& b : before) {
     for (const NamedValue& a : after) {
       if (a.name != b.name || a.value == b.value) continue;
-      const bool secret = isSecretValue(a.name);
-      rows.push_back({a.name, secret ? kMasked : b.value, secret ? std::string(kMasked) + " (differs)" : a.value});
+      const bool secret = target.isSecret(a.name);
+      rows.push_back({a.name, secret ? kMasked : b.value, secret ? std::string(kMasked) + " (differs)" : a.value,
+                      !secret && target.isDeviceText(a.name)});
     }
   }
   return rows;
@@ -47,11 +49,11 @@ std::vector<DiffRow> valueDiff(const std::vector<NamedValue>& before, const std:
 }  // namespace
 
 SiteRestore::SiteRestore(const SiteDevice& saved, const SummaryInfo& target, Transport& transport, bool keepIdentity)
-    : saved_(saved), session_(DeviceSession::create(target, transport)), keepIdentity_(keepIdentity) {}
+    : saved_(saved), target_(makeDeviceSettings(target, transport)), keepIdentity_(keepIdentity) {}
 
 std::string SiteRestore::check() const {
   const std::uint32_t fileType = saved_.record.typeCode();
-  const std::uint32_t deviceType = session_->device().typeCode();
+  const std::uint32_t deviceType = target_->device().typeCode();
   // One family: one dialog, the same blocks and pages.
   if (familyFor(fileType) != familyFor(deviceType)) {
     return "the file's device " + saved_.record.macText() + " is a " + typeName(fileType) + ", this device a " +
@@ -67,7 +69,7 @@ std::string SiteRestore::check() const {
 // a clone, and the device's own secrets where the file left them out.
 std::map<std::string, Bytes> SiteRestore::planned(const std::map<std::string, Bytes>& device, RestorePlan& plan) const {
   std::map<std::string, Bytes> out;
-  const std::uint32_t type = session_->device().typeCode();
+  const std::uint32_t type = target_->device().typeCode();
   for (const auto& [name, current] : device) {
     if (name == "info") continue;  // read only
     const auto saved = saved_.settings->blocks.find(name);
@@ -85,32 +87,39 @@ std::map<std::string, Bytes> SiteRestore::planned(const std::map<std::string, By
 
 RestorePlan SiteRestore::plan() {
   RestorePlan plan;
-  plan.clone = saved_.record.key() != session_->device().key();
+  plan.clone = saved_.record.key() != target_->device().key();
   plan.refusal = check();
   if (!plan.refusal.empty()) return plan;
-  const OperationReport read = session_->read();
+  const OperationReport read = target_->read();
   if (read.failed()) {
     plan.readFailed = true;
-    plan.refusal = "reading the device failed (" + firstFailure(read) + "); nothing written";
+    plan.refusal = "reading the device failed (" + read.firstFailure() + "); nothing written";
     return plan;
   }
-  const std::vector<NamedValue> before = session_->values();
-  const std::map<std::string, Bytes> device = session_->blocks();
-  for (const auto& [name, bytes] : planned(device, plan)) {
-    if (!session_->stage(name, bytes)) {
+  const std::vector<NamedValue> before = target_->values();
+  const std::map<std::string, Bytes> device = target_->blocks();
+  const std::map<std::string, Bytes> staged = planned(device, plan);
+  for (const auto& [name, bytes] : staged) {
+    if (!target_->stage(name, bytes)) {
       plan.refusal = "the file's " + name + " block does not fit this device; nothing written";
       return plan;
     }
-    std::string problem;
-    const auto sent = session_->preview(name, &problem);
-    if (!sent) {
-      plan.refusal = "the file's " + name + " block is refused by its page (" + problem + "); nothing written";
-      return plan;
-    }
-    if (auto runs = differingRuns(device.at(name), *sent); !runs.empty()) plan.blocks.push_back({name, runs});
-    if (auto runs = differingRuns(bytes, *sent); !runs.empty()) plan.pageSet.push_back({name, runs});
   }
-  plan.rows = valueDiff(before, session_->values());
+  const ApplyPreview preview = target_->preview();
+  if (!preview.refusal.empty()) {
+    plan.refusal = "the file's " + preview.refusedBlock + " block is refused by its page (" + preview.refusal +
+                   "); nothing written";
+    return plan;
+  }
+  for (const auto& [name, bytes] : staged) {
+    Bytes sent = device.at(name);  // what the pages build when they change nothing
+    for (const BlockWrite& w : preview.writes) {
+      if (w.name == name) sent = w.bytes;
+    }
+    if (auto runs = differingRuns(device.at(name), sent); !runs.empty()) plan.blocks.push_back({name, runs});
+    if (auto runs = differingRuns(bytes, sent); !runs.empty()) plan.pageSet.push_back({name, runs});
+  }
+  plan.rows = valueDiff(*target_, before, target_->values());
   planned_ = true;
   return plan;
 }
@@ -121,7 +130,7 @@ OperationReport SiteRestore::write() {
     report.add(BlockId::Device, Outcome::NotRead);  // no plan, no write
     return report;
   }
-  return session_->write();
+  return target_->apply();
 }
 
 }  // namespace tavrik::site

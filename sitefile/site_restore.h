@@ -10,7 +10,7 @@
 
 #include "core/transport.h"
 #include "settings/operation_report.h"
-#include "sitefile/device_session.h"
+#include "settings/device_settings.h"
 #include "sitefile/site_document.h"
 
 namespace tavrik::site {
@@ -19,6 +19,7 @@ struct DiffRow {
   std::string setting;  // "basic.device_name"
   std::string device;   // the value the device holds
   std::string file;     // the value the file gives it
+  bool deviceText = false;  // the values are the device's 8-bit texts, else the program's UTF-8
 };
 
 // The bytes of one block that will change, as runs of offsets.
@@ -59,7 +60,7 @@ class SiteRestore {
   std::map<std::string, Bytes> planned(const std::map<std::string, Bytes>& device, RestorePlan& plan) const;
 
   SiteDevice saved_;
-  std::unique_ptr<DeviceSession> session_;
+  std::unique_ptr<DeviceSettings> target_;
   bool keepIdentity_;
   bool planned_ = false;
 };

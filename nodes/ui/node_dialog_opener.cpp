@@ -12,7 +12,7 @@ std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Tra
   const NodeFamily* family = findNodeFamily(entry->typeCode());
   if (family == nullptr) return {};
   const std::string label = deviceLabel(*entry);
-  NodeOptionsModel model(*family, transport, table);
+  NodeOptionsModel model(*family, transport, *entry);
   CNodeOptionsDlg dialog(model, showValidationWarning, askYesNo, parent);
   dialog.openDevice();
   dialog.exec();

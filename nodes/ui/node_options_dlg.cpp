@@ -134,8 +134,7 @@ void CNodeOptionsDlg::confirm() {
 // The device's settings are gone once it is done, so the user says yes
 // first; the pages then show what the device holds instead of what it held.
 void CNodeOptionsDlg::restoreDefaults() {
-  const SummaryInfo* device = model_.selectedDevice();
-  if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
+  if (!ask_(this, QString::fromStdString(restoreQuestion(model_.device())))) return;
   const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
   outcome_.record(result.restore);
   showInformation();

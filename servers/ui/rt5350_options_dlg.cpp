@@ -66,8 +66,7 @@ void CRT5350OptionsDlg::afterWrite(const char* action, const OperationReport& re
 // The module's settings are gone once it is done, so the user says yes
 // first; the page then shows what the module holds instead of what it held.
 void CRT5350OptionsDlg::restoreDefaults() {
-  const SummaryInfo* device = model_.selectedDevice();
-  if (device != nullptr && !ask_(this, QString::fromStdString(restoreQuestion(*device)))) return;
+  if (!ask_(this, QString::fromStdString(restoreQuestion(model_.device())))) return;
   const RestoreOutcome result = withWaitCursor([this] { return restoreAndRead(model_); });
   outcome_.record(result.restore);
   showRead();

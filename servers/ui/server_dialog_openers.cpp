@@ -9,7 +9,7 @@ namespace tavrik {
 std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
   if (table.selected() == nullptr) return {};
   const std::string label = deviceLabel(*table.selected());
-  ServerOptionsModel model(transport, table);
+  ServerOptionsModel model(transport, *table.selected());
   COptionsDlg dialog(model, parent);
   dialog.openDevice();
   dialog.exec();
@@ -19,7 +19,7 @@ std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, T
 std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
   if (table.selected() == nullptr) return {};
   const std::string label = deviceLabel(*table.selected());
-  WifiModuleModel model(transport, table);
+  WifiModuleModel model(transport, *table.selected());
   CRT5350OptionsDlg dialog(model, askYesNo, parent);
   dialog.openDevice();
   dialog.exec();

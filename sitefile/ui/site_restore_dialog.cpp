@@ -52,7 +52,8 @@ CSiteRestoreDlg::CSiteRestoreDlg(SiteRestore& restore, const RestorePlan& plan, 
   table_->setRootIsDecorated(false);
   table_->setHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Device"), QStringLiteral("File")});
   for (const DiffRow& r : plan.rows) {
-    new QTreeWidgetItem(table_, {QString::fromStdString(r.setting), fromDeviceText(r.device), fromDeviceText(r.file)});
+    const auto shown = [&r](const std::string& v) { return r.deviceText ? fromDeviceText(v) : QString::fromStdString(v); };
+    new QTreeWidgetItem(table_, {QString::fromStdString(r.setting), shown(r.device), shown(r.file)});
   }
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(table_);

@@ -106,7 +106,7 @@ TEST_F(CliTest, ShowJsonCarriesInformationAndEnabledFlags) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto doc = nlohmann::json::parse(r.out);
   EXPECT_EQ(doc.at("info").at("module_name"), "Pavo-DMX8");
-  EXPECT_TRUE(doc.at("info").contains("nodeB_mac"));
+  EXPECT_TRUE(doc.at("info").contains("mac_b"));
   const auto& values = doc.at("values");
   const auto ip = std::find_if(values.begin(), values.end(), [](const auto& v) { return v.at("name") == "basic.nodeA.ip"; });
   ASSERT_NE(ip, values.end());
@@ -273,8 +273,6 @@ TEST_F(CliTest, DefaultSendsOneRestoreDefaults) {
   EXPECT_EQ(sim_->requests()[0].bytes.size(), 24u);
 }
 
-// A DMX family whose pages are not built yet (serial device servers and the
-// Wi-Fi module have their own commands, tested in server_commands_test.cpp).
 // Every type code opens some family now: the Gannet-2, once refused here, is a
 // DMX node with its own pages.
 TEST_F(CliTest, GannetNodeIsShownAsANode) {
@@ -290,7 +288,7 @@ TEST_F(CliTest, ShowByMacFindsTheDeviceFirst) {
   const CliRun r = run({"show", "--mac", sim_->record(i).macText(), "--seconds", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_THAT(r.out, HasSubstr("info.module_name=Pavo-RDM-EM\n"));
-  EXPECT_THAT(r.out, Not(HasSubstr("info.nodeB_mac")));
+  EXPECT_THAT(r.out, Not(HasSubstr("info.mac_b")));
 }
 
 }  // namespace

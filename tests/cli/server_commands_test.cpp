@@ -71,7 +71,8 @@ TEST_F(ServerCommandsTest, ShowMasksSecretsUnlessAskedAndPrintsJson) {
 
   const CliRun clear = run({"show", "--key", keyOf(kSorrel), "--show-secrets"});
   EXPECT_THAT(clear.out, HasSubstr("\nwireless.wpa2.passphrase=tavrik-demo-passphrase\n"));
-  EXPECT_THAT(clear.out, HasSubstr("\nwireless.wep.key2=a\\\"b  (disabled)\n"));  // as stored, no extra backslashes
+  // A device text holding a backslash is shown in the quoted form `set` takes back.
+  EXPECT_THAT(clear.out, HasSubstr("\nwireless.wep.key2=\"a\\\\\\\"b\"  (disabled)\n"));
 }
 
 TEST_F(ServerCommandsTest, WepKeysAreSetThroughTheirSubPageAndUntouchedOnesStay) {

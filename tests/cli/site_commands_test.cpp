@@ -74,6 +74,20 @@ TEST_F(SiteCommandsTest, ExportSetRestoreGivesBackTheExportedBytes) {
   EXPECT_THAT(again.out, HasSubstr("the device holds the file's settings already; nothing written\n"));
 }
 
+// The diff shows the server's list entries as the program's own text and
+// its device texts through the codec, neither garbled.
+TEST_F(SiteCommandsTest, RestoreDiffOfAServerShowsListsAndDeviceTextsReadably) {
+  ASSERT_EQ(exportSite().status, 0);
+  const std::string key = sim_->record(deviceOfType(0x11510080)).keyHex();
+  const std::string dhcp = "\xE5\x8A\xA8\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80(DHCP)";  // 动态 IP 地址(DHCP)
+  const std::string fixed = "\xE9\x9D\x99\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80";     // 静态 IP 地址
+  ASSERT_EQ(run({"set", "--key", key, "basic.address_type=" + dhcp, "basic.device_name=B\xC3\xBChne\x01"}).status, 0);
+  const CliRun dry = run({"restore", "--key", key, file_, "--dry-run"});
+  ASSERT_EQ(dry.status, 0) << dry.err;
+  EXPECT_THAT(dry.out, HasSubstr("basic.address_type  " + dhcp + "  " + fixed + "\n"));
+  EXPECT_THAT(dry.out, HasSubstr("basic.device_name   \"B\xC3\xBChne\\x01\"  "));
+}
+
 TEST_F(SiteCommandsTest, ImportListsWhatChanged) {
   ASSERT_EQ(exportSite().status, 0);
   const std::size_t i = deviceOfType(kPavo8);

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
@@ -43,7 +44,7 @@ class DmxFamilyDialogTest : public ::testing::Test {
     for (std::size_t i = 0; i < table.size(); ++i)
       if (table.at(i).typeCode() == typeCode) table.setSelectedIndex(static_cast<int>(i));
     device = static_cast<std::size_t>(table.selectedIndex());
-    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), *transport, table);
+    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), *transport, *table.selected());
     dialog = std::make_unique<CNodeOptionsDlg>(*model, [this](QWidget*, const QString& text) { messages << text; });
     dialog->openDevice();
     dialog->show();

@@ -209,7 +209,7 @@ void fillList(DeviceTable& table, CConfigurationListCtrl& list, std::size_t n) {
 TEST_F(MainFrameTest, AboveThreeHundredRowsNoDialogOpens) {
   SilentTransport silent;
   int opened = 0;
-  families.add(familyFor(0), [&](QWidget*, const DeviceTable&, Transport&) {
+  families.add(settingsFamilyOf(0), [&](QWidget*, const DeviceTable&, Transport&) {
     ++opened;
     return std::string();
   });
@@ -240,7 +240,7 @@ TEST_F(MainFrameTest, AfterTheDialogClosesTheRowShowsTheDevicesNewAddress) {
   makeFrame().broadcastSearch();
   ASSERT_EQ(cell(0, 4), "beta");
   // The dialog writes a network block with a new address, as a user would.
-  families.add(ConfigFamily::SerialServer, [this](QWidget*, const DeviceTable& t, Transport& through) {
+  families.add(SettingsFamily::SerialServer, [this](QWidget*, const DeviceTable& t, Transport& through) {
     auto block = *simulator->block(1, OP_READ_NETWORK);
     const std::uint8_t newIp[4] = {172, 16, 5, 9};
     std::memcpy(block.data() + sim::any_net::kIp, newIp, 4);
@@ -382,7 +382,7 @@ TEST_F(MainFrameTest, ClearAllDevicesEmptiesAfterAYesAndKeepsAfterANo) {
 
 TEST_F(MainFrameTest, KeysAndTheRowMenu) {
   int opened = 0;
-  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
+  families.add(SettingsFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
     ++opened;
     return std::string();
   });
@@ -415,7 +415,7 @@ TEST_F(MainFrameTest, KeysAndTheRowMenu) {
 
 TEST_F(MainFrameTest, WhileTheComListShowsConfigAndWebConfigLeaveTheDeviceListAlone) {
   int opened = 0;
-  families.add(ConfigFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
+  families.add(SettingsFamily::SerialServer, [&](QWidget*, const DeviceTable&, Transport&) {
     ++opened;
     return std::string();
   });

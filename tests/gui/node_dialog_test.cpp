@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
@@ -108,7 +109,7 @@ class NodeDialogTest : public ::testing::Test {
     dialog.reset();  // before the model it is bound to
     table.setSelectedIndex(device);
     const NodeFamily* family = findNodeFamily(table.selected()->typeCode());
-    model = std::make_unique<NodeOptionsModel>(*family, through ? *through : *transport, table);
+    model = std::make_unique<NodeOptionsModel>(*family, through ? *through : *transport, *table.selected());
     dialog = std::make_unique<CNodeOptionsDlg>(
         *model, [this](QWidget*, const QString& text) { warnings << text; },
         [this](QWidget*, const QString& text) {
@@ -152,7 +153,7 @@ TEST_F(NodeDialogTest, EveryFamilyShowsItsTabsAndTheTabSelectsThePage) {
   silent.faults[OP_READ_INFO] = test::FakeNode::Fault::Silent;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeCode);
-    NodeOptionsModel m(*findNodeFamily(c.typeCode), silent, table);
+    NodeOptionsModel m(*findNodeFamily(c.typeCode), silent, table.at(0));
     CNodeOptionsDlg d(m);
     EXPECT_EQ(d.windowTitle(), "Parameter settings");
     auto* tabs = d.findChild<QTabWidget*>();

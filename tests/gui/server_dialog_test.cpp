@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
@@ -72,7 +73,7 @@ class ServerDialogTest : public ::testing::Test {
 
   COptionsDlg& openServer(int device) {
     table.setSelectedIndex(device);
-    serverModel = std::make_unique<ServerOptionsModel>(*transport, table);
+    serverModel = std::make_unique<ServerOptionsModel>(*transport, *table.selected());
     serverDialog = std::make_unique<COptionsDlg>(*serverModel);
     serverDialog->openDevice();
     serverDialog->show();
@@ -82,7 +83,7 @@ class ServerDialogTest : public ::testing::Test {
 
   CRT5350OptionsDlg& openWifi() {
     table.setSelectedIndex(2);
-    wifiModel = std::make_unique<WifiModuleModel>(*transport, table);
+    wifiModel = std::make_unique<WifiModuleModel>(*transport, *table.selected());
     wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel, [this](QWidget*, const QString& text) {
       questions << text;
       return answer;

@@ -87,7 +87,7 @@ class OtherFamilies : public ::testing::TestWithParam<FamilyCase> {
   FakeNode node = steadyNode();
   FakeSleeper sleeper{node};
   DeviceTable table = tableWith(GetParam().typeCode);
-  NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, table, sleeper};
+  NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, *table.selected(), sleeper};
 };
 
 TEST_P(OtherFamilies, ReadInOrderWriteNothingUntouchedThenOnlyTheEditedBlock) {
@@ -123,7 +123,7 @@ class DmxApply : public ::testing::Test {
  protected:
   void openAs(std::uint32_t typeCode) {
     table = tableWith(typeCode);
-    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, table, sleeper);
+    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, *table.selected(), sleeper);
     opened = model->open();
     node.requests.clear();
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "nodes/node_options_model.h"
@@ -48,7 +49,7 @@ class FamiliesOnTheSimulator : public ::testing::TestWithParam<Change> {
   }
 
   std::unique_ptr<NodeOptionsModel> openDevice() {
-    auto model = std::make_unique<NodeOptionsModel>(*findNodeFamily(GetParam().typeCode), *transport, table);
+    auto model = std::make_unique<NodeOptionsModel>(*findNodeFamily(GetParam().typeCode), *transport, *table.selected());
     const OperationReport report = model->open();
     EXPECT_FALSE(report.failed()) << report.summary();
     return model;

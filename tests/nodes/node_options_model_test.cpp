@@ -50,7 +50,7 @@ class EveryFamily : public ::testing::TestWithParam<FamilyCase> {
  protected:
   FakeNode node = consistentNode();
   DeviceTable table = tableWith(GetParam().typeCode);
-  NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, table};
+  NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, *table.selected()};
 };
 
 TEST_P(EveryFamily, OpensReadsInOrderAndAppliesOnlyWhatChanged) {
@@ -88,7 +88,7 @@ class OptionsModel : public ::testing::Test {
  protected:
   void openAs(std::uint32_t typeCode) {
     table = tableWith(typeCode);
-    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, table);
+    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, *table.selected());
     opened = model->open();
     node.requests.clear();
   }
@@ -269,17 +269,6 @@ TEST_F(OptionsModel, DefaultSendsOneRestoreAndKeepsEverything) {
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_RESTORE_DEFAULTS}));
   EXPECT_EQ(model->lastReadNetwork(), before);
   EXPECT_EQ(model->portPage(1).port(0).universe.text, "3");
-}
-
-TEST_F(OptionsModel, NoSelectedDeviceSendsNothing) {
-  table = tableWith(0x90000004);
-  table.setSelectedIndex(5);
-  NodeOptionsModel unselected(*findNodeFamily(0x90000004), node, table);
-  EXPECT_EQ(unselected.open().summary(), "device: no device");
-  unselected.basicPage().setDeviceName("x");
-  EXPECT_TRUE(unselected.ApplyChanges().failed());
-  EXPECT_TRUE(unselected.restoreDefaults().failed());
-  EXPECT_TRUE(node.requests.empty());
 }
 
 TEST_F(OptionsModel, FamilyRowGivesDialogClassTabsAndPages) {

@@ -11,7 +11,7 @@ class PageValues : public ::testing::Test {
  protected:
   NodeOptionsModel& modelFor(std::uint32_t typeCode) {
     table = tableWith(typeCode);
-    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, table);
+    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), node, *table.selected());
     return *model;
   }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/device_table.h"
 #include "core/opcodes.h"
 #include "core/request.h"
 #include "core/transport.h"

@@ -44,7 +44,7 @@ class ServerOptionsTest : public ::testing::Test {
 };
 
 TEST_F(ServerOptionsTest, OpeningReadsFiveBlocksWithTwentyByteRequests) {
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   EXPECT_FALSE(model.open().failed());
   EXPECT_EQ(device.opcodes(), (std::vector<int>{22, 3, 4, 5, 6}));
   for (const Bytes& request : device.requests) {
@@ -57,7 +57,7 @@ TEST_F(ServerOptionsTest, OpeningReadsFiveBlocksWithTwentyByteRequests) {
 }
 
 TEST_F(ServerOptionsTest, ApplyWithoutEditsSendsNothingEvenForValuesOffTheirLists) {
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   model.open();
   device.requests.clear();
   EXPECT_TRUE(model.ApplyChanges().outcomes.empty());
@@ -65,7 +65,7 @@ TEST_F(ServerOptionsTest, ApplyWithoutEditsSendsNothingEvenForValuesOffTheirList
 }
 
 TEST_F(ServerOptionsTest, OnlyTheSerialPageChangedSendsOneRequest) {
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   model.open();
   device.requests.clear();
   model.serialPage().setParity(2);
@@ -83,7 +83,7 @@ TEST_F(ServerOptionsTest, OnlyTheSerialPageChangedSendsOneRequest) {
 }
 
 TEST_F(ServerOptionsTest, EveryChangedBlockIsWrittenInOrderWithoutApplyCommand) {
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   model.open();
   device.requests.clear();
   model.networkPage().setDeviceName("renamed");
@@ -97,7 +97,7 @@ TEST_F(ServerOptionsTest, EveryChangedBlockIsWrittenInOrderWithoutApplyCommand) 
 }
 
 TEST_F(ServerOptionsTest, ARefusedWriteIsSentAgainAndKeepsConfirmOpen) {
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   model.open();
   device.faults[OP_WRITE_PORTS3] = FakeServer::Fault::Refuse;
   model.modePage().tcpServerPort() = "80";
@@ -114,7 +114,7 @@ TEST_F(ServerOptionsTest, ARefusedWriteIsSentAgainAndKeepsConfirmOpen) {
 
 TEST_F(ServerOptionsTest, ABlockThatWasNotReadIsNeverWritten) {
   device.faults[OP_READ_PORTS1] = FakeServer::Fault::Silent;
-  ServerOptionsModel model(device, table);
+  ServerOptionsModel model(device, *table.selected());
   const OperationReport opened = model.open();
   EXPECT_EQ(device.opcodes(), (std::vector<int>{22, 3, 4}));
   EXPECT_EQ(opened.summary(), "wireless: no answer");
@@ -131,17 +131,9 @@ TEST_F(ServerOptionsTest, ABlockThatWasNotReadIsNeverWritten) {
 
 TEST_F(ServerOptionsTest, AnUnknownTypeCodeIsServedTheSameWay) {
   DeviceTable unknown = test::tableWith(kUnknown);
-  ServerOptionsModel model(device, unknown);
+  ServerOptionsModel model(device, *unknown.selected());
   EXPECT_FALSE(model.open().failed());
   EXPECT_EQ(ServerOptionsModel::tabTitles()[3], "操作模式");
-}
-
-TEST_F(ServerOptionsTest, NoSelectedDeviceSendsNothing) {
-  DeviceTable empty;
-  ServerOptionsModel model(device, empty);
-  EXPECT_EQ(model.open().summary(), "device: no device");
-  EXPECT_EQ(model.ApplyChanges().summary(), "device: no device");
-  EXPECT_TRUE(device.requests.empty());
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ class WifiModuleTest : public ::testing::Test {
 
   FakeServer device;
   DeviceTable table = test::tableWith(kWifiModule);
-  WifiModuleModel model{device, table};
+  WifiModuleModel model{device, *table.selected()};
 };
 
 TEST_F(WifiModuleTest, ReadsCarryTheCheckWord) {
   openWith(true);
   device.requests.clear();
-  WifiModuleModel fresh(device, table);
+  WifiModuleModel fresh(device, *table.selected());
   fresh.open();
   ASSERT_EQ(device.opcodes(), (std::vector<int>{22, 3}));
   for (const Bytes& r : device.requests) {

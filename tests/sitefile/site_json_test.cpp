@@ -37,7 +37,7 @@ SummaryInfo pavo8() {
 SiteDocument sample() {
   SiteDocument doc;
   doc.created = "2026-12-13T21:05:00Z";
-  DeviceSettings settings;
+  SavedSettings settings;
   settings.error = "ports3: no answer";
   settings.info = {{"firmware_version", "V1.0.3"}};
   settings.values = {{"basic.device_name", "Rig-4", true}, {"nodeA.port1.universe", "291", false}};

@@ -1,0 +1,51 @@
+#pragma once
+// The DMX node families' settings behind the one device-settings
+// interface, over the option dialog's model and its named page values.
+#include <memory>
+
+#include "core/sleeper.h"
+#include "nodes/node_family.h"
+#include "nodes/node_options_model.h"
+#include "settings/device_settings.h"
+
+namespace tavrik {
+
+// The blocks a node family reads: information, network, then the port
+// blocks of its tab pages and of its strip group.
+std::vector<BlockShape> nodeBlockShapes(const NodeFamily& family);
+
+class NodeDeviceSettings : public DeviceSettings {
+ public:
+  // transport must outlive the settings.
+  NodeDeviceSettings(const NodeFamily& family, const SummaryInfo& device, Transport& transport,
+                     Sleeper& sleeper = threadSleeper());
+
+  std::vector<BlockShape> blockShapes() const override { return nodeBlockShapes(model_.family()); }
+  OperationReport read() override { return model_.open(); }
+  std::vector<NamedValue> information() const override;
+  std::vector<NamedValue> values() const override;
+  bool knows(std::string_view name) const override;
+  bool isSecret(std::string_view) const override { return false; }
+  bool isDeviceText(std::string_view name) const override { return name == "basic.device_name"; }
+  std::optional<std::string> set(std::string_view name, std::string_view value) override;
+  // The outputs that carry one universe, as the window warns of them.
+  std::vector<std::string> warnings() const override;
+  std::map<std::string, BlockBytes> blocks() const override;
+  OperationReport apply() override;
+  bool hasRestoreDefaults() const override { return true; }
+  OperationReport restoreDefaults() override { return model_.restoreDefaults(); }
+
+  NodeOptionsModel& model() { return model_; }
+
+ protected:
+  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
+  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
+
+ private:
+  // The index of the port block of that name, or -1.
+  int portIndex(const std::string& name) const;
+
+  mutable NodeOptionsModel model_;  // a page's build keeps what it parsed
+};
+
+}  // namespace tavrik

@@ -1,0 +1,130 @@
+#pragma once
+// One device's settings, whatever its family: the information it reports,
+// its named values, set by name under the model's rules, saved blocks
+// staged from a site file, what Apply would write, and the writes
+// themselves. The CLI, the site file and the window's dialogs all work
+// through it, so a rule written once in a family's model holds for each.
+// Blocks the calling thread for each exchange.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/summary_info.h"
+#include "settings/named_value.h"
+#include "settings/operation_report.h"
+
+namespace tavrik {
+
+using BlockBytes = std::vector<std::uint8_t>;
+
+// A block a family reads, as the site file names it ("info", "network",
+// "ports1", "wireless", ...) with its size.
+struct BlockShape {
+  std::string name;
+  std::size_t size;
+};
+
+// Bytes [offset, offset + size) of a block.
+struct ByteSpan {
+  std::size_t offset;
+  std::size_t size;
+  bool operator==(const ByteSpan&) const = default;
+};
+
+// One block Apply would write: its new bytes and where they differ from
+// the device's.
+struct BlockWrite {
+  std::string name;
+  BlockBytes bytes;
+  std::vector<ByteSpan> changed;
+};
+
+// What Apply would do now: the blocks it would write, or (when a page
+// refuses a value) the refusal naming the setting, with nothing written.
+struct ApplyPreview {
+  std::vector<BlockWrite> writes;
+  std::string refusal;       // "nodeA.port1.frame_rate: 250 is not between 0 and 40"
+  std::string refusedBlock;  // the block whose page refused
+};
+
+class DeviceSettings {
+ public:
+  virtual ~DeviceSettings() = default;
+
+  const SummaryInfo& device() const { return device_; }
+
+  // The blocks this family reads, in reading order; known without an exchange.
+  virtual std::vector<BlockShape> blockShapes() const = 0;
+
+  // The read chain, stopping at the first failure.
+  virtual OperationReport read() = 0;
+
+  // The information, read only, under the same names for every family:
+  // "info.hardware_version", "info.firmware_version", "info.module_name",
+  // "info.serial_number", "info.mac_a" and, where the device has a second
+  // interface, "info.mac_b". Empty texts until read.
+  virtual std::vector<NamedValue> information() const = 0;
+
+  // The named values as the pages show them now, in page and field order.
+  virtual std::vector<NamedValue> values() const = 0;
+  // Whether the family has a setting of that name (answered before any read).
+  virtual bool knows(std::string_view name) const = 0;
+  // Keys and passphrases: never printed unless asked for.
+  virtual bool isSecret(std::string_view name) const = 0;
+  // Whether the value is the device's own 8-bit text (a name, an SSID, a
+  // passphrase), which front ends read and write as Latin-1; every other
+  // value (list entries, numbers, addresses) is the program's UTF-8.
+  virtual bool isDeviceText(std::string_view name) const = 0;
+
+  // Sets one value (device text: Latin-1 bytes) as the page's handler
+  // would; the model's refusal, naming the setting, or nullopt when taken.
+  virtual std::optional<std::string> set(std::string_view name, std::string_view value) = 0;
+  // Warnings about the values as they stand (outputs sharing a universe);
+  // they stop nothing.
+  virtual std::vector<std::string> warnings() const { return {}; }
+
+  // The blocks read, as last read or written, by name.
+  virtual std::map<std::string, BlockBytes> blocks() const = 0;
+  // Shows a saved block on its page and makes it the base Apply builds on.
+  // False, with nothing changed, for a block the device did not read or
+  // of another size.
+  bool stage(const std::string& name, const BlockBytes& saved);
+
+  // What Apply would write: each read block the pages build differently
+  // from the device's copy.
+  ApplyPreview preview() const;
+
+  // Writes each block whose build differs from the device's, nothing when
+  // a page refuses a value.
+  virtual OperationReport apply() = 0;
+  // apply, and whether a dialog may close (no block failed to be written).
+  ConfirmResult confirm();
+
+  // Whether the family has a factory-settings command ("Default").
+  virtual bool hasRestoreDefaults() const = 0;
+  // One OP_RESTORE_DEFAULTS; the values stay until read() runs again.
+  virtual OperationReport restoreDefaults() = 0;
+
+ protected:
+  explicit DeviceSettings(const SummaryInfo& device) : device_(device) {}
+
+  // The block the pages build over base for that name; nullopt, with the
+  // refusal in *refusal, when a page refuses a value.
+  virtual std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base,
+                                          std::string* refusal) const = 0;
+  // Hands a saved block of the right size to the family's model.
+  virtual bool stageBlock(const std::string& name, const BlockBytes& saved) = 0;
+
+ private:
+  SummaryInfo device_;
+  std::map<std::string, BlockBytes> staged_;  // what stage() took, by name
+};
+
+// The spans where two blocks of one size differ.
+std::vector<ByteSpan> changedSpans(const BlockBytes& before, const BlockBytes& after);
+
+}  // namespace tavrik
