@@ -11,7 +11,7 @@
 #include "settings/device_text.h"
 #include "cli_fixture.h"
 
-namespace tavrik::test {
+namespace tavrik::cli::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -166,4 +166,4 @@ TEST_F(HostileNames, ANameBeyondLatin1IsRefusedAndNothingIsSent) {
 }
 
 }  // namespace
-}  // namespace tavrik::test
+}  // namespace tavrik::cli::test
