@@ -15,7 +15,8 @@ constexpr int kCustomIp = 3;
 constexpr std::array kIpTypes{"2.x.x.x(Auto)"sv, "10.x.x.x(Auto)"sv, "DHCP"sv, "Custom IP"sv};
 constexpr std::array kDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
                               "30 seconds"sv, "10 seconds"sv, "off"sv};
-constexpr std::array kRdmDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
+// The RDM and strip pages spell the last entry "Off".
+constexpr std::array kCapitalOffDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
                                  "30 seconds"sv, "10 seconds"sv, "Off"sv};
 constexpr std::array kDisplayHold{"Always On"sv, "10 seconds"sv, "30 seconds"sv, "1 minutes"sv,
                                   "2 minutes"sv};
@@ -31,7 +32,7 @@ constexpr std::array kLayouts{
     BasicPageLayout{BasicPageVariant::StripMirrored, "CLyraBasicSettingDlg", false, false, false, false,
                     false, NodeBWrite::MirrorNodeA, true},
     BasicPageLayout{BasicPageVariant::StripSingle, "CLyraBasicSettingDlg", false, true, false, false,
-                    false, NodeBWrite::AsRead, true},
+                    false, NodeBWrite::Zeroed, true},
 };
 
 void putGroup(NetworkBlock& block, std::size_t offset, const AddressGroup& group) {
@@ -82,7 +83,7 @@ BasicPageModel::BasicPageModel(BasicPageVariant variant) : layout_(basicPageLayo
 
 ChoiceList BasicPageModel::ipTypeList() { return kIpTypes; }
 ChoiceList BasicPageModel::dmxHoldList() const {
-  return layout_.rdmPage ? ChoiceList(kRdmDmxHold) : ChoiceList(kDmxHold);
+  return layout_.rdmPage || layout_.stripGroup ? ChoiceList(kCapitalOffDmxHold) : ChoiceList(kDmxHold);
 }
 ChoiceList BasicPageModel::displayHoldList() { return kDisplayHold; }
 ChoiceList BasicPageModel::rdmList() const { return layout_.rdmPage ? ChoiceList(kRdm) : ChoiceList(); }
@@ -132,15 +133,15 @@ void BasicPageModel::UpdateIpTypeControls() {
 }
 
 // Pages without NodeB fields: the Gannet8-Strip's one set of addresses
-// configures both interfaces; a one-interface controller gets its unseen
-// NodeB bytes back as read.
+// configures both interfaces; a one-interface controller has no second
+// interface, whose bytes it is sent as zeros.
 void BasicPageModel::writeNodeB(NetworkBlock& block, const NetworkBlock& lastRead) const {
   if (layout_.nodeB == NodeBWrite::MirrorNodeA) {
     moveGroup(block, netblock::kNodeAStatic, block, netblock::kNodeBStatic);
     moveGroup(lastRead, netblock::kNodeACurrent, block, netblock::kNodeBCurrent);
-  } else if (layout_.nodeB == NodeBWrite::AsRead) {
-    moveGroup(lastRead, netblock::kNodeBCurrent, block, netblock::kNodeBCurrent);
-    moveGroup(lastRead, netblock::kNodeBStatic, block, netblock::kNodeBStatic);
+  } else if (layout_.nodeB == NodeBWrite::Zeroed) {
+    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(netblock::kNodeBCurrent), 2 * netblock::kAddressGroupSize,
+                std::uint8_t{0});
   }
 }
 

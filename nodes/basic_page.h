@@ -24,7 +24,7 @@ enum class BasicPageVariant {
 enum class NodeBWrite {
   Fields,       // static from the NodeB fields, current as read
   MirrorNodeA,  // the NodeA static addresses again, current from NodeA's as read
-  AsRead,       // all 24 bytes as read: the page has no NodeB
+  Zeroed,       // all 24 bytes zero: the device has one interface
 };
 
 struct BasicPageLayout {

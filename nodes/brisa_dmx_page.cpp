@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/bytes.h"
-#include "nodes/decimal_text.h"
 
 namespace tavrik {
 
@@ -20,6 +19,7 @@ constexpr std::array kRunModes{"Normal mode"sv, "Slave mode"sv, "Auto mode"sv, "
 constexpr std::array kPrograms{"1"sv,  "2"sv,  "3"sv,  "4"sv,  "5"sv,  "6"sv,  "7"sv,  "8"sv,  "9"sv,  "10"sv,
                                "11"sv, "12"sv, "13"sv, "14"sv, "15"sv, "16"sv, "17"sv, "18"sv, "19"sv, "20"sv,
                                "21"sv, "22"sv, "23"sv, "24"sv, "25"sv, "26"sv, "27"sv, "28"sv, "29"sv, "30"sv};
+constexpr std::uint32_t kMaxAddress = 0xFFFF;  // two bytes
 constexpr std::size_t kNineSteps = 9;  // speed and sound: "1" to "9"
 
 // Where each list travels, and whether its byte is the position plus 1.
@@ -45,6 +45,8 @@ ChoiceList BrisaDmxPageModel::listOf(BrisaList list) {
   return ChoiceList(kPrograms).first(kNineSteps);
 }
 
+NumberRule BrisaDmxPageModel::addressRule() { return {"DMX Address", 0, kMaxAddress}; }
+
 void BrisaDmxPageModel::select(BrisaList list, int index) {
   selections_[static_cast<std::size_t>(list)] = clampSelection(listOf(list), index);
   if (list == BrisaList::RunMode) UpdateRunModeControls();
@@ -61,10 +63,9 @@ void BrisaDmxPageModel::showBlock(const BrisaDmxBlock& block) {
 
 PortCandidate BrisaDmxPageModel::buildCandidate(const BrisaDmxBlock& lastRead) {
   PortCandidate candidate{lastRead, std::nullopt};
-  if (const auto number = leadingNumber(address_))
-    putU16LE(candidate.block, brisablock::kDmxAddress, static_cast<std::uint16_t>(*number));
-  else
-    candidate.issue = FieldIssue{0, PortField::Universe, noLeadingNumberWarning("DMX Address :")};
+  candidate.issue = checkNumber(address_, addressRule());
+  if (!candidate.issue)
+    putU16LE(candidate.block, brisablock::kDmxAddress, static_cast<std::uint16_t>(*parseWholeNumber(address_)));
   for (std::size_t i = 0; i < kListBytes.size(); ++i) {
     // A list that shows no selection leaves its byte as read.
     if (selections_[i] < 0) continue;

@@ -6,6 +6,7 @@
 #include "nodes/block_page.h"
 #include "nodes/brisa_dmx_block.h"
 #include "settings/choice_list.h"
+#include "settings/number_field.h"
 
 namespace tavrik {
 
@@ -17,6 +18,7 @@ class BrisaDmxPageModel : public BlockPage {
   BrisaDmxPageModel() = default;
 
   static ChoiceList listOf(BrisaList list);
+  static NumberRule addressRule();  // 0 to 65535, the two bytes' bound
 
   const std::string& address() const { return address_; }
   int selection(BrisaList list) const { return selections_[static_cast<std::size_t>(list)]; }
@@ -28,9 +30,8 @@ class BrisaDmxPageModel : public BlockPage {
   void select(BrisaList list, int index);
 
   void showBlock(const BrisaDmxBlock& block) override;
-  // The address is the text's leading number, its low 16 bits
-  // little-endian; text that does not begin with a digit is reported and
-  // the address then stays as read.
+  // The address is a whole number from 0 to 65535, little-endian; any
+  // other text is reported and the block is not to be written.
   PortCandidate buildCandidate(const BrisaDmxBlock& lastRead) override;
 
   // Program and speed only in "Auto mode", sound only in "Sound mode".

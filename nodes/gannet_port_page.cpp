@@ -159,16 +159,31 @@ PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
 }
 
 std::optional<FieldIssue> GannetPortPageModel::validate() {
-  const auto fail = [](int port, PortField field, std::optional<std::string> warning) {
-    return warning ? std::optional<FieldIssue>(FieldIssue{port, field, std::move(*warning)}) : std::nullopt;
+  const auto check = [this](int port, PortField field) -> std::optional<FieldIssue> {
+    GannetPortControls& p = at(port);
+    auto issue = takeNumber(field == PortField::FrameRate ? p.frameRate : p.universe, ruleOf(port, field));
+    if (!issue) return std::nullopt;
+    issue->port = port;
+    issue->field = field;
+    return issue;
   };
   for (int i = 0; i < portCount(); ++i) {
-    auto universe = layout_.resetsUniverse ? takeNumber(at(i).universe)
-                                           : takeNumber(at(i).universe, kMinUniverse, kMaxUniverse);
-    if (auto issue = fail(i, PortField::Universe, std::move(universe))) return issue;
-    if (auto issue = fail(i, PortField::FrameRate, takeNumber(at(i).frameRate, 0, kMaxFrameRate))) return issue;
+    if (layout_.resetsUniverse) {
+      // The four-port page sets an out-of-range universe back to 1 as it is
+      // typed; only text that is no number is left for it to refuse.
+      if (takeNumber(at(i).universe)) return check(i, PortField::Universe);
+    } else if (auto issue = check(i, PortField::Universe)) {
+      return issue;
+    }
+    if (auto issue = check(i, PortField::FrameRate)) return issue;
   }
   return std::nullopt;
+}
+
+NumberRule GannetPortPageModel::ruleOf(int port, PortField field) const {
+  const std::string name = "DMX " + std::to_string(port + 1);
+  if (field == PortField::FrameRate) return {name + " Frame Rate", 0, kMaxFrameRate};
+  return {name + " Universe", kMinUniverse, kMaxUniverse};
 }
 
 void GannetPortPageModel::UpdatePortTitles() {

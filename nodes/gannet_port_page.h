@@ -98,6 +98,9 @@ class GannetPortPageModel : public BlockPage {
   // Takes every numeric field in page order, stopping at the first failure
   // (the four-port page checks only its frame rates against a range).
   std::optional<FieldIssue> validate();
+  // The rule of one numeric field (universe or frame rate), named as the
+  // page names it: "DMX 2 Universe".
+  NumberRule ruleOf(int port, PortField field) const;
 
   void UpdatePortTitles();
   // Ports of port's direction take its Net and Sub-Net (two- and four-port pages).

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/bytes.h"
-#include "nodes/decimal_text.h"
 
 namespace tavrik {
 
@@ -13,19 +12,25 @@ using namespace std::string_view_literals;
 
 constexpr std::array kColors{"RGB"sv, "RGBW"sv};
 
+constexpr std::uint32_t kMaxSize = 0xFFFF;  // two bytes each
+
 // Puts a size's text into the block, or reports it and leaves the bytes.
-void putSize(PortCandidate& candidate, std::size_t offset, const std::string& text, const char* label) {
-  const auto number = leadingNumber(text);
-  if (!number) {
-    if (!candidate.issue) candidate.issue = FieldIssue{0, PortField::Universe, noLeadingNumberWarning(label)};
+void putSize(PortCandidate& candidate, std::size_t offset, const std::string& text, KlingNetField field) {
+  const NumberRule rule = KlingNetPageModel::ruleOf(field);
+  if (auto issue = checkNumber(text, rule)) {
+    if (!candidate.issue) candidate.issue = std::move(issue);
     return;
   }
-  putU16LE(candidate.block, offset, static_cast<std::uint16_t>(*number));
+  putU16LE(candidate.block, offset, static_cast<std::uint16_t>(*parseWholeNumber(text)));
 }
 
 }  // namespace
 
 ChoiceList KlingNetPageModel::colorList() { return kColors; }
+
+NumberRule KlingNetPageModel::ruleOf(KlingNetField field) {
+  return {field == KlingNetField::Width ? "Pixel width" : "Pixel height", 0, kMaxSize};
+}
 
 void KlingNetPageModel::setText(KlingNetField field, std::string text) {
   (field == KlingNetField::Width ? width_ : height_) = std::move(text);
@@ -41,8 +46,8 @@ void KlingNetPageModel::showBlock(const KlingNetBlock& block) {
 
 PortCandidate KlingNetPageModel::buildCandidate(const KlingNetBlock& lastRead) {
   PortCandidate candidate{lastRead, std::nullopt};
-  putSize(candidate, klingnet::kPixelWidth, width_, "Pixel width:");
-  putSize(candidate, klingnet::kPixelHeight, height_, "Pixel height:");
+  putSize(candidate, klingnet::kPixelWidth, width_, KlingNetField::Width);
+  putSize(candidate, klingnet::kPixelHeight, height_, KlingNetField::Height);
   candidate.block[klingnet::kPixelColors] = byteFromSelection(colors_, lastRead[klingnet::kPixelColors]);
   sealPortBlock(candidate.block);
   return candidate;

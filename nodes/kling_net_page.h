@@ -5,6 +5,7 @@
 
 #include "nodes/block_page.h"
 #include "settings/choice_list.h"
+#include "settings/number_field.h"
 #include "nodes/kling_net_block.h"
 
 namespace tavrik {
@@ -14,6 +15,7 @@ enum class KlingNetField { Width, Height };
 class KlingNetPageModel : public BlockPage {
  public:
   static ChoiceList colorList();  // "RGB", "RGBW"
+  static NumberRule ruleOf(KlingNetField field);  // 0 to 65535, the two bytes' bound
 
   const std::string& width() const { return width_; }
   const std::string& height() const { return height_; }
@@ -23,9 +25,8 @@ class KlingNetPageModel : public BlockPage {
   void setColors(int index);
 
   void showBlock(const KlingNetBlock& block) override;
-  // Each size is the text's leading number, its low 16 bits little-endian.
-  // Text that does not begin with a digit is reported (the sizes have no
-  // other limit) and the block then keeps that size as read.
+  // Each size is a whole number from 0 to 65535, little-endian; any other
+  // text is reported and the block is not to be written.
   PortCandidate buildCandidate(const KlingNetBlock& lastRead) override;
 
  private:

@@ -148,6 +148,11 @@ bool NodeOptionsModel::stagePorts(int page, const PortBlock& saved) {
   return true;
 }
 
+const PortBlock& NodeOptionsModel::shownPorts(int page) const {
+  const PortBinding& binding = ports_.at(static_cast<std::size_t>(page));
+  return binding.staged ? *binding.staged : binding.lastRead;
+}
+
 ConfirmResult NodeOptionsModel::confirm() {
   ConfirmResult result{ApplyChanges(), false};
   result.close = !result.report.writeFailed();

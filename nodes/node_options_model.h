@@ -110,8 +110,13 @@ class NodeOptionsModel {
   const NetworkBlock& lastReadNetwork() const { return network_; }
   // Of tab page i's block, then of the strip group's blocks (i from portPageCount()).
   const PortBlock& lastReadPorts(int page) const { return ports_.at(static_cast<std::size_t>(page)).lastRead; }
+  // The block number (1 to 3) of the copy lastReadPorts(page) holds.
+  int portBlockNumber(int page) const { return ports_.at(static_cast<std::size_t>(page)).row.blockNumber; }
   // How many port blocks the dialog edits (tab pages, then the strip group's).
   int portBlockCount() const { return static_cast<int>(ports_.size()); }
+  // The copies the pages show: the staged one where a block is staged.
+  const NetworkBlock& shownNetwork() const { return stagedNetwork_ ? *stagedNetwork_ : network_; }
+  const PortBlock& shownPorts(int page) const;
   bool networkWasRead() const { return networkRead_; }
   bool portsWereRead(int page) const { return ports_.at(static_cast<std::size_t>(page)).read; }
 

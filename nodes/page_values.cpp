@@ -25,10 +25,6 @@ struct Setting {
 };
 
 constexpr std::size_t kMaxNameBytes = netblock::kNameSize - 1;
-constexpr std::uint32_t kMaxByte = 255;
-constexpr std::uint32_t kMaxFrameRate = 40;
-constexpr std::uint32_t kMaxNet = 127;  // seven Net bits in the Port-Address
-constexpr std::uint32_t kMaxU16 = 65535;  // sizes and addresses stored in 16 bits
 
 bool sameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -42,14 +38,38 @@ std::string quotedList(ChoiceList list) {
   return text;
 }
 
+// A list value's byte as the page shows it, or nullopt before the block is read.
+using HeldByte = std::function<std::optional<int>(const Model&)>;
+
+HeldByte networkByte(std::size_t offset) {
+  return [offset](const Model& m) -> std::optional<int> {
+    if (!m.networkWasRead()) return std::nullopt;
+    return m.shownNetwork()[offset];
+  };
+}
+
+// Byte offset of a port block, or of record slot `slot` when slot >= 0.
+HeldByte portByte(int page, std::size_t offset, int slot = -1) {
+  return [page, offset, slot](const Model& m) -> std::optional<int> {
+    if (!m.portsWereRead(page)) return std::nullopt;
+    const PortBlock& block = m.shownPorts(page);
+    if (slot < 0) return block[offset];
+    return portRecord(block, static_cast<std::size_t>(slot))[offset];
+  };
+}
+
+// A list whose byte is outside it shows that byte's number, so that the
+// value is not mistaken for an empty one.
 Setting choiceSetting(std::string name, std::function<ChoiceList(const Model&)> list,
                       std::function<int(const Model&)> selection,
-                      std::function<void(Model&, int)> select) {
+                      std::function<void(Model&, int)> select, HeldByte held) {
   Setting s;
   s.name = std::move(name);
-  s.get = [list, selection](const Model& m) {
+  s.get = [list, selection, held](const Model& m) {
     const int index = selection(m);
-    return index < 0 ? std::string() : std::string(list(m)[static_cast<std::size_t>(index)]);
+    if (index >= 0) return std::string(list(m)[static_cast<std::size_t>(index)]);
+    const auto byte = held(m);
+    return byte ? std::to_string(*byte) + " (not in list)" : std::string();
   };
   s.set = [list, select](Model& m, std::string_view value) -> Problem {
     const ChoiceList entries = list(m);
@@ -62,25 +82,18 @@ Setting choiceSetting(std::string name, std::function<ChoiceList(const Model&)> 
   return s;
 }
 
-Setting numberSetting(std::string name, std::uint32_t min, std::uint32_t max,
+// A number is refused by its field's own rule, in the words the window uses.
+Setting numberSetting(std::string name, std::function<NumberRule(const Model&)> rule,
                       std::function<std::string(const Model&)> text, std::function<void(Model&, std::string)> edit) {
   Setting s;
   s.name = std::move(name);
   s.get = std::move(text);
-  s.set = [min, max, edit](Model& m, std::string_view value) -> Problem {
-    const auto number = parseWholeNumber(std::string(value));
-    if (!number || *number < min || *number > max) {
-      return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-    }
-    edit(m, std::to_string(*number));
+  s.set = [rule, edit](Model& m, std::string_view value) -> Problem {
+    if (auto issue = checkNumber(std::string(value), rule(m))) return issue->label + ": " + issue->problem;
+    edit(m, std::to_string(*parseWholeNumber(std::string(value))));
     return std::nullopt;
   };
   return s;
-}
-
-Setting numberSetting(std::string name, std::uint32_t max, std::function<std::string(const Model&)> text,
-                      std::function<void(Model&, std::string)> edit) {
-  return numberSetting(std::move(name), 0, max, std::move(text), std::move(edit));
 }
 
 Setting addressSetting(std::string name, std::function<Ipv4(const Model&)> address,
@@ -139,23 +152,24 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
     out.push_back(choiceSetting(
         "basic.dmx_hold", [](const Model& m) { return m.basicPage().dmxHoldList(); },
         [](const Model& m) { return m.basicPage().dmxHold(); },
-        [](Model& m, int i) { m.basicPage().setDmxHold(i); }));
+        [](Model& m, int i) { m.basicPage().setDmxHold(i); }, networkByte(netblock::kDmxHold)));
   }
   if (layout.displayHoldVisible) {
     out.push_back(choiceSetting(
         "basic.display_hold", [](const Model&) { return BasicPageModel::displayHoldList(); },
         [](const Model& m) { return m.basicPage().displayHold(); },
-        [](Model& m, int i) { m.basicPage().setDisplayHold(i); }));
+        [](Model& m, int i) { m.basicPage().setDisplayHold(i); }, networkByte(netblock::kDisplayHold)));
   }
   if (layout.rdmVisible) {
     out.push_back(choiceSetting(
         "basic.rdm", [](const Model& m) { return m.basicPage().rdmList(); },
-        [](const Model& m) { return m.basicPage().rdm(); }, [](Model& m, int i) { m.basicPage().setRdm(i); }));
+        [](const Model& m) { return m.basicPage().rdm(); }, [](Model& m, int i) { m.basicPage().setRdm(i); },
+        networkByte(netblock::kRdm)));
   }
   out.push_back(choiceSetting(
       "basic.ip_type", [](const Model&) { return BasicPageModel::ipTypeList(); },
       [](const Model& m) { return m.basicPage().ipType(); },
-      [](Model& m, int i) { m.basicPage().onIpTypeChanged(i); }));
+      [](Model& m, int i) { m.basicPage().onIpTypeChanged(i); }, networkByte(netblock::kIpType)));
   addNodeAddresses(out, NodeId::A, "basic.nodeA.");
   if (layout.twoNodes) addNodeAddresses(out, NodeId::B, "basic.nodeB.");
 }
@@ -170,11 +184,14 @@ std::string portPrefix(std::string_view pagePrefix, int portNumber) {
 }
 
 void addUniverseSettings(std::vector<Setting>& out, int page, bool universeFromOne) {
+  const auto rule = [page](PortField field) {
+    return [page, field](const Model& m) { return m.portPage(page).ruleOf(0, field); };
+  };
   out.push_back(numberSetting(
-      std::string(kUniverseNet), kMaxNet, [page](const Model& m) { return m.portPage(page).net().text; },
+      std::string(kUniverseNet), rule(PortField::Net), [page](const Model& m) { return m.portPage(page).net().text; },
       [page](Model& m, std::string v) { m.portPage(page).onNetEdited(std::move(v)); }));
   out.push_back(numberSetting(
-      std::string(universeFromOne ? kUniverseFromOne : kUniverseSubUni), kMaxByte,
+      std::string(universeFromOne ? kUniverseFromOne : kUniverseSubUni), rule(PortField::Universe),
       [page](const Model& m) { return m.portPage(page).port(0).universe.text; },
       [page](Model& m, std::string v) { m.portPage(page).onUniverseEdited(0, std::move(v)); }));
 }
@@ -184,24 +201,28 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
   const PortPageLayout& layout = model.layout();
   const std::string base = portPrefix(prefix, model.portNumber(p));
   const auto port = [page, p](const Model& m) -> const PortControls& { return m.portPage(page).port(p); };
+  const int slot = layout.firstSlot + p;
   if (layout.modeVisible) {
     out.push_back(choiceSetting(
         base + "mode", [](const Model&) { return PortPageModel::modeList(); },
         [port](const Model& m) { return port(m).mode; },
-        [page, p](Model& m, int i) { m.portPage(page).onModeChanged(p, i); }));
+        [page, p](Model& m, int i) { m.portPage(page).onModeChanged(p, i); },
+        portByte(page, portrec::kMode, slot)));
   }
   out.push_back(numberSetting(
-      base + "universe", kMaxByte, [port](const Model& m) { return port(m).universe.text; },
+      base + "universe", [page, p](const Model& m) { return m.portPage(page).ruleOf(p, PortField::Universe); },
+      [port](const Model& m) { return port(m).universe.text; },
       [page, p](Model& m, std::string v) { m.portPage(page).onUniverseEdited(p, std::move(v)); }));
   if (layout.mergeVisible) {
     out.push_back(choiceSetting(
         base + "merge", [](const Model&) { return PortPageModel::mergeList(); },
         [port](const Model& m) { return port(m).merge; },
-        [page, p](Model& m, int i) { m.portPage(page).setMerge(p, i); }));
+        [page, p](Model& m, int i) { m.portPage(page).setMerge(p, i); }, portByte(page, portrec::kMerge, slot)));
   }
   if (layout.frameRateVisible) {
     out.push_back(numberSetting(
-        base + "frame_rate", kMaxFrameRate, [port](const Model& m) { return port(m).frameRate.text; },
+        base + "frame_rate", [page, p](const Model& m) { return m.portPage(page).ruleOf(p, PortField::FrameRate); },
+        [port](const Model& m) { return port(m).frameRate.text; },
         [page, p](Model& m, std::string v) { m.portPage(page).setFrameRateText(p, std::move(v)); }));
   }
   if (!layout.unicastVisible) return;
@@ -229,11 +250,11 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
   const auto gannet = [page](Model& m) -> G& { return m.tabPage<G>(page); };
   out.push_back(choiceSetting(
       base + "mode", [](const Model&) { return G::directionList(); }, [port](const Model& m) { return port(m).direction; },
-      [gannet, p](Model& m, int i) { gannet(m).onDirectionChanged(p, i); }));
+      [gannet, p](Model& m, int i) { gannet(m).onDirectionChanged(p, i); }, portByte(page, portrec::kMode, p)));
   auto protocol = choiceSetting(
       base + "protocol", [page](const Model& m) { return m.tabPage<const G>(page).protocolList(); },
       [port](const Model& m) { return port(m).protocol; },
-      [gannet, p](Model& m, int i) { gannet(m).onProtocolChanged(p, i); });
+      [gannet, p](Model& m, int i) { gannet(m).onProtocolChanged(p, i); }, portByte(page, portrec::kProtocol, p));
   const bool protocolEnabled = model.layout().protocolEnabled;
   protocol.enabled = [protocolEnabled](const Model&) { return protocolEnabled; };
   protocol.whyDisabled = "this device's protocol list is fixed";
@@ -246,10 +267,10 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
   out.push_back(std::move(rdm));
   out.push_back(choiceSetting(
       base + "merge", [](const Model&) { return G::mergeList(); }, [port](const Model& m) { return port(m).merge; },
-      [gannet, p](Model& m, int i) { gannet(m).setMerge(p, i); }));
+      [gannet, p](Model& m, int i) { gannet(m).setMerge(p, i); }, portByte(page, portrec::kMerge, p)));
   out.push_back(numberSetting(
-      base + "frame_rate", kMaxFrameRate, [port](const Model& m) { return port(m).frameRate.text; },
-      [gannet, p](Model& m, std::string v) { gannet(m).setFrameRateText(p, std::move(v)); }));
+      base + "frame_rate", [page, p](const Model& m) { return m.tabPage<const G>(page).ruleOf(p, PortField::FrameRate); },
+      [port](const Model& m) { return port(m).frameRate.text; }, [gannet, p](Model& m, std::string v) { gannet(m).setFrameRateText(p, std::move(v)); }));
   auto unicast = switchSetting(
       base + "unicast", [port](const Model& m) { return port(m).unicast; },
       [gannet, p](Model& m, bool on) { gannet(m).onUnicastClicked(p, on); });
@@ -263,7 +284,8 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
   address.whyDisabled = "unicast is off";
   out.push_back(std::move(address));
   out.push_back(numberSetting(
-      base + "universe", G::kMinUniverse, G::kMaxUniverse, [port](const Model& m) { return port(m).universe.text; },
+      base + "universe", [page, p](const Model& m) { return m.tabPage<const G>(page).ruleOf(p, PortField::Universe); },
+      [port](const Model& m) { return port(m).universe.text; },
       [gannet, p](Model& m, std::string v) { gannet(m).onUniverseEdited(p, std::move(v)); }));
 }
 
@@ -271,7 +293,7 @@ void addKlingNetSettings(std::vector<Setting>& out, int page, const std::string&
   using K = KlingNetPageModel;
   const auto sizeSetting = [page, &prefix](const char* suffix, KlingNetField field) {
     return numberSetting(
-        prefix + suffix, kMaxU16,
+        prefix + suffix, [field](const Model&) { return K::ruleOf(field); },
         [page, field](const Model& m) {
           const K& k = m.tabPage<const K>(page);
           return field == KlingNetField::Width ? k.width() : k.height();
@@ -283,36 +305,41 @@ void addKlingNetSettings(std::vector<Setting>& out, int page, const std::string&
   out.push_back(choiceSetting(
       prefix + ".pixel_colors", [](const Model&) { return K::colorList(); },
       [page](const Model& m) { return m.tabPage<const K>(page).colors(); },
-      [page](Model& m, int i) { m.tabPage<K>(page).setColors(i); }));
+      [page](Model& m, int i) { m.tabPage<K>(page).setColors(i); }, portByte(page, klingnet::kPixelColors)));
 }
 
 void addBrisaDmxSettings(std::vector<Setting>& out, int page, const std::string& prefix) {
   using D = BrisaDmxPageModel;
   out.push_back(numberSetting(
-      prefix + ".address", kMaxU16, [page](const Model& m) { return m.tabPage<const D>(page).address(); },
+      prefix + ".address", [](const Model&) { return D::addressRule(); }, [page](const Model& m) { return m.tabPage<const D>(page).address(); },
       [page](Model& m, std::string v) { m.tabPage<D>(page).setAddressText(std::move(v)); }));
   out.push_back(choiceSetting(
       prefix + ".channel_mode", [](const Model&) { return D::listOf(BrisaList::ChannelMode); },
       [page](const Model& m) { return m.tabPage<const D>(page).selection(BrisaList::ChannelMode); },
-      [page](Model& m, int i) { m.tabPage<D>(page).select(BrisaList::ChannelMode, i); }));
+      [page](Model& m, int i) { m.tabPage<D>(page).select(BrisaList::ChannelMode, i); },
+      portByte(page, brisablock::kChannelMode)));
 }
 
 void addStripSettings(std::vector<Setting>& out, const Model& model) {
-  const bool sevenBitNet = model.family().strip == StripStorage::StripBlock;
+  const auto rule = [](PortField field) {
+    return [field](const Model&) { return StripLayoutModel::ruleOf(field); };
+  };
+  // The lists travel in the strip group's last block on every strip family.
+  const int listBlock = model.portBlockCount() - 1;
   out.push_back(numberSetting(
-      "strip.net", sevenBitNet ? kMaxNet : kMaxByte, [](const Model& m) { return m.stripLayout()->net().text; },
+      "strip.net", rule(PortField::Net), [](const Model& m) { return m.stripLayout()->net().text; },
       [](Model& m, std::string v) { m.stripLayout()->onNetEdited(std::move(v)); }));
   out.push_back(numberSetting(
-      "strip.sub_uni", kMaxByte, [](const Model& m) { return m.stripLayout()->subUni().text; },
+      "strip.sub_uni", rule(PortField::Universe), [](const Model& m) { return m.stripLayout()->subUni().text; },
       [](Model& m, std::string v) { m.stripLayout()->onSubUniEdited(std::move(v)); }));
   out.push_back(choiceSetting(
       "strip.ports", [](const Model& m) { return m.stripLayout()->numberOfPortsList(); },
       [](const Model& m) { return m.stripLayout()->numberOfPorts(); },
-      [](Model& m, int i) { m.stripLayout()->setNumberOfPorts(i); }));
+      [](Model& m, int i) { m.stripLayout()->setNumberOfPorts(i); }, portByte(listBlock, stripblock::kPortCount)));
   out.push_back(choiceSetting(
       "strip.unis_per_port", [](const Model&) { return StripLayoutModel::unisPerPortList(); },
       [](const Model& m) { return m.stripLayout()->unisPerPort(); },
-      [](Model& m, int i) { m.stripLayout()->setUnisPerPort(i); }));
+      [](Model& m, int i) { m.stripLayout()->setUnisPerPort(i); }, portByte(listBlock, stripblock::kUnisPerPort)));
 }
 
 // The settings of a tab page that is no Art-Net port page; false for an Art-Net one.
@@ -374,13 +401,23 @@ std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::stri
 }
 
 std::string settingNameOf(const NodeOptionsModel& model, int portPage, const FieldIssue& issue) {
+  // The strip group sits on the basic tab, before the port pages.
+  if (portPage < 0) return issue.field == PortField::Net ? "strip.net" : "strip.sub_uni";
+  const PortPageRow& row = model.portPageRow(portPage);
+  const std::string prefix(row.valuePrefix);
+  const std::string_view number = issue.field == PortField::FrameRate ? "frame_rate" : "universe";
+  if (gannetPageLayout(row.page)) return portPrefix(prefix, issue.port + 1) + std::string(number);
+  if (row.page == PortPageVariant::EmKlingNet) {
+    const bool width = issue.label == KlingNetPageModel::ruleOf(KlingNetField::Width).label;
+    return prefix + (width ? ".pixel_width" : ".pixel_height");
+  }
+  if (row.page == PortPageVariant::BrisaNodeB) return prefix + ".address";
   const PortPageModel& page = model.portPage(portPage);
   if (page.layout().kind == PortPageKind::Universe) {
     if (issue.field == PortField::Net) return std::string(kUniverseNet);
     return std::string(page.layout().universeFromOne ? kUniverseFromOne : kUniverseSubUni);
   }
-  const std::string base = portPrefix(model.portPageRow(portPage).valuePrefix, page.portNumber(issue.port));
-  return base + (issue.field == PortField::FrameRate ? "frame_rate" : "universe");
+  return portPrefix(prefix, page.portNumber(issue.port)) + std::string(number);
 }
 
 std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_view name,

@@ -12,6 +12,7 @@ using namespace std::string_view_literals;
 constexpr int kInput = 0;
 constexpr std::uint8_t kOutput = 1;
 constexpr std::uint32_t kMaxUniverse = 255;
+constexpr std::uint32_t kMaxByte = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
 constexpr std::uint32_t kMaxNet = 127;  // the Port-Address has seven Net bits
 
@@ -98,7 +99,8 @@ void PortPageModel::showBlock(const PortBlock& block) {
 std::uint32_t PortPageModel::portAddress(int port) const {
   const PortControls& p = this->port(port);
   const std::uint32_t net = layout_.kind == K::Universe ? net_.value : p.net;
-  return ((net & kMaxNet) << 8) | (p.universe.value & 0xFF);
+  const std::uint32_t netBits = layout_.universeFromOne ? kMaxByte : kMaxNet;
+  return ((net & netBits) << 8) | (p.universe.value & 0xFF);
 }
 
 std::vector<OutputUniverse> PortPageModel::outputs() const {
@@ -131,28 +133,41 @@ PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
 }
 
 std::optional<FieldIssue> PortPageModel::validate() {
-  const auto check = [this](int port, PortField field, NumberField& number,
-                            std::uint32_t max) -> std::optional<FieldIssue> {
-    auto warning = takeNumber(number, 0, max);
-    if (!warning) return std::nullopt;
-    const auto parsed = parseWholeNumber(number.text);
-    const std::string problem = parsed ? std::to_string(*parsed) + " is not between 0 and " + std::to_string(max)
-                                       : "\"" + number.text + "\" is not a whole number";
-    return FieldIssue{port, field, std::move(*warning), labelOf(port, field), problem};
+  const auto check = [this](int port, PortField field, NumberField& number) -> std::optional<FieldIssue> {
+    auto issue = takeNumber(number, ruleOf(port, field));
+    if (!issue) return std::nullopt;
+    issue->port = port;
+    issue->field = field;
+    return issue;
   };
   if (layout_.kind == K::Universe) {
-    if (auto issue = check(0, PortField::Net, net_, kMaxNet)) return issue;
+    if (auto issue = check(0, PortField::Net, net_)) return issue;
   }
   for (int i = 0; i < portCount(); ++i) {
-    if (auto issue = check(i, PortField::Universe, at(i).universe, kMaxUniverse)) return issue;
+    if (auto issue = check(i, PortField::Universe, at(i).universe)) return issue;
     if (!layout_.frameRateVisible) continue;
-    if (auto issue = check(i, PortField::FrameRate, at(i).frameRate, kMaxFrameRate)) return issue;
+    if (auto issue = check(i, PortField::FrameRate, at(i).frameRate)) return issue;
   }
   return std::nullopt;
 }
 
+NumberRule PortPageModel::ruleOf(int port, PortField field) const {
+  switch (field) {
+    case PortField::Net:
+      // The BrisaHub's Net is its record's whole byte; elsewhere it is the
+      // Port-Address's seven Net bits.
+      return {labelOf(port, field), 0, layout_.universeFromOne ? kMaxByte : kMaxNet};
+    case PortField::FrameRate: return {labelOf(port, field), 0, kMaxFrameRate};
+    case PortField::Universe: break;
+  }
+  return {labelOf(port, field), 0, kMaxUniverse};
+}
+
 std::string PortPageModel::labelOf(int port, PortField field) const {
-  if (layout_.kind == K::Universe) return field == PortField::Net ? "Net" : "Sub-Uni";
+  if (layout_.kind == K::Universe) {
+    if (field == PortField::Net) return "Net";
+    return layout_.universeFromOne ? "Universe" : "Sub-Uni";
+  }
   const std::string name = "DMX " + std::to_string(portNumber(port));
   return name + (field == PortField::FrameRate ? " Frame Rate" : " Universe");
 }

@@ -116,8 +116,11 @@ class PortPageModel {
 
   // Takes every visible numeric field, in page order, stopping at the first
   // failure; values taken before it (and an out-of-range number in it) stay.
-  // Net 0..127 (seven Port-Address bits), universes 0..255, frame rates 0..40.
+  // Net 0..127 (seven Port-Address bits; 0..255 on the BrisaHub), universes
+  // 0..255, frame rates 0..40.
   std::optional<FieldIssue> validate();
+  // The rule of one numeric field, named as the page names it.
+  NumberRule ruleOf(int port, PortField field) const;
 
   void UpdatePortTitles();
   // Ports of the same mode as `port` take its Sub-Net (multi-port pages).

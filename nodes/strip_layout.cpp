@@ -26,9 +26,13 @@ ChoiceList countingList(std::size_t entries) {
   return ChoiceList(views).first(std::min(entries, kMaxEntries));
 }
 
-std::optional<FieldIssue> issueOf(PortField field, std::optional<std::string> warning) {
-  if (!warning) return std::nullopt;
-  return FieldIssue{0, field, std::move(*warning)};
+constexpr std::uint32_t kMaxNet = 127;  // "Net(0-127):", seven bits in the strip block
+constexpr std::uint32_t kMaxSubUni = 255;
+
+std::optional<FieldIssue> takeField(NumberField& number, PortField field) {
+  auto issue = takeNumber(number, StripLayoutModel::ruleOf(field));
+  if (issue) issue->field = field;
+  return issue;
 }
 
 std::uint8_t low8(std::uint32_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
@@ -55,8 +59,13 @@ std::optional<FieldIssue> StripLayoutModel::onSubUniEdited(std::string text) {
 }
 
 std::optional<FieldIssue> StripLayoutModel::takeValues() {
-  if (auto issue = issueOf(PortField::Net, takeNumber(net_))) return issue;
-  return issueOf(PortField::Universe, takeNumber(subUni_));
+  if (auto issue = takeField(net_, PortField::Net)) return issue;
+  return takeField(subUni_, PortField::Universe);
+}
+
+NumberRule StripLayoutModel::ruleOf(PortField field) {
+  if (field == PortField::Net) return {"Net", 0, kMaxNet};
+  return {"Sub-Uni", 0, kMaxSubUni};
 }
 
 void StripLayoutModel::UpdateStripLine() {
@@ -92,9 +101,8 @@ PortCandidate StripLayoutModel::buildStripBlock(const StripSettingsBlock& lastRe
   PortBlock& block = candidate.block;
   putLists(block);
   block[stripblock::kSubUni] = low8(subUni_.value);
-  // Bit 7 is not shown, so it goes back as read.
-  block[stripblock::kNet] = static_cast<std::uint8_t>((net_.value & stripblock::kNetMask) |
-                                                      (lastRead[stripblock::kNet] & ~stripblock::kNetMask));
+  // The device ignores bit 7, so the block carries it cleared.
+  block[stripblock::kNet] = static_cast<std::uint8_t>(net_.value & stripblock::kNetMask);
   sealPortBlock(block);
   return candidate;
 }

@@ -38,10 +38,14 @@ class StripLayoutModel {
 
   void setNumberOfPorts(int index) { numberOfPorts_ = clampSelection(numberOfPortsList(), index); }
   void setUnisPerPort(int index) { unisPerPort_ = clampSelection(unisPerPortList(), index); }
-  // Net or Sub-Uni typed: taken without a range check, the line rewritten;
-  // text that is no number is reported and keeps the value.
+  // Net or Sub-Uni typed: taken and the line rewritten; a number out of
+  // its field's range (Net 0-127, Sub-Uni 0-255) or text that is no number
+  // is reported, and a block is not built while it stands.
   std::optional<FieldIssue> onNetEdited(std::string text);
   std::optional<FieldIssue> onSubUniEdited(std::string text);
+
+  // The rule of Net (PortField::Net) or Sub-Uni (PortField::Universe).
+  static NumberRule ruleOf(PortField field);
 
   // The StripSettingsBlock of the Gannet8-Strip and the Rill.
   void showStripBlock(const StripSettingsBlock& block);

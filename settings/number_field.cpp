@@ -47,4 +47,23 @@ std::optional<std::string> takeNumber(NumberField& field, std::uint32_t min, std
   return std::nullopt;
 }
 
+std::optional<FieldIssue> checkNumber(const std::string& text, const NumberRule& rule) {
+  NumberField scratch{text};
+  return takeNumber(scratch, rule);
+}
+
+std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule) {
+  auto warning = takeNumber(field, rule.min, rule.max);
+  if (!warning) return std::nullopt;
+  const auto parsed = parseWholeNumber(field.text);
+  std::string problem = parsed ? std::to_string(*parsed) + " is not between " + std::to_string(rule.min) + " and " +
+                                     std::to_string(rule.max)
+                               : "\"" + field.text + "\" is not a whole number";
+  FieldIssue issue;
+  issue.warning = std::move(*warning);
+  issue.label = rule.label;
+  issue.problem = std::move(problem);
+  return issue;
+}
+
 }  // namespace tavrik

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/field_issue.h"
+
 namespace tavrik {
 
 struct NumberField {
@@ -28,5 +30,25 @@ std::optional<std::string> takeNumber(NumberField& field);
 
 // Parses an unsigned 32-bit whole number, blanks around it allowed.
 std::optional<std::uint32_t> parseWholeNumber(const std::string& text);
+
+// A numeric field's rule: the field as its page names it and the numbers it
+// holds. Where the page gives no range, the range is that of its bytes.
+struct NumberRule {
+  std::string label;  // "Pixel width"
+  std::uint32_t min = 0;
+  std::uint32_t max = 0;
+};
+
+// The ranged number rule every family's numeric fields follow. A number
+// outside [min, max] is refused, never cut to fit its bytes; so is text that
+// is no unsigned whole number. The refusal names the field: label, problem
+// ("70000 is not between 0 and 65535", "\"abc\" is not a whole number") and
+// the framework's standard warning. Callers write nothing while it stands.
+std::optional<FieldIssue> checkNumber(const std::string& text, const NumberRule& rule);
+
+// The same rule as the framework's data exchange applies it to a field: a
+// whole number is taken into the value even when out of range (and then
+// refused); text that is no number leaves the value as it was.
+std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule);
 
 }  // namespace tavrik

@@ -9,6 +9,7 @@
 
 #include "core/universe_text.h"
 #include "nodes/ui/basic_setting_dlg.h"
+#include "nodes/ui/port_setting_dlg.h"
 #include "widgets/page_controls.h"
 
 namespace tavrik {
@@ -50,7 +51,7 @@ QGroupBox* CLyraBasicSettingDlg::makeStripGroup() {
 
 void CLyraBasicSettingDlg::report(const std::optional<FieldIssue>& issue) {
   refresh();
-  emit validated(issue ? QString::fromStdString(issue->warning) : QString());
+  emit validated(issue ? fieldWarning(*issue) : QString());
 }
 
 void CLyraBasicSettingDlg::refresh() {

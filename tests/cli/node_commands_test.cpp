@@ -191,7 +191,7 @@ TEST_F(CliTest, NetAbove127IsRefusedBeforeAnythingIsWritten) {
   const std::size_t i = deviceOfType(0x90000021);
   const CliRun r = run({"set", "--key", sim_->record(i).keyHex(), "universe.net=300"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("universe.net=\"300\" refused: must be a whole number from 0 to 127"));
+  EXPECT_THAT(r.err, HasSubstr("universe.net=\"300\" refused: Net: 300 is not between 0 and 127"));
   for (const auto& request : sim_->requests())
     EXPECT_THAT((std::vector<int>{OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}), ::testing::Contains(request.opcode));
 }

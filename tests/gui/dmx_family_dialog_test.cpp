@@ -167,19 +167,69 @@ TEST_F(DmxFamilyDialogTest, BrisaShowsItsRdmListAndDmxPage) {
   EXPECT_EQ(bar[1], 0x02);
 }
 
-TEST_F(DmxFamilyDialogTest, KlingNetPageWritesPortBlockTwoAlone) {
+// A width beyond its two bytes is refused by name, with nothing written
+// and the status not claiming a write; a width that fits goes out alone.
+TEST_F(DmxFamilyDialogTest, KlingNetPageRefusesAWidthBeyondItsBytesAndWritesPortBlockTwoAlone) {
   open(0x90000031);
   apply();  // the first Apply settles the network block's static addresses
   simulator->clearRequests();
+  const auto asRead = *simulator->block(device, OP_READ_PORTS2);
   EXPECT_EQ(control<QLineEdit>(2, "klingnet.pixel_width")->text(), "320");
   retype(control<QLineEdit>(2, "klingnet.pixel_width"), "70000");
+  apply();
+  EXPECT_TRUE(simulator->requests().empty());
+  EXPECT_EQ(*simulator->block(device, OP_READ_PORTS2), asRead);
+  EXPECT_EQ(messages.back(), "Pixel width: Please enter an integer between 0 and 65535. Nothing was written.");
+  EXPECT_FALSE(status().contains("Written"));
+
+  retype(control<QLineEdit>(2, "klingnet.pixel_width"), "640");
   apply();
   std::vector<int> ops;
   for (const auto& r : simulator->requests()) ops.push_back(r.opcode);
   EXPECT_EQ(ops, (std::vector<int>{OP_WRITE_PORTS2, OP_APPLY}));
   const auto kling = *simulator->block(device, OP_READ_PORTS2);
-  EXPECT_EQ(kling[0], 0x70);
-  EXPECT_EQ(kling[1], 0x11);
+  EXPECT_EQ(kling[0], 0x80);
+  EXPECT_EQ(kling[1], 0x02);
+}
+
+// The window refuses what the CLI refuses, in the same words: a number
+// beyond its field's range is named with the range, nothing goes out, and
+// the status line claims no write.
+TEST_F(DmxFamilyDialogTest, NumbersBeyondTheirFieldsAreRefusedByName) {
+  struct Case {
+    std::uint32_t typeCode;
+    int tab;
+    const char* field;
+    const char* typed;
+    QString warning;
+  };
+  const Case cases[] = {
+      {0x80000009, 0, "strip.sub_uni", "300", "Sub-Uni: Please enter an integer between 0 and 255."},
+      {0xA0000002, 0, "strip.net", "200", "Net: Please enter an integer between 0 and 127."},
+      {0xA0000001, 0, "strip.net", "200", "Net: Please enter an integer between 0 and 127."},
+      {0xFF000001, 2, "dmx.address", "70000", "DMX Address: Please enter an integer between 0 and 65535."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    open(c.typeCode);
+    apply();  // settles what the family sets on its own
+    simulator->clearRequests();
+    messages.clear();
+    retype(control<QLineEdit>(c.tab, c.field), c.typed);
+    apply();
+    EXPECT_TRUE(simulator->requests().empty());
+    EXPECT_EQ(messages.value(messages.size() - 1), c.warning + " Nothing was written.");
+    EXPECT_FALSE(status().contains("Written")) << status().toStdString();
+  }
+}
+
+// The LED bar's Net is its record's whole byte: 200 is taken there.
+TEST_F(DmxFamilyDialogTest, BrisaUniverseNetTakesTheWholeByte) {
+  open(0xFF000001);
+  retype(control<QLineEdit>(1, "net"), "200");
+  apply();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+  EXPECT_EQ((*simulator->block(device, OP_READ_PORTS1))[1], 200);
 }
 
 }  // namespace

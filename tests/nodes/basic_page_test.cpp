@@ -33,9 +33,11 @@ TEST(BasicPage, CreationShowsFirstIpTypeWithDisabledEmptyAddresses) {
   EXPECT_EQ(page.node(NodeId::A).fields[0], (Ipv4{0, 0, 0, 0}));
 }
 
-TEST(BasicPage, ListsDifferOnlyInTheLastDmxHoldEntryOfTheRdmPage) {
+TEST(BasicPage, ListsDifferOnlyInTheLastDmxHoldEntryOfTheRdmAndStripPages) {
   EXPECT_EQ(BasicPageModel(BasicPageVariant::Pavo4).dmxHoldList().back(), "off");
   EXPECT_EQ(BasicPageModel(BasicPageVariant::Pavo1RdmEM).dmxHoldList().back(), "Off");
+  EXPECT_EQ(BasicPageModel(BasicPageVariant::StripMirrored).dmxHoldList().back(), "Off");
+  EXPECT_EQ(BasicPageModel(BasicPageVariant::StripSingle).dmxHoldList().back(), "Off");
   EXPECT_TRUE(BasicPageModel(BasicPageVariant::Pavo4).rdmList().empty());
   EXPECT_EQ(BasicPageModel::ipTypeList()[3], "Custom IP");
   EXPECT_EQ(BasicPageModel::displayHoldList().size(), 5u);

@@ -3,6 +3,7 @@
 // block an edit writes, and the Gannet8-Strip's pauses (a fake sleeper).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/sleeper.h"
@@ -56,6 +57,16 @@ FakeNode steadyNode() {
   return node;
 }
 
+// The same for typeCode: a one-interface controller sends its second
+// interface as zeros, so its steady node holds zeros there.
+FakeNode steadyNodeFor(std::uint32_t typeCode) {
+  FakeNode node = steadyNode();
+  if (findNodeFamily(typeCode)->basicPage != BasicPageVariant::StripSingle) return node;
+  std::fill(node.network.begin() + netblock::kNodeBCurrent, node.network.begin() + netblock::kCheckWord, 0);
+  sealNetworkBlock(node.network);
+  return node;
+}
+
 struct FamilyCase {
   const char* model;
   std::uint32_t typeCode;
@@ -84,7 +95,7 @@ const FamilyCase kFamilies[] = {
 
 class OtherFamilies : public ::testing::TestWithParam<FamilyCase> {
  protected:
-  FakeNode node = steadyNode();
+  FakeNode node = steadyNodeFor(GetParam().typeCode);
   FakeSleeper sleeper{node};
   DeviceTable table = tableWith(GetParam().typeCode);
   NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, *table.selected(), sleeper};
@@ -165,6 +176,7 @@ TEST_F(DmxApply, OnlyTheGannetStripPausesAndOnlyAfterWrites) {
 }
 
 TEST_F(DmxApply, LyraWritesItsStripOutputSlotAtFirstApplyWhenTheDeviceDiffers) {
+  node = steadyNodeFor(0xA0000001);
   putBytes(portRecord(node.ports[0], 0), 0, {0, 0, 5, 40, 2, 0, 1, 1, 10, 0, 0, 9});
   sealPortBlock(node.ports[0]);
   openAs(0xA0000001);

@@ -75,36 +75,55 @@ const Bytes kKlingRead = join({
     {0x5A, 0x5B},        // spare
 });
 const Bytes kKlingExpected = join({
-    {0x70, 0x11},        // 70000 keeps its low 16 bits: 4464
+    {0xFF, 0xFF},        // 65535, the largest width
     {0x01, 0x02},        // 513
     {0x01},
     repeat(0xA5, 43),
-    {0x55, 0x30},
+    {0xE0, 0x90},
     {0x5A, 0x5B},
 });
 
-TEST(DmxFamilyBlocks, KlingNetSizesAreLittleEndianAndKeepTheirLow16Bits) {
+TEST(DmxFamilyBlocks, KlingNetSizesAreLittleEndian) {
   KlingNetPageModel page;
   page.showBlock(blockOf(kKlingRead));
   EXPECT_EQ(page.width(), "320");
   EXPECT_EQ(page.height(), "24");
   EXPECT_EQ(page.colors(), 1);
 
-  page.setText(KlingNetField::Width, "70000");
-  page.setText(KlingNetField::Height, "513 pixels");
+  page.setText(KlingNetField::Width, "65535");
+  page.setText(KlingNetField::Height, "513");
   const PortCandidate candidate = page.buildCandidate(blockOf(kKlingRead));
   EXPECT_FALSE(candidate.issue);
   EXPECT_TRUE(sameBytes(candidate.block, kKlingExpected));
 }
 
-TEST(DmxFamilyBlocks, KlingNetTextWithoutANumberIsReportedNotWrittenAsZero) {
-  KlingNetPageModel page;
-  page.showBlock(blockOf(kKlingRead));
-  page.setText(KlingNetField::Height, "tall");
-  const PortCandidate candidate = page.buildCandidate(blockOf(kKlingRead));
-  ASSERT_TRUE(candidate.issue);
-  EXPECT_EQ(candidate.issue->warning, "\"Pixel height:\" must begin with a number.");
-  EXPECT_EQ(candidate.block[2], 0x18) << "the height stays as read";
+struct SizeRefusal {
+  KlingNetField field;
+  std::string text;
+  std::string label, problem, warning;
+};
+
+// A size that does not fit its two bytes, or is no number, is refused by
+// name: never cut to its low bits, never written as zero.
+TEST(DmxFamilyBlocks, KlingNetSizesOutsideTheirBytesAreRefusedByName) {
+  const std::vector<SizeRefusal> cases{
+      {KlingNetField::Width, "70000", "Pixel width", "70000 is not between 0 and 65535",
+       "Please enter an integer between 0 and 65535."},
+      {KlingNetField::Height, "tall", "Pixel height", "\"tall\" is not a whole number",
+       "Please enter a positive integer."},
+      {KlingNetField::Height, "513 pixels", "Pixel height", "\"513 pixels\" is not a whole number",
+       "Please enter a positive integer."},
+  };
+  for (const auto& c : cases) {
+    KlingNetPageModel page;
+    page.showBlock(blockOf(kKlingRead));
+    page.setText(c.field, c.text);
+    const PortCandidate candidate = page.buildCandidate(blockOf(kKlingRead));
+    ASSERT_TRUE(candidate.issue) << c.text;
+    EXPECT_EQ(candidate.issue->label, c.label);
+    EXPECT_EQ(candidate.issue->problem, c.problem);
+    EXPECT_EQ(candidate.issue->warning, c.warning);
+  }
 }
 
 Bytes stripBlock(std::uint8_t net, std::uint8_t count, std::uint8_t check0, std::uint8_t check1) {
@@ -122,7 +141,7 @@ Bytes stripBlock(std::uint8_t net, std::uint8_t count, std::uint8_t check0, std:
   });
 }
 
-TEST(DmxFamilyBlocks, StripBlockShowsSevenBitNetAndWritesWhatWasChosen) {
+TEST(DmxFamilyBlocks, StripBlockShowsSevenBitNetAndWritesItWithBit7Cleared) {
   const Bytes read = stripBlock(0x81, 0x03, 0x66, 0x25);
   StripLayoutModel strip;
   EXPECT_EQ(strip.title(), "STRIP UNIVERSE");
@@ -134,11 +153,41 @@ TEST(DmxFamilyBlocks, StripBlockShowsSevenBitNetAndWritesWhatWasChosen) {
   EXPECT_EQ(strip.numberOfPorts(), 2);
   EXPECT_EQ(strip.unisPerPort(), 2);
 
-  strip.onNetEdited("300");
+  // Untouched, the block still changes: the device ignores bit 7, and it
+  // goes back cleared.
+  EXPECT_TRUE(sameBytes(strip.buildStripBlock(blockOf(read)).block, stripBlock(0x01, 0x03, 0x2E, 0xC5)));
+
+  strip.onNetEdited("44");
   EXPECT_EQ(strip.title(), "STRIP UNIVERSE = 11300 ( 2C-2-3 )");
   strip.setNumberOfPorts(4);
-  // Net's low seven bits; bit 7, never shown, as read.
-  EXPECT_TRUE(sameBytes(strip.buildStripBlock(blockOf(read)).block, stripBlock(0xAC, 0x05, 0x08, 0xA3)));
+  EXPECT_TRUE(sameBytes(strip.buildStripBlock(blockOf(read)).block, stripBlock(0x2C, 0x05, 0x40, 0x43)));
+}
+
+struct StripRefusal {
+  bool net;  // else Sub-Uni
+  std::string text;
+  std::string label, problem;
+};
+
+// Net has seven bits and Sub-Uni eight: a number beyond them is refused by
+// name instead of losing its high bits.
+TEST(DmxFamilyBlocks, StripNetAndSubUniOutsideTheirRangesAreRefused) {
+  const std::vector<StripRefusal> cases{
+      {true, "200", "Net", "200 is not between 0 and 127"},
+      {true, "128", "Net", "128 is not between 0 and 127"},
+      {false, "300", "Sub-Uni", "300 is not between 0 and 255"},
+      {false, "x", "Sub-Uni", "\"x\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    StripLayoutModel strip;
+    strip.showStripBlock(blockOf(stripBlock(0x01, 0x03, 0, 0)));
+    const auto typed = c.net ? strip.onNetEdited(c.text) : strip.onSubUniEdited(c.text);
+    ASSERT_TRUE(typed) << c.text;
+    EXPECT_EQ(typed->label + ": " + typed->problem, c.label + ": " + c.problem);
+    const PortCandidate built = strip.buildStripBlock(blockOf(stripBlock(0x01, 0x03, 0, 0)));
+    ASSERT_TRUE(built.issue) << c.text;
+    EXPECT_EQ(built.issue->problem, c.problem);
+  }
 }
 
 TEST(DmxFamilyBlocks, StripNumberOfPortsOutsideWhatIsOfferedShowsNoneAndStaysAsRead) {
@@ -158,24 +207,24 @@ TEST(DmxFamilyBlocks, StripNumberOfPortsOutsideWhatIsOfferedShowsNoneAndStaysAsR
 
 const Bytes kLyraRead = join({
     // mode Net  Sub-Uni rate merge proto RDM unicast address
-    {0x00, 0xC8, 0x01, 0x28, 0x02, 0x05, 0x06, 0x01, 0xC0, 0xA8, 0x01, 0x64},
+    {0x00, 0x48, 0x01, 0x28, 0x02, 0x05, 0x06, 0x01, 0xC0, 0xA8, 0x01, 0x64},
     kSlot2, kSlot3, kSlot2,
     {0x64, 0x53},
     {0xE1, 0xE2},
 });
 const Bytes kLyraExpected = join({
-    // Output, Net 200 in eight bits, 35 fps, merge OFF, no unicast; protocol and RDM as read
-    {0x01, 0xC8, 0x01, 0x23, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00},
+    // Output, Net 72, 35 fps, merge OFF, no unicast; protocol and RDM as read
+    {0x01, 0x48, 0x01, 0x23, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00},
     kSlot2, kSlot3, kSlot2,
-    {0xB7, 0x18},
+    {0x41, 0x51},
     {0xE1, 0xE2},
 });
 
 TEST(DmxFamilyBlocks, LyraStripOutputSetsItsOwnSlotZeroFields) {
   StripLayoutModel strip;
   strip.showLyraOutput(blockOf(kLyraRead));
-  EXPECT_EQ(strip.net().text, "200");
-  EXPECT_EQ(strip.title(), "STRIP UNIVERSE = 51202 ( C8-0-1 )");
+  EXPECT_EQ(strip.net().text, "72");
+  EXPECT_EQ(strip.title(), "STRIP UNIVERSE = 18434 ( 48-0-1 )");
   EXPECT_TRUE(sameBytes(strip.buildLyraOutput(blockOf(kLyraRead)).block, kLyraExpected));
 }
 
@@ -195,7 +244,7 @@ Bytes brisaBlock(std::uint8_t a0, std::uint8_t a1, std::uint8_t mode, std::uint8
   });
 }
 
-TEST(DmxFamilyBlocks, BrisaDmxBlockTakesTheAddressTextsLeadingNumber) {
+TEST(DmxFamilyBlocks, BrisaDmxBlockTakesAWholeAddressWithinItsTwoBytes) {
   const Bytes read = brisaBlock(0x01, 0x02, 0x07, 0x95, 0xBF);
   BrisaDmxPageModel page;
   page.showBlock(blockOf(read));
@@ -207,15 +256,18 @@ TEST(DmxFamilyBlocks, BrisaDmxBlockTakesTheAddressTextsLeadingNumber) {
   EXPECT_TRUE(page.programEnabled());
   EXPECT_FALSE(page.soundEnabled());
 
-  page.setAddressText("1000abc");
+  page.setAddressText("1000");
   page.select(BrisaList::ChannelMode, 5);
   EXPECT_TRUE(sameBytes(page.buildCandidate(blockOf(read)).block, brisaBlock(0xE8, 0x03, 0x05, 0x1C, 0xFE)));
 
-  page.setAddressText("abc");
-  const PortCandidate refused = page.buildCandidate(blockOf(read));
-  ASSERT_TRUE(refused.issue);
-  EXPECT_EQ(refused.issue->warning, "\"DMX Address :\" must begin with a number.");
-  EXPECT_EQ(refused.block[0], 0x01) << "the address stays as read";
+  for (const auto& [text, problem] : {std::pair{"abc", "\"abc\" is not a whole number"},
+                                      std::pair{"1000abc", "\"1000abc\" is not a whole number"},
+                                      std::pair{"70000", "70000 is not between 0 and 65535"}}) {
+    page.setAddressText(text);
+    const PortCandidate refused = page.buildCandidate(blockOf(read));
+    ASSERT_TRUE(refused.issue) << text;
+    EXPECT_EQ(refused.issue->label + ": " + refused.issue->problem, std::string("DMX Address: ") + problem);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Page rules of the Gannet, strip and LED bar pages: universe arithmetic
 // and titles, SyncNetSubNet, the RDM switch, the four-port page's reset,
 // the run mode rule and the strip basic page's NodeB bytes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fake_node.h"
@@ -226,14 +228,16 @@ TEST(StripBasicPage, GannetStripMirrorsNodeAIntoNodeB) {
   EXPECT_EQ(built[34], 1) << "the RDM byte is carried over";
 }
 
-TEST(StripBasicPage, OneInterfaceControllersKeepNodeBAsReadAndTakeRdmFromTheList) {
+TEST(StripBasicPage, OneInterfaceControllersSendNodeBAsZerosAndTakeRdmFromTheList) {
   const NetworkBlock read = networkWithNodeB();
   BasicPageModel page(BasicPageVariant::StripSingle);
   page.showBlock(read);
   EXPECT_EQ(page.rdm(), 1);
   page.setRdm(0);
   const NetworkBlock built = page.buildCandidate(read);
-  EXPECT_TRUE(sameBytes(std::span(built).subspan(60, 24), std::span(read).subspan(60, 24)));
+  EXPECT_TRUE(std::all_of(built.begin() + 60, built.begin() + 84, [](std::uint8_t b) { return b == 0; }));
+  EXPECT_EQ(built[86], 0);
+  EXPECT_EQ(built[87], 0);
   EXPECT_EQ(built[34], 0);
   EXPECT_TRUE(sameBytes(page.buildCandidate(built), built)) << "a second build changes nothing";
 }

@@ -76,14 +76,29 @@ TEST_P(Refusals, NameTheSettingAndChangeNothing) {
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].value, before[i].value) << after[i].name;
 }
 
+// A byte outside its list shows its number, not an empty value; before
+// anything is read there is no byte to show.
+TEST_F(PageValues, ListValuesOutsideTheirListsShowTheirNumber) {
+  NodeOptionsModel& m = modelFor(0x90000008);
+  node.network[netblock::kDmxHold] = 200;
+  EXPECT_EQ(getPageValue(m, "basic.dmx_hold"), "") << "nothing read yet";
+  portRecord(node.ports[0], 0)[portrec::kMode] = 7;
+  portRecord(node.ports[0], 1)[portrec::kMerge] = 9;
+  ASSERT_FALSE(m.open().failed());
+  EXPECT_EQ(getPageValue(m, "nodeA.port1.mode"), "7 (not in list)");
+  EXPECT_EQ(getPageValue(m, "nodeA.port2.merge"), "9 (not in list)");
+  EXPECT_EQ(getPageValue(m, "basic.dmx_hold"), "200 (not in list)");
+  EXPECT_EQ(getPageValue(m, "nodeA.port3.mode"), "Input");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusals,
     ::testing::Values(
         RefusalCase{"nodeB.port5.mode=Input", "unknown setting \"nodeB.port5.mode\" for CPavo4OptionsDlg"},
         RefusalCase{"nodeA.port1.universe=256",
-                    "nodeA.port1.universe=\"256\" refused: must be a whole number from 0 to 255"},
+                    "nodeA.port1.universe=\"256\" refused: DMX 1 Universe: 256 is not between 0 and 255"},
         RefusalCase{"nodeA.port1.frame_rate=41",
-                    "nodeA.port1.frame_rate=\"41\" refused: must be a whole number from 0 to 40"},
+                    "nodeA.port1.frame_rate=\"41\" refused: DMX 1 Frame Rate: 41 is not between 0 and 40"},
         RefusalCase{"basic.ip_type=Static",
                     "basic.ip_type=\"Static\" refused: must be one of \"2.x.x.x(Auto)\", \"10.x.x.x(Auto)\", "
                     "\"DHCP\", \"Custom IP\""},

@@ -50,6 +50,8 @@ void expectFleetHolds(const sim::Simulator& s, const SiteDocument& file, const s
 }
 
 constexpr std::uint32_t kGannet8Strip = 0x80000009;
+constexpr std::uint32_t kLyra = 0xA0000001;
+constexpr std::uint32_t kRill = 0xA0000002;
 
 class RestoreTest : public SimSite {};
 
@@ -83,10 +85,12 @@ TEST_F(RestoreTest, ChangedFleetComesBackByteForByte) {
     plans.push_back(restore(exported, i, i));
     EXPECT_FALSE(plans.back().clone);
     EXPECT_FALSE(plans.back().rows.empty()) << exported.devices[i].record.macText();
-    // Only the Gannet8-Strip's page writes bytes of its own: its one set
-    // of addresses goes to node B too, which the factory block does not hold.
-    const bool mirrors = exported.devices[i].record.typeCode() == kGannet8Strip;
-    EXPECT_EQ(plans.back().pageSet.empty(), !mirrors) << exported.devices[i].record.macText();
+    // Only the strip pages write bytes of their own into node B, which the
+    // factory blocks do not hold that way: the Gannet8-Strip its one set of
+    // addresses, the one-interface controllers zeros.
+    const std::uint32_t type = exported.devices[i].record.typeCode();
+    const bool setsNodeB = type == kGannet8Strip || type == kLyra || type == kRill;
+    EXPECT_EQ(plans.back().pageSet.empty(), !setsNodeB) << exported.devices[i].record.macText();
   }
   expectFleetHolds(*sim_, exported, plans);
   // A second restore finds nothing to do.
