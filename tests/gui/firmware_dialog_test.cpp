@@ -92,6 +92,8 @@ TEST_F(FirmwareDialogTest, UpgradeSendsTheFileUntilStop) {
   dialog->upgrade();
   EXPECT_TRUE(dialog->sending());
   EXPECT_FALSE(button("upgrade")->isEnabled());
+  EXPECT_EQ(dialog->findChild<QLabel*>("pace")->text(),
+            "10000 packets a second from each interface; one cycle of 16 block(s) takes 1.6 ms");
   ASSERT_TRUE(receiver->waitForFile(5000));
   EXPECT_EQ(*receiver->file(), bytes);
   // Two whole cycles out before Stop, as the line beside the bar says.

@@ -14,7 +14,9 @@
 #include "sim/loopback_fleet.h"
 #include "sitefile/ui/site_compare_dialog.h"
 #include "sitefile/ui/site_export_dialog.h"
+#include "sitefile/ui/site_file_commands.h"
 #include "sitefile/ui/site_restore_dialog.h"
+#include "temp_folder.h"
 
 namespace tavrik::test {
 namespace {
@@ -96,6 +98,42 @@ TEST_F(SiteFileDialogTest, RestoreWritesOnlyOnWrite) {
   const Bytes& file = changed.devices[3].settings->blocks.at("network");
   ASSERT_EQ(held.size(), 88u);
   EXPECT_TRUE(std::equal(held.begin(), held.begin() + 84, file.begin()));
+}
+
+// A rig not read whole replaces a kept file only when the user says yes,
+// and a path that is no regular file is refused with its name.
+TEST_F(SiteFileDialogTest, AnExportWithFailuresAsksBeforeItWrites) {
+  TempFolder folder;
+  const auto kept = folder.writeText("kept.json", std::string("kept"));
+  ExportResult result;
+  result.document.devices = {listed.front()};
+  result.failures = 1;
+  const struct {
+    bool answer;
+    bool written;
+    const char* said;
+  } cases[] = {{false, false, "Export not written: 1 device(s) could not be read whole; "},
+               {true, true, "1 device(s) exported to "}};
+  for (const auto& c : cases) {
+    QStringList asked, reported;
+    DeviceTable table;
+    const SiteFileContext context{nullptr, table, *transport, [](QWidget*, const QString& t) { ADD_FAILURE() << t.toStdString(); },
+                                  [&](const QString& t) { reported << t; },
+                                  [&](QWidget*, const QString& q) { asked << q; return c.answer; }};
+    EXPECT_EQ(writeExport(context, result, QString::fromStdString(kept.string()), false), c.written);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().startsWith("1 device(s) could not be read whole. Write ")) << asked.front().toStdString();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.front().startsWith(c.said)) << reported.front().toStdString();
+    EXPECT_EQ(fileText(kept) != "kept", c.written);
+  }
+  QStringList messages;
+  DeviceTable table;
+  const SiteFileContext refusing{nullptr, table, *transport, [&](QWidget*, const QString& t) { messages << t; },
+                                 [](const QString&) {}, [](QWidget*, const QString&) { return true; }};
+  EXPECT_FALSE(writeExport(refusing, result, QString::fromStdString(folder.path().string()), false));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.front().toStdString(), folder.path().string() + ": is a folder; give a file name");
 }
 
 }  // namespace
