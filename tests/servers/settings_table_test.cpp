@@ -45,6 +45,9 @@ Bytes text(const std::string& s, std::size_t width) {
   return b;
 }
 
+// A reply's body, after its 8-byte header.
+Bytes bodyOf(const Bytes& reply) { return Bytes(reply.begin() + 8, reply.end()); }
+
 Bytes word(std::uint32_t v) { return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
                                       static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)}; }
 
@@ -94,7 +97,7 @@ void runRow(FakeServer& device, const DeviceTable& table, const Row& row,
 class ServerSettingsTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    device.bodies[OP_READ_INFO] = Bytes(golden::serverInfoReply().begin() + 8, golden::serverInfoReply().end());
+    device.bodies[OP_READ_INFO] = bodyOf(golden::serverInfoReply());
     device.bodies[OP_READ_NETWORK] = golden::serverNetwork();
     device.bodies[OP_READ_PORTS1] = golden::serverWireless();
     device.bodies[OP_READ_PORTS2] = golden::serverSerial();
@@ -190,7 +193,7 @@ TEST_F(ServerSettingsTable, ListingShowsDeviceBytesAndNumbersOffTheirLists) {
 class WifiModuleSettingsTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    device.bodies[OP_READ_INFO] = Bytes(golden::wifiModuleInfoReply().begin() + 8, golden::wifiModuleInfoReply().end());
+    device.bodies[OP_READ_INFO] = bodyOf(golden::wifiModuleInfoReply());
     device.bodies[OP_READ_NETWORK] = golden::wifiModuleNetwork();
   }
 
