@@ -1,7 +1,7 @@
 #include "servers/op_mode_page.h"
 
 #include "core/bytes.h"
-#include "servers/decimal_text.h"
+#include "servers/field_issues.h"
 
 namespace tavrik {
 
@@ -14,31 +14,59 @@ constexpr std::array kModes{"实串口模式"sv, "TCP 服务器模式"sv, "TCP �
 constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
     servermode::kRealComKeepAlive, servermode::kTcpServerKeepAlive, servermode::kTcpClientKeepAlive};
 
+// The pages' hint: "(0-99 min)".
+constexpr std::uint32_t kMaxKeepAlive = 99;
+constexpr std::uint32_t kMaxPort = 65535;
+
+const std::string kKeepAliveLabel = "TCP 保活时间";
+
 std::string signedText(std::uint32_t word) { return std::to_string(static_cast<std::int32_t>(word)); }
 
-void putWord(ServerModeBlock& block, std::size_t offset, const std::string& text) {
-  putU32BE(block, offset, static_cast<std::uint32_t>(leadingDecimal(text)));
-}
-
-void putPort(ServerModeBlock& block, std::size_t offset, const std::string& text) {
-  putU16BE(block, offset, static_cast<std::uint16_t>(static_cast<std::uint32_t>(leadingDecimal(text))));
+void showPort(TypedNumber& port, const ServerModeBlock& block, std::size_t offset) {
+  const std::uint16_t value = getU16BE(block, offset);
+  port.show(value, std::to_string(value));
 }
 
 void fillTargets(TargetTexts& targets, const ServerModeBlock& block, std::size_t texts, std::size_t ports) {
   for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
-    targets.addresses[i] = getText(block, texts + i * servermode::kTargetSize, servermode::kTargetSize);
-    targets.ports[i] = std::to_string(getU16BE(block, ports + 2 * i));
+    targets.addresses[i].show(block, texts + i * servermode::kTargetSize);
+    showPort(targets.ports[i], block, ports + 2 * i);
   }
 }
 
 void putTargets(ServerModeBlock& block, const TargetTexts& targets, std::size_t texts, std::size_t ports) {
   for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
-    putText(block, texts + i * servermode::kTargetSize, servermode::kTargetSize, targets.addresses[i]);
-    putPort(block, ports + 2 * i, targets.ports[i]);
+    targets.addresses[i].put(block, texts + i * servermode::kTargetSize);
+    putU16BE(block, ports + 2 * i, static_cast<std::uint16_t>(targets.ports[i].word()));
   }
 }
 
+std::optional<FieldIssue> validateTargets(TargetTexts& targets) {
+  for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
+    if (auto issue = issueOf(targets.addresses[i])) return issue;
+    if (auto issue = targets.ports[i].take()) return issue;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+TargetTexts::TargetTexts(const std::string& page)
+    : addresses{TextField(page + " 目标 IP 地址1", servermode::kTargetSize),
+                TextField(page + " 目标 IP 地址2", servermode::kTargetSize),
+                TextField(page + " 目标 IP 地址3", servermode::kTargetSize),
+                TextField(page + " 目标 IP 地址4", servermode::kTargetSize)},
+      ports{TypedNumber(page + " 目标端口1", kMaxPort), TypedNumber(page + " 目标端口2", kMaxPort),
+            TypedNumber(page + " 目标端口3", kMaxPort), TypedNumber(page + " 目标端口4", kMaxPort)} {}
+
+OpModePageModel::OpModePageModel()
+    : keepAlive_{TypedNumber(std::string(kModes[0]) + " " + kKeepAliveLabel, kMaxKeepAlive),
+                 TypedNumber(std::string(kModes[1]) + " " + kKeepAliveLabel, kMaxKeepAlive),
+                 TypedNumber(std::string(kModes[2]) + " " + kKeepAliveLabel, kMaxKeepAlive)},
+      tcpServerPort_("TCP 本地端口", kMaxPort),
+      tcpClient_(std::string(kModes[2])),
+      udp_(std::string(kModes[3])),
+      udpListenPort_("UDP 监听端口", kMaxPort) {}
 
 ChoiceList OpModePageModel::modeList() { return kModes; }
 
@@ -50,23 +78,35 @@ void OpModePageModel::onModeChanged(int index) {
 void OpModePageModel::fill(const ServerModeBlock& block) {
   using namespace servermode;
   mode_ = selectionFromWord(modeList(), getU32BE(block, kMode));
-  for (std::size_t i = 0; i < keepAlive_.size(); ++i) keepAlive_[i] = signedText(getU32BE(block, kKeepAliveOffsets[i]));
-  tcpServerPort_ = std::to_string(getU16BE(block, kTcpServerPort));
+  for (std::size_t i = 0; i < keepAlive_.size(); ++i) {
+    const std::uint32_t word = getU32BE(block, kKeepAliveOffsets[i]);
+    keepAlive_[i].show(word, signedText(word));
+  }
+  showPort(tcpServerPort_, block, kTcpServerPort);
   fillTargets(tcpClient_, block, kTcpClientTargets, kTcpClientPorts);
   fillTargets(udp_, block, kUdpTargets, kUdpPorts);
-  udpListenPort_ = std::to_string(getU16BE(block, kUdpListenPort));
+  showPort(udpListenPort_, block, kUdpListenPort);
   onModeChanged(mode_);
+}
+
+std::optional<FieldIssue> OpModePageModel::validate() {
+  for (TypedNumber& keepAlive : keepAlive_)
+    if (auto issue = keepAlive.take()) return issue;
+  if (auto issue = tcpServerPort_.take()) return issue;
+  if (auto issue = validateTargets(tcpClient_)) return issue;
+  if (auto issue = validateTargets(udp_)) return issue;
+  return udpListenPort_.take();
 }
 
 ServerModeBlock OpModePageModel::build(const ServerModeBlock& asRead) const {
   using namespace servermode;
-  ServerModeBlock block{};
+  ServerModeBlock block = asRead;
   putU32BE(block, kMode, wordFromSelection(mode_, getU32BE(asRead, kMode)));
-  for (std::size_t i = 0; i < keepAlive_.size(); ++i) putWord(block, kKeepAliveOffsets[i], keepAlive_[i]);
-  putPort(block, kTcpServerPort, tcpServerPort_);
+  for (std::size_t i = 0; i < keepAlive_.size(); ++i) putU32BE(block, kKeepAliveOffsets[i], keepAlive_[i].word());
+  putU16BE(block, kTcpServerPort, static_cast<std::uint16_t>(tcpServerPort_.word()));
   putTargets(block, tcpClient_, kTcpClientTargets, kTcpClientPorts);
   putTargets(block, udp_, kUdpTargets, kUdpPorts);
-  putPort(block, kUdpListenPort, udpListenPort_);
+  putU16BE(block, kUdpListenPort, static_cast<std::uint16_t>(udpListenPort_.word()));
   return block;
 }
 

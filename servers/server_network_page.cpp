@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bytes.h"
+#include "servers/field_issues.h"
 
 namespace tavrik {
 
@@ -18,6 +19,13 @@ constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{
 
 }  // namespace
 
+ServerNetworkPageModel::ServerNetworkPageModel()
+    : deviceName_("设备名称", servernet::kNameSize),
+      addresses_{Ipv4Field("本地IP地址"), Ipv4Field("子网掩码"), Ipv4Field("默认网关"),
+                 Ipv4Field("首选 DNS"), Ipv4Field("备用 DNS")} {
+  onAddressTypeChanged(0);
+}
+
 ChoiceList ServerNetworkPageModel::addressTypeList() { return kAddressTypes; }
 
 void ServerNetworkPageModel::onAddressTypeChanged(int index) {
@@ -26,19 +34,31 @@ void ServerNetworkPageModel::onAddressTypeChanged(int index) {
 }
 
 void ServerNetworkPageModel::fill(const ServerNetworkBlock& block) {
-  deviceName_ = getText(block, servernet::kName, servernet::kNameSize);
-  for (std::size_t i = 0; i < kServerAddressCount; ++i)
-    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(kAddressOffsets[i]), 4, addresses_[i].begin());
+  deviceName_.show(block, servernet::kName);
+  for (std::size_t i = 0; i < kServerAddressCount; ++i) {
+    Ipv4 address{};
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(kAddressOffsets[i]), 4, address.begin());
+    addresses_[i].show(address);
+  }
   onAddressTypeChanged(selectionFromWord(addressTypeList(), getU32BE(block, servernet::kAddressType)));
 }
 
+std::optional<FieldIssue> ServerNetworkPageModel::validate() const {
+  if (auto issue = issueOf(deviceName_)) return issue;
+  for (const Ipv4Field& address : addresses_)
+    if (auto issue = issueOf(address)) return issue;
+  return std::nullopt;
+}
+
 ServerNetworkBlock ServerNetworkPageModel::build(const ServerNetworkBlock& asRead) const {
-  ServerNetworkBlock block{};
-  putText(block, servernet::kName, servernet::kNameSize, deviceName_);
+  ServerNetworkBlock block = asRead;
+  deviceName_.put(block, servernet::kName);
   putU32BE(block, servernet::kAddressType,
            wordFromSelection(addressType_, getU32BE(asRead, servernet::kAddressType)));
-  for (std::size_t i = 0; i < kServerAddressCount; ++i)
-    std::copy(addresses_[i].begin(), addresses_[i].end(), block.begin() + static_cast<std::ptrdiff_t>(kAddressOffsets[i]));
+  for (std::size_t i = 0; i < kServerAddressCount; ++i) {
+    const Ipv4& address = addresses_[i].value();
+    std::copy(address.begin(), address.end(), block.begin() + static_cast<std::ptrdiff_t>(kAddressOffsets[i]));
+  }
   return block;
 }
 

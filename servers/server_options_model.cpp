@@ -90,8 +90,22 @@ bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report
                                    [this](const auto& b) { modePage_.fill(b); }, report);
 }
 
+// Every page is checked before any block is written: one field that
+// cannot be written stops them all, named, with its tab.
+bool ServerOptionsModel::refuseInvalid(OperationReport& report) {
+  const auto refuse = [&report](BlockId block, int page, std::optional<FieldIssue> issue) {
+    if (!issue) return false;
+    report.outcomes.push_back({block, Outcome::Invalid, std::move(issue), page});
+    return true;
+  };
+  return (network_ && refuse(BlockId::Network, 0, networkPage_.validate())) ||
+         (wireless_ && refuse(BlockId::Wireless, 1, wirelessPage_.validate())) ||
+         (mode_ && refuse(BlockId::OperationMode, 3, modePage_.validate()));
+}
+
 OperationReport ServerOptionsModel::ApplyChanges() {
   OperationReport report;
+  if (refuseInvalid(report)) return report;
   const DeviceKey key = device_.key();
   // Every block is built before any is written.
   const auto network = candidate<ServerNetworkBlock>(BlockId::Network, network_,

@@ -36,9 +36,13 @@ class ServerOptionsModel {
   // report). Pages of blocks not read keep their empty state.
   OperationReport open();
 
-  // Builds every read block from its page, then writes each that differs
-  // from its copy, in the order network, wireless, serial port, operation
-  // mode; a failed write does not stop the later ones and leaves its copy,
+  // Checks every read page first: a field that cannot be written (an
+  // incomplete address, a number out of its range, a text too long, a WEP
+  // key or passphrase of the wrong form) ends Apply with that field's
+  // issue and its tab (Outcome::Invalid), nothing written. Then builds
+  // every read block from its page and writes each that differs from its
+  // copy, in the order network, wireless, serial port, operation mode; a
+  // failed write does not stop the later ones and leaves its copy,
   // so the next Apply sends it again. A block never read is never written.
   OperationReport ApplyChanges();
 
@@ -80,6 +84,7 @@ class ServerOptionsModel {
 
  private:
   bool readChain(const DeviceKey& key, OperationReport& report);
+  bool refuseInvalid(OperationReport& report);
 
   Transport& transport_;
   SummaryInfo device_;

@@ -6,13 +6,19 @@
 #include <variant>
 
 #include "core/bytes.h"
-#include "settings/number_field.h"
+#include "settings/device_text.h"
+#include "servers/field_issues.h"
 
 namespace tavrik {
 
 namespace {
 
 using Problem = std::optional<std::string>;  // why a value is refused
+
+Problem problemOf(const std::optional<FieldIssue>& issue) {
+  if (!issue) return std::nullopt;
+  return issue->label + ": " + issue->problem;
+}
 
 template <class Model>
 struct Field {
@@ -41,8 +47,17 @@ bool sameLetters(std::string_view a, std::string_view b) {
          });
 }
 
-std::string entryText(ChoiceList list, int selection) {
-  return selection < 0 ? std::string() : std::string(list[static_cast<std::size_t>(selection)]);
+// The entry's text; a word the list does not hold shows as its number.
+std::string entryText(ChoiceList list, int selection, std::optional<std::uint32_t> word) {
+  if (selection >= 0) return std::string(list[static_cast<std::size_t>(selection)]);
+  return word ? std::to_string(*word) + " (not in list)" : std::string();
+}
+
+// The word at offset of a block copy, nullopt for a block never read.
+template <class Block>
+std::optional<std::uint32_t> wordAt(const std::optional<Block>& block, std::size_t offset) {
+  if (!block) return std::nullopt;
+  return getU32BE(*block, offset);
 }
 
 // The position of value in list, or a message listing the entries.
@@ -55,9 +70,12 @@ std::variant<int, std::string> entryOf(ChoiceList list, const std::string& value
 }
 
 template <class Model>
+using WordAsRead = std::function<std::optional<std::uint32_t>(const Model&)>;
+
+template <class Model>
 Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(const Model&)> selection,
-                         std::function<void(Model&, int)> select) {
-  return field<Model>(std::move(name), [list, selection](const Model& m) { return entryText(list, selection(m)); },
+                         std::function<void(Model&, int)> select, WordAsRead<Model> word) {
+  return field<Model>(std::move(name), [list, selection, word](const Model& m) { return entryText(list, selection(m), word(m)); },
           [list, select](Model& m, const std::string& value) -> Problem {
             const auto entry = entryOf(list, value);
             if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
@@ -66,38 +84,52 @@ Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(co
           });
 }
 
-template <class Model>
-Field<Model> textField(std::string name, std::size_t maxBytes, std::function<std::string(const Model&)> get,
-                       std::function<void(Model&, std::string)> edit) {
-  return field<Model>(std::move(name), std::move(get), [maxBytes, edit](Model& m, const std::string& value) -> Problem {
-            if (value.size() > maxBytes) return "must be at most " + std::to_string(maxBytes) + " characters";
-            edit(m, value);
-            return std::nullopt;
+// A typed text is taken as Latin-1 device bytes; the listing hands out the
+// device's bytes, for the printer to escape.
+template <class Model, class Access>
+Field<Model> textField(std::string name, Access text) {
+  return field<Model>(std::move(name), [text](const Model& m) { return std::string(text(m).text()); },
+          [text](Model& m, const std::string& value) -> Problem {
+            std::string why;
+            const auto bytes = deviceTextFromTyped(value, &why);
+            if (!bytes) return why;
+            text(m).type(*bytes);
+            return problemOf(issueOf(text(m)));
           });
 }
 
+// A text whose rule needs the page (a WEP key, a passphrase): check gives
+// the page's verdict once the text is in.
 template <class Model>
-Field<Model> addressField(std::string name, std::function<Ipv4(const Model&)> get,
-                          std::function<void(Model&, const Ipv4&)> store) {
-  return field<Model>(std::move(name), [get](const Model& m) { return ipv4Text(get(m), 0); },
-          [store](Model& m, const std::string& value) -> Problem {
-            Ipv4 parsed{};
-            if (!parseIpv4(value, parsed)) return "must be a dotted IPv4 address";
-            store(m, parsed);
-            return std::nullopt;
+Field<Model> checkedText(std::string name, std::function<std::string(const Model&)> get,
+                         std::function<void(Model&, std::string)> edit,
+                         std::function<std::optional<FieldIssue>(const Model&)> check) {
+  return field<Model>(std::move(name), std::move(get), [edit, check](Model& m, const std::string& value) -> Problem {
+            std::string why;
+            const auto bytes = deviceTextFromTyped(value, &why);
+            if (!bytes) return why;
+            edit(m, *bytes);
+            return problemOf(check(m));
           });
 }
 
-// A number typed into a text field of the operation mode page; text gives
-// the field of a model, const or not.
+// An address kept as typed; one that is not complete is refused by name.
+template <class Model, class Access>
+Field<Model> addressField(std::string name, Access address) {
+  return field<Model>(std::move(name), [address](const Model& m) { return address(m).text(); },
+          [address](Model& m, const std::string& value) -> Problem {
+            address(m).type(value);
+            return problemOf(issueOf(address(m)));
+          });
+}
+
+// A number of the operation mode page, refused outside its range.
 template <class Access>
-ServerField numberField(std::string name, std::uint32_t max, Access text) {
-  return field<ServerOptionsModel>(std::move(name), [text](const ServerOptionsModel& m) { return std::string(text(m)); },
-          [max, text](ServerOptionsModel& m, const std::string& value) -> Problem {
-            const auto number = parseWholeNumber(value);
-            if (!number || *number > max) return "must be a whole number from 0 to " + std::to_string(max);
-            text(m) = std::to_string(*number);
-            return std::nullopt;
+ServerField numberField(std::string name, Access number) {
+  return field<ServerOptionsModel>(std::move(name), [number](const ServerOptionsModel& m) { return number(m).text(); },
+          [number](ServerOptionsModel& m, const std::string& value) -> Problem {
+            number(m).type(value);
+            return problemOf(number(m).take());
           });
 }
 
@@ -110,13 +142,12 @@ Field<Model> disabledWhen(Field<Model> field, std::function<bool(const Model&)> 
 
 void addNetworkFields(std::vector<ServerField>& out) {
   using M = ServerOptionsModel;
-  out.push_back(textField<M>(
-      "basic.device_name", servernet::kNameSize - 1, [](const M& m) { return m.networkPage().deviceName(); },
-      [](M& m, std::string v) { m.networkPage().setDeviceName(std::move(v)); }));
+  out.push_back(textField<M>("basic.device_name", [](auto& m) -> auto& { return m.networkPage().deviceName(); }));
   out.push_back(choiceField<M>(
       "basic.address_type", ServerNetworkPageModel::addressTypeList(),
       [](const M& m) { return m.networkPage().addressType(); },
-      [](M& m, int i) { m.networkPage().onAddressTypeChanged(i); }));
+      [](M& m, int i) { m.networkPage().onAddressTypeChanged(i); },
+      [](const M& m) { return wordAt(m.network(), servernet::kAddressType); }));
   static constexpr std::array<std::pair<ServerAddress, std::string_view>, kServerAddressCount> kAddresses{{
       {ServerAddress::Ip, "basic.ip"},
       {ServerAddress::Mask, "basic.subnet_mask"},
@@ -127,12 +158,18 @@ void addNetworkFields(std::vector<ServerField>& out) {
   for (const auto& entry : kAddresses) {
     const ServerAddress which = entry.first;  // a named copy: clang 14 cannot capture a structured binding
     out.push_back(disabledWhen<M>(
-        addressField<M>(
-            std::string(entry.second), [which](const M& m) { return m.networkPage().address(which); },
-            [which](M& m, const Ipv4& v) { m.networkPage().setAddress(which, v); }),
+        addressField<M>(std::string(entry.second), [which](auto& m) -> auto& { return m.networkPage().address(which); }),
         [](const M& m) { return m.networkPage().addressesEnabled(); },
         "the address type is not \"静态 IP 地址\""));
   }
+}
+
+// The word at offset of the wireless block the page builds on.
+WordAsRead<ServerOptionsModel> wirelessWord(std::size_t offset) {
+  return [offset](const ServerOptionsModel& m) -> std::optional<std::uint32_t> {
+    if (!m.wireless()) return std::nullopt;
+    return getU32BE(m.wirelessPage().base(), offset);
+  };
 }
 
 void addWpaFields(std::vector<ServerField>& out, SecuritySubPage page, const std::string& prefix,
@@ -144,13 +181,13 @@ void addWpaFields(std::vector<ServerField>& out, SecuritySubPage page, const std
       choiceField<M>(
           prefix + "cipher", WirelessPageModel::cipherList(),
           [page](const M& m) { return m.wirelessPage().wpa(page).cipher; },
-          [page](M& m, int i) { m.wirelessPage().setCipher(page, i); }),
+          [page](M& m, int i) { m.wirelessPage().setCipher(page, i); }, wirelessWord(serverwireless::kCipher)),
       visible, why));
   out.push_back(disabledWhen<M>(
-      textField<M>(
-          prefix + "passphrase", serverwireless::kPassphraseSize - 1,
-          [page](const M& m) { return m.wirelessPage().wpa(page).passphrase; },
-          [page](M& m, std::string v) { m.wirelessPage().setPassphrase(page, std::move(v)); }),
+      checkedText<M>(
+          prefix + "passphrase", [page](const M& m) { return m.wirelessPage().wpa(page).passphrase.reveal(); },
+          [page](M& m, std::string v) { m.wirelessPage().setPassphrase(page, std::move(v)); },
+          [](const M& m) { return m.wirelessPage().passphraseIssue(); }),
       visible, why));
 }
 
@@ -161,26 +198,26 @@ void addWepFields(std::vector<ServerField>& out) {
   out.push_back(disabledWhen<M>(
       choiceField<M>(
           "wireless.wep.key_size", WirelessPageModel::keySizeList(), [](const M& m) { return m.wirelessPage().keySize(); },
-          [](M& m, int i) { m.wirelessPage().onKeySizeChanged(i); }),
+          [](M& m, int i) { m.wirelessPage().onKeySizeChanged(i); }, wirelessWord(serverwireless::kKeySize)),
       wep, why));
   out.push_back(disabledWhen<M>(
       choiceField<M>(
           "wireless.wep.default_key", WirelessPageModel::defaultKeyList(),
           [](const M& m) { return m.wirelessPage().defaultKey(); },
-          [](M& m, int i) { m.wirelessPage().setDefaultKey(i); }),
+          [](M& m, int i) { m.wirelessPage().setDefaultKey(i); }, wirelessWord(serverwireless::kDefaultKey)),
       wep, why));
   out.push_back(disabledWhen<M>(
       choiceField<M>(
           "wireless.wep.key_format", WirelessPageModel::keyFormatList(),
           [](const M& m) { return m.wirelessPage().keyFormat(); },
-          [](M& m, int i) { m.wirelessPage().setKeyFormat(i); }),
+          [](M& m, int i) { m.wirelessPage().setKeyFormat(i); }, wirelessWord(serverwireless::kKeyFormat)),
       wep, why));
-  constexpr std::size_t kMaxKeyText = 29;  // the device's tool reads no further
   for (int n = 0; n < static_cast<int>(serverwireless::kKeyCount); ++n) {
     out.push_back(disabledWhen<M>(
-        textField<M>(
-            "wireless.wep.key" + std::to_string(n + 1), kMaxKeyText, [n](const M& m) { return m.wirelessPage().keyText(n); },
-            [n](M& m, std::string v) { m.wirelessPage().setKeyText(n, std::move(v)); }),
+        checkedText<M>(
+            "wireless.wep.key" + std::to_string(n + 1), [n](const M& m) { return m.wirelessPage().keyText(n); },
+            [n](M& m, std::string v) { m.wirelessPage().setKeyText(n, std::move(v)); },
+            [n](const M& m) { return m.wirelessPage().keyIssue(n); }),
         [wep](const M& m) { return wep(m) && m.wirelessPage().keysEditable(); },
         "the security is not \"WEP\", or the key size or key format is not chosen"));
   }
@@ -190,13 +227,11 @@ void addWirelessFields(std::vector<ServerField>& out) {
   using M = ServerOptionsModel;
   out.push_back(choiceField<M>(
       "wireless.mode", WirelessPageModel::modeList(), [](const M& m) { return m.wirelessPage().mode(); },
-      [](M& m, int i) { m.wirelessPage().setMode(i); }));
-  out.push_back(textField<M>(
-      "wireless.ssid", serverwireless::kSsidSize - 1, [](const M& m) { return m.wirelessPage().ssid(); },
-      [](M& m, std::string v) { m.wirelessPage().setSsid(std::move(v)); }));
+      [](M& m, int i) { m.wirelessPage().setMode(i); }, wirelessWord(serverwireless::kMode)));
+  out.push_back(textField<M>("wireless.ssid", [](auto& m) -> auto& { return m.wirelessPage().ssid(); }));
   out.push_back(choiceField<M>(
       "wireless.security", WirelessPageModel::securityList(), [](const M& m) { return m.wirelessPage().security(); },
-      [](M& m, int i) { m.wirelessPage().onSecurityChanged(i); }));
+      [](M& m, int i) { m.wirelessPage().onSecurityChanged(i); }, wirelessWord(serverwireless::kSecurity)));
   addWepFields(out);
   addWpaFields(out, SecuritySubPage::Wpa, "wireless.wpa.", "WPA-Personal");
   addWpaFields(out, SecuritySubPage::Wpa2, "wireless.wpa2.", "WPA2-Personal");
@@ -206,31 +241,30 @@ void addSerialFields(std::vector<ServerField>& out) {
   using M = ServerOptionsModel;
   out.push_back(choiceField<M>(
       "serial.baud_rate", SerialPageModel::baudRateList(), [](const M& m) { return m.serialPage().baudRate(); },
-      [](M& m, int i) { m.serialPage().setBaudRate(i); }));
+      [](M& m, int i) { m.serialPage().setBaudRate(i); },
+      [](const M& m) { return wordAt(m.serial(), serverserial::kBaudCode); }));
   out.push_back(choiceField<M>(
       "serial.data_bits", SerialPageModel::dataBitsList(), [](const M& m) { return m.serialPage().dataBits(); },
-      [](M& m, int i) { m.serialPage().setDataBits(i); }));
+      [](M& m, int i) { m.serialPage().setDataBits(i); },
+      [](const M& m) { return wordAt(m.serial(), serverserial::kDataBits); }));
   out.push_back(choiceField<M>(
       "serial.stop_bits", SerialPageModel::stopBitsList(), [](const M& m) { return m.serialPage().stopBits(); },
-      [](M& m, int i) { m.serialPage().setStopBits(i); }));
+      [](M& m, int i) { m.serialPage().setStopBits(i); },
+      [](const M& m) { return wordAt(m.serial(), serverserial::kStopBits); }));
   out.push_back(choiceField<M>(
       "serial.parity", SerialPageModel::parityList(), [](const M& m) { return m.serialPage().parity(); },
-      [](M& m, int i) { m.serialPage().setParity(i); }));
+      [](M& m, int i) { m.serialPage().setParity(i); },
+      [](const M& m) { return wordAt(m.serial(), serverserial::kParity); }));
 }
 
-constexpr std::uint32_t kMaxPort = 65535;
-constexpr std::uint32_t kMaxKeepAlive = 2147483647;  // what the block's signed field holds
 
 template <class Access>
 void addTargetFields(std::vector<ServerField>& out, const std::string& prefix, Access targets) {
   using M = ServerOptionsModel;
   for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
     const std::string n = std::to_string(i + 1);
-    out.push_back(textField<M>(
-        prefix + "target" + n, servermode::kTargetSize - 1,
-        [targets, i](const M& m) { return targets(m).addresses[i]; },
-        [targets, i](M& m, std::string v) { targets(m).addresses[i] = std::move(v); }));
-    out.push_back(numberField(prefix + "port" + n, kMaxPort, [targets, i](auto& m) -> auto& { return targets(m).ports[i]; }));
+    out.push_back(textField<M>(prefix + "target" + n, [targets, i](auto& m) -> auto& { return targets(m).addresses[i]; }));
+    out.push_back(numberField(prefix + "port" + n, [targets, i](auto& m) -> auto& { return targets(m).ports[i]; }));
   }
 }
 
@@ -238,22 +272,19 @@ void addModeFields(std::vector<ServerField>& out) {
   using M = ServerOptionsModel;
   out.push_back(choiceField<M>(
       "mode.operation_mode", OpModePageModel::modeList(), [](const M& m) { return m.modePage().mode(); },
-      [](M& m, int i) { m.modePage().onModeChanged(i); }));
+      [](M& m, int i) { m.modePage().onModeChanged(i); },
+      [](const M& m) { return wordAt(m.mode(), servermode::kMode); }));
   const std::size_t first = out.size();
-  out.push_back(numberField("mode.real_com.keep_alive", kMaxKeepAlive,
-                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::RealCom); }));
+  out.push_back(numberField("mode.real_com.keep_alive", [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::RealCom); }));
   const std::size_t tcpServer = out.size();
-  out.push_back(numberField("mode.tcp_server.keep_alive", kMaxKeepAlive,
-                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpServer); }));
-  out.push_back(numberField("mode.tcp_server.local_port", kMaxPort,
-                            [](auto& m) -> auto& { return m.modePage().tcpServerPort(); }));
+  out.push_back(numberField("mode.tcp_server.keep_alive", [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpServer); }));
+  out.push_back(numberField("mode.tcp_server.local_port", [](auto& m) -> auto& { return m.modePage().tcpServerPort(); }));
   const std::size_t tcpClient = out.size();
-  out.push_back(numberField("mode.tcp_client.keep_alive", kMaxKeepAlive,
-                            [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpClient); }));
+  out.push_back(numberField("mode.tcp_client.keep_alive", [](auto& m) -> auto& { return m.modePage().keepAlive(OpMode::TcpClient); }));
   addTargetFields(out, "mode.tcp_client.", [](auto& m) -> auto& { return m.modePage().tcpClientTargets(); });
   const std::size_t udp = out.size();
   addTargetFields(out, "mode.udp.", [](auto& m) -> auto& { return m.modePage().udpTargets(); });
-  out.push_back(numberField("mode.udp.listen_port", kMaxPort, [](auto& m) -> auto& { return m.modePage().udpListenPort(); }));
+  out.push_back(numberField("mode.udp.listen_port", [](auto& m) -> auto& { return m.modePage().udpListenPort(); }));
   // Each settings page's fields can be set while its mode is chosen.
   const std::array<std::size_t, kOpModeCount + 1> starts{first, tcpServer, tcpClient, udp, out.size()};
   for (int page = 0; page < kOpModeCount; ++page) {
@@ -278,16 +309,10 @@ const std::vector<ServerField>& serverFields() {
 const std::vector<WifiField>& wifiFields() {
   using M = WifiModuleModel;
   static const std::vector<WifiField> fields = {
-      disabledWhen<M>(
-          textField<M>(
-              "basic.device_name", wifinet::kNameSize - 1, [](const M& m) { return m.page().deviceName; },
-              [](M& m, std::string v) { m.page().deviceName = std::move(v); }),
-          [](const M&) { return false; }, "the device name is shown, not edited, here"),
-      addressField<M>(
-          "basic.ip", [](const M& m) { return m.page().ip; }, [](M& m, const Ipv4& v) { m.page().ip = v; }),
-      addressField<M>(
-          "basic.subnet_mask", [](const M& m) { return m.page().mask; },
-          [](M& m, const Ipv4& v) { m.page().mask = v; }),
+      disabledWhen<M>(textField<M>("basic.device_name", [](auto& m) -> auto& { return m.page().deviceName; }),
+                      [](const M&) { return false; }, "the device name is shown, not edited, here"),
+      addressField<M>("basic.ip", [](auto& m) -> auto& { return m.page().ip; }),
+      addressField<M>("basic.subnet_mask", [](auto& m) -> auto& { return m.page().mask; }),
   };
   return fields;
 }
@@ -317,8 +342,8 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
     if (!field) return "unknown setting \"" + name + "\"";
     if (!field->enabled(model)) return name + " cannot be set now: " + field->whyDisabled;
     if (auto problem = field->set(model, value)) {
-      // A refused secret is not echoed.
-      return name + (isSecretValue(name) ? "" : "=\"" + value + "\"") + " refused: " + *problem;
+      // The value is not echoed (it may be a secret); the problem names what is wrong.
+      return name + " refused: " + *problem;
     }
   }
   return std::nullopt;

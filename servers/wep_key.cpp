@@ -7,8 +7,6 @@ namespace tavrik {
 
 namespace {
 
-constexpr std::size_t kTextLimit = 29;
-
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -41,19 +39,22 @@ std::string wepKeyText(std::span<const std::uint8_t> key, KeyFormat format) {
   return std::string(key.begin(), end);
 }
 
-void putWepKey(std::span<std::uint8_t> key, const std::string& typed, KeyFormat format) {
-  const std::string text = typed.substr(0, kTextLimit);
+std::optional<std::string> wepKeyProblem(const std::string& text, std::size_t keyBytes, KeyFormat format) {
   if (format == KeyFormat::Ascii) {
-    const std::size_t n = std::min(text.size(), key.size());
-    std::copy_n(text.begin(), n, key.begin());
-    if (n < key.size()) key[n] = 0;
-    return;
+    if (text.size() == keyBytes) return std::nullopt;
+    return "must be " + std::to_string(keyBytes) + " characters (" + std::to_string(text.size()) + " given)";
   }
-  for (std::size_t i = 0; i < key.size() && 2 * i + 1 < text.size(); ++i) {
-    const int high = hexValue(text[2 * i]);
-    const int low = hexValue(text[2 * i + 1]);
-    if (high < 0 || low < 0) return;
-    key[i] = static_cast<std::uint8_t>(high * 16 + low);
+  const bool allDigits = std::all_of(text.begin(), text.end(), [](char c) { return hexValue(c) >= 0; });
+  if (allDigits && text.size() == 2 * keyBytes) return std::nullopt;
+  return "must be " + std::to_string(2 * keyBytes) + " hexadecimal digits (" + std::to_string(text.size()) +
+         " characters given" + (allDigits ? "" : ", not all of them digits") + ")";
+}
+
+void putWepKey(std::span<std::uint8_t> key, const std::string& text, KeyFormat format) {
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    key[i] = format == KeyFormat::Ascii
+                 ? static_cast<std::uint8_t>(text[i])
+                 : static_cast<std::uint8_t>(hexValue(text[2 * i]) * 16 + hexValue(text[2 * i + 1]));
   }
 }
 

@@ -2,6 +2,7 @@
 // A WEP key as its text field shows it and as a typed text goes into the
 // key's bytes.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,11 +19,13 @@ std::string wepKeyText(std::span<const std::uint8_t> key, KeyFormat format);
 // Whether wepKeyText shows this key in HEX although ASCII was asked for.
 bool lacksAsciiForm(std::span<const std::uint8_t> key);
 
-// Puts a typed text into the key's bytes, whose other bytes keep what they
-// hold. The text counts up to its first 29 characters. ASCII: the first
-// key.size() characters; a shorter text is followed by one zero byte. HEX:
-// digits (either case) in pairs from the first key byte, stopping at the
-// first pair that is not two hexadecimal digits.
+// Why a typed text cannot be a key of keyBytes bytes in the format: ASCII
+// needs exactly keyBytes characters, HEX exactly twice as many hexadecimal
+// digits. The key itself is never part of the message.
+std::optional<std::string> wepKeyProblem(const std::string& text, std::size_t keyBytes, KeyFormat format);
+
+// Puts a text wepKeyProblem accepts into the key's bytes: ASCII character
+// by character, HEX a pair of digits (either case) per byte.
 void putWepKey(std::span<std::uint8_t> key, const std::string& text, KeyFormat format);
 
 }  // namespace tavrik

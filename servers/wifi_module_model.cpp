@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
-#include "core/bytes.h"
 #include "settings/shared_exchange.h"
+#include "servers/field_issues.h"
 #include "servers/server_exchange.h"
 
 namespace tavrik {
 
 namespace {
 
-void copyRange(const WifiModuleNetworkBlock& from, WifiModuleNetworkBlock& to, std::size_t offset, std::size_t n) {
-  std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), n, to.begin() + static_cast<std::ptrdiff_t>(offset));
+Ipv4 addressAt(const WifiModuleNetworkBlock& block, std::size_t offset) {
+  Ipv4 address{};
+  std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(offset), 4, address.begin());
+  return address;
+}
+
+void putAddress(WifiModuleNetworkBlock& block, std::size_t offset, const Ipv4& address) {
+  std::copy(address.begin(), address.end(), block.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 }  // namespace
@@ -39,9 +45,9 @@ OperationReport WifiModuleModel::open() {
 }
 
 void WifiModuleModel::showBlock(const WifiModuleNetworkBlock& block) {
-  page_.deviceName = getText(block, wifinet::kName, wifinet::kNameSize);
-  std::copy_n(block.begin() + wifinet::kIp, 4, page_.ip.begin());
-  std::copy_n(block.begin() + wifinet::kMask, 4, page_.mask.begin());
+  page_.deviceName.show(block, wifinet::kName);
+  page_.ip.show(addressAt(block, wifinet::kIp));
+  page_.mask.show(addressAt(block, wifinet::kMask));
 }
 
 bool WifiModuleModel::stageNetwork(const WifiModuleNetworkBlock& saved) {
@@ -52,12 +58,10 @@ bool WifiModuleModel::stageNetwork(const WifiModuleNetworkBlock& saved) {
 }
 
 WifiModuleNetworkBlock WifiModuleModel::build(const WifiModuleNetworkBlock& copy) const {
-  WifiModuleNetworkBlock block{};
-  putText(block, wifinet::kName, wifinet::kNameSize, page_.deviceName);
-  std::copy(page_.ip.begin(), page_.ip.end(), block.begin() + wifinet::kIp);
-  std::copy(page_.mask.begin(), page_.mask.end(), block.begin() + wifinet::kMask);
-  copyRange(copy, block, wifinet::kKept1, wifinet::kIp - wifinet::kKept1);
-  copyRange(copy, block, wifinet::kKept2, wifinet::kKept2Size);
+  WifiModuleNetworkBlock block = copy;
+  page_.deviceName.put(block, wifinet::kName);
+  putAddress(block, wifinet::kIp, page_.ip.value());
+  putAddress(block, wifinet::kMask, page_.mask.value());
   sealWifiModuleBlock(block);
   return block;
 }
@@ -67,6 +71,12 @@ OperationReport WifiModuleModel::ApplyChanges() {
   if (!network_) {
     report.add(BlockId::Network, Outcome::NotRead);
     return report;
+  }
+  for (const Ipv4Field* field : {&page_.ip, &page_.mask}) {
+    if (auto issue = issueOf(*field)) {
+      report.outcomes.push_back({BlockId::Network, Outcome::Invalid, std::move(issue), 0});
+      return report;
+    }
   }
   const WifiModuleNetworkBlock block = build(staged_.value_or(*network_));
   if (block == *network_) return report;

@@ -10,18 +10,21 @@
 #include "core/summary_info.h"
 #include "core/ipv4.h"
 #include "core/transport.h"
+#include "settings/ipv4_field.h"
 #include "settings/device_info_block.h"
+#include "settings/text_field.h"
 #include "settings/operation_report.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {
 
 // The "Basic Settings" page (CGenBasicSettingDlg). The device name is shown
-// read-only; the gateway field is hidden and never filled.
+// read-only and goes back byte for byte; the gateway field is hidden and
+// never filled.
 struct WifiModulePage {
-  std::string deviceName;
-  Ipv4 ip{};
-  Ipv4 mask{};
+  TextField deviceName{"Device Name", wifinet::kNameSize};
+  Ipv4Field ip{"Local IP"};
+  Ipv4Field mask{"Subnet Mask"};
 };
 
 class WifiModuleModel {
@@ -38,9 +41,11 @@ class WifiModuleModel {
   // Run again (after Default), a block not read again counts as never read.
   OperationReport open();
 
-  // Builds the block (name, address and mask from the page, the bytes no
-  // page shows from the copy, its check word) and writes it when it
-  // differs from the copy. Never writes a block that was not read.
+  // Refuses an incomplete or invalid address (Outcome::Invalid, the field
+  // named, nothing written); else builds the block (address and mask from
+  // the page, the name and the bytes no page shows from the copy, its check
+  // word) and writes it when it differs from the copy. Never writes a block
+  // that was not read.
   OperationReport ApplyChanges();
   ConfirmResult confirm();
 
@@ -63,7 +68,8 @@ class WifiModuleModel {
   // The information reply as read; nullopt until then.
   const std::optional<DeviceInfoBlock>& infoBlock() const { return infoBlock_; }
 
-  // The block Apply would send, built from the page and a copy.
+  // The block Apply would send, built from the page and a copy; call only
+  // while both addresses are complete.
   WifiModuleNetworkBlock build(const WifiModuleNetworkBlock& copy) const;
 
  private:

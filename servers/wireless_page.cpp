@@ -1,6 +1,10 @@
 #include "servers/wireless_page.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/bytes.h"
+#include "servers/field_issues.h"
 
 namespace tavrik {
 
@@ -29,11 +33,18 @@ auto keyBytes(Block& block, int keySize, std::size_t n) {
   return std::span(block).subspan(w::kKeys64 + n * w::kKeys64Slot, w::kKeys64Length);
 }
 
-// Puts text into a field of the block unless the field already shows it,
-// so that bytes after its NUL stay as they were.
-void putTextKeeping(ServerWirelessBlock& block, std::size_t offset, std::size_t width, const std::string& text) {
-  const std::string shown = getText(block, offset, width);
-  if (shown != text && shown != text.substr(0, width - 1)) putText(block, offset, width, text);
+// A WPA passphrase is 8 to 63 characters, or the key itself as 64
+// hexadecimal digits.
+constexpr std::size_t kMinPassphrase = 8;
+constexpr std::size_t kMaxPassphrase = 63;
+constexpr std::size_t kHexKeyDigits = 64;
+
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::optional<std::string> passphraseProblem(const std::string& text) {
+  if (text.size() >= kMinPassphrase && text.size() <= kMaxPassphrase) return std::nullopt;
+  if (text.size() == kHexKeyDigits && std::all_of(text.begin(), text.end(), isHexDigit)) return std::nullopt;
+  return "must be 8 to 63 characters, or 64 hexadecimal digits (" + std::to_string(text.size()) + " given)";
 }
 
 void putChoice(ServerWirelessBlock& block, std::size_t offset, int selection) {
@@ -66,7 +77,13 @@ void WirelessPageModel::setCipher(SecuritySubPage page, int index) {
 }
 
 void WirelessPageModel::setPassphrase(SecuritySubPage page, std::string text) {
-  wpaOf(page).passphrase = std::move(text);
+  wpaOf(page).passphrase.type(std::move(text));
+}
+
+const WpaFields& WirelessPageModel::sentWpa() const { return security_ == kSecurityWpa ? wpa_ : wpa2_; }
+
+KeyFormat WirelessPageModel::chosenKeyFormat() const {
+  return keyFormat_ == static_cast<int>(kHexFormat) ? KeyFormat::Hex : KeyFormat::Ascii;
 }
 
 void WirelessPageModel::onSecurityChanged(int index) {
@@ -90,7 +107,7 @@ void WirelessPageModel::drawKeys(int keySize, std::uint32_t format) {
 
 void WirelessPageModel::fill(const ServerWirelessBlock& block) {
   base_ = block;
-  ssid_ = getText(block, w::kSsid, w::kSsidSize);
+  ssid_.show(block, w::kSsid);
   mode_ = selectionFromWord(modeList(), getU32BE(block, w::kMode));
   security_ = selectionFromWord(securityList(), getU32BE(block, w::kSecurity));
   keySize_ = selectionFromWord(keySizeList(), getU32BE(block, w::kKeySize));
@@ -99,9 +116,34 @@ void WirelessPageModel::fill(const ServerWirelessBlock& block) {
   drawKeys(keySize_, getU32BE(block, w::kKeyFormat));
   const std::uint32_t cipher = getU32BE(block, w::kCipher);
   const int cipherSelection = cipher < kCipherOffset ? -1 : selectionFromWord(cipherList(), cipher - kCipherOffset);
-  const std::string passphrase = getText(block, w::kPassphrase, w::kPassphraseSize);
-  wpa_ = wpa2_ = WpaFields{cipherSelection, passphrase};
+  for (WpaFields* wpa : {&wpa_, &wpa2_}) {
+    wpa->cipher = cipherSelection;
+    wpa->passphrase.show(block, w::kPassphrase);
+  }
   onSecurityChanged(security_);
+}
+
+std::optional<FieldIssue> WirelessPageModel::keyIssue(int n) const {
+  const KeyField& key = keys_.at(static_cast<std::size_t>(n));
+  if (!keysEditable() || !key.edited) return std::nullopt;
+  const std::size_t keyLength = keySize_ == kKeySize128 ? w::kKeys128Length : w::kKeys64Length;
+  if (const auto problem = wepKeyProblem(key.text, keyLength, chosenKeyFormat()))
+    return serverFieldIssue("WEP 密钥 " + std::to_string(n + 1), *problem);
+  return std::nullopt;
+}
+
+std::optional<FieldIssue> WirelessPageModel::passphraseIssue() const {
+  const SecretField& passphrase = sentWpa().passphrase;
+  if (!passphrase.edited()) return std::nullopt;
+  if (const auto problem = passphraseProblem(passphrase.reveal())) return serverFieldIssue(passphrase.label(), *problem);
+  return std::nullopt;
+}
+
+std::optional<FieldIssue> WirelessPageModel::validate() const {
+  if (auto issue = issueOf(ssid_)) return issue;
+  for (int n = 0; n < static_cast<int>(keys_.size()); ++n)
+    if (auto issue = keyIssue(n)) return issue;
+  return passphraseIssue();
 }
 
 ServerWirelessBlock WirelessPageModel::build() const {
@@ -111,15 +153,14 @@ ServerWirelessBlock WirelessPageModel::build() const {
   putChoice(block, w::kKeySize, keySize_);
   putChoice(block, w::kKeyFormat, keyFormat_);
   putChoice(block, w::kDefaultKey, defaultKey_);
-  putTextKeeping(block, w::kSsid, w::kSsidSize, ssid_);
+  ssid_.put(block, w::kSsid);
   if (keysEditable()) {
-    const KeyFormat format = keyFormat_ == static_cast<int>(kHexFormat) ? KeyFormat::Hex : KeyFormat::Ascii;
     for (std::size_t n = 0; n < keys_.size(); ++n)
-      if (keys_[n].edited) putWepKey(keyBytes(block, keySize_, n), keys_[n].text, format);
+      if (keys_[n].edited) putWepKey(keyBytes(block, keySize_, n), keys_[n].text, chosenKeyFormat());
   }
-  const WpaFields& source = security_ == kSecurityWpa ? wpa_ : wpa2_;
+  const WpaFields& source = sentWpa();
   if (source.cipher >= 0) putU32BE(block, w::kCipher, static_cast<std::uint32_t>(source.cipher) + kCipherOffset);
-  putTextKeeping(block, w::kPassphrase, w::kPassphraseSize, source.passphrase);
+  source.passphrase.put(block, w::kPassphrase);
   return block;
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "settings/choice_list.h"
+#include "settings/field_issue.h"
+#include "settings/secret_field.h"
+#include "settings/text_field.h"
 #include "servers/server_blocks.h"
 #include "servers/wep_key.h"
 
@@ -18,8 +21,8 @@ enum class SecuritySubPage { None = -1, Wep = 0, Wpa = 1, Wpa2 = 2 };
 
 // One of the two alike WPA sub-pages.
 struct WpaFields {
-  int cipher = -1;         // position in the cipher list
-  std::string passphrase;  // 8-bit text
+  int cipher = -1;  // position in the cipher list
+  SecretField passphrase{"密码串", serverwireless::kPassphraseSize};
 };
 
 class WirelessPageModel {
@@ -31,7 +34,8 @@ class WirelessPageModel {
   static ChoiceList defaultKeyList();  // "WEP 密钥1" .. "WEP 密钥4"
   static ChoiceList cipherList();      // "TKIP", "AES", "TKIP and AES"
 
-  const std::string& ssid() const { return ssid_; }
+  TextField& ssid() { return ssid_; }
+  const TextField& ssid() const { return ssid_; }
   int mode() const { return mode_; }
   int security() const { return security_; }
   int keySize() const { return keySize_; }
@@ -46,7 +50,6 @@ class WirelessPageModel {
   // The block the next build starts from.
   const ServerWirelessBlock& base() const { return base_; }
 
-  void setSsid(std::string text) { ssid_ = std::move(text); }
   void setMode(int index) { mode_ = clampSelection(modeList(), index); }
   void setKeyFormat(int index) { keyFormat_ = clampSelection(keyFormatList(), index); }
   void setDefaultKey(int index) { defaultKey_ = clampSelection(defaultKeyList(), index); }
@@ -65,9 +68,18 @@ class WirelessPageModel {
   // After a successful write the written block becomes the base; the
   // controls keep what they show.
   void setBase(const ServerWirelessBlock& block) { base_ = block; }
+  // The first field that cannot be written: an SSID longer than 35
+  // characters; an edited WEP key of the wrong length or digits for the
+  // chosen size and format; an edited passphrase that is not 8 to 63
+  // characters or 64 hexadecimal digits.
+  std::optional<FieldIssue> validate() const;
+  // The same checks for one field: key n (0..3), the passphrase sent.
+  std::optional<FieldIssue> keyIssue(int n) const;
+  std::optional<FieldIssue> passphraseIssue() const;
   // The base with the current choices; a choice without a selection, a
-  // key text the user did not edit and a text equal to what the base shows
-  // leave the base's bytes as they are.
+  // key text or passphrase the user did not edit and a text equal to what
+  // the base shows leave the base's bytes as they are. Call after
+  // validate() found nothing.
   ServerWirelessBlock build() const;
 
  private:
@@ -78,9 +90,11 @@ class WirelessPageModel {
 
   void drawKeys(int keySize, std::uint32_t format);
   WpaFields& wpaOf(SecuritySubPage page);
+  const WpaFields& sentWpa() const;
+  KeyFormat chosenKeyFormat() const;
 
   ServerWirelessBlock base_{};
-  std::string ssid_;
+  TextField ssid_{"网络名称（SSID）", serverwireless::kSsidSize};
   int mode_ = -1;
   int security_ = -1;
   int keySize_ = -1;

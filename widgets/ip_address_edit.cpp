@@ -26,6 +26,11 @@ void CIpAddressEdit::setAddress(const Ipv4& address) {
   if (text() != shown) setText(shown);
 }
 
+void CIpAddressEdit::showTyped(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (this->text() != shown) setText(shown);
+}
+
 std::optional<Ipv4> CIpAddressEdit::address() const {
   Ipv4 parsed{};
   if (!hasAcceptableInput() || !parseIpv4(text().toStdString(), parsed)) return std::nullopt;
@@ -33,6 +38,7 @@ std::optional<Ipv4> CIpAddressEdit::address() const {
 }
 
 void CIpAddressEdit::onTextEdited() {
+  emit textTyped(text().toStdString());
   if (const auto typed = address()) emit addressEdited(*typed);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// An IPv4 address field: a line edit that accepts only dotted quads of
-// 0..255 and reports an address once all four parts are typed.
+// An IPv4 address field: a line edit that accepts only digits and dots in
+// the shape of a dotted quad of 0..255. It shows the model's text and
+// forwards what is typed (textTyped); the model's address field decides
+// whether the text is a complete address and refuses it otherwise.
 //
-// The field hands its page only complete addresses. A half-typed one
-// ("192.168.1.") stays in view as typed, and a dialog refuses to write while
-// any field holds one (findIncompleteAddress), so nothing is written that
-// the field does not show.
+// Dialogs whose models still hold only complete addresses use
+// addressEdited and findIncompleteAddress instead.
 #include <optional>
+#include <string>
 
 #include <QLineEdit>
 
@@ -23,12 +24,16 @@ class CIpAddressEdit : public QLineEdit {
 
   // Shows address as "%d.%d.%d.%d"; emits nothing.
   void setAddress(const Ipv4& address);
+  // Shows the model's text as it stands; emits nothing.
+  void showTyped(const std::string& text);
   // The typed address, or nullopt while the text is not a complete quad.
   std::optional<Ipv4> address() const;
 
  signals:
   // The user typed a complete address.
   void addressEdited(const tavrik::Ipv4& address);
+  // The user changed the text, complete or not.
+  void textTyped(const std::string& text);
 
  private:
   void onTextEdited();

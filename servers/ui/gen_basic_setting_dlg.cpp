@@ -22,9 +22,9 @@ CGenBasicSettingDlg::CGenBasicSettingDlg(WifiModulePage& page, QWidget* parent) 
 
   auto* current = new QGroupBox(tr("Current"), this);
   auto* form = new QFormLayout(current);
-  ip_ = new CIpAddressEdit(tr("Local IP"), current);
+  ip_ = new CIpAddressEdit(QString::fromStdString(page_.ip.label()), current);
   ip_->setObjectName("basic.ip");
-  mask_ = new CIpAddressEdit(tr("Subnet Mask"), current);
+  mask_ = new CIpAddressEdit(QString::fromStdString(page_.mask.label()), current);
   mask_->setObjectName("basic.subnet_mask");
   auto* gateway = new CIpAddressEdit(tr("Gateway"), current);  // present and hidden, as the module's page has it
   gateway->setObjectName("basic.gateway");
@@ -43,16 +43,16 @@ CGenBasicSettingDlg::CGenBasicSettingDlg(WifiModulePage& page, QWidget* parent) 
   layout->addWidget(note);
   layout->addStretch();
 
-  connect(ip_, &CIpAddressEdit::addressEdited, this, [this](const Ipv4& a) { page_.ip = a; });
-  connect(mask_, &CIpAddressEdit::addressEdited, this, [this](const Ipv4& a) { page_.mask = a; });
+  connect(ip_, &CIpAddressEdit::textTyped, this, [this](const std::string& t) { page_.ip.type(t); });
+  connect(mask_, &CIpAddressEdit::textTyped, this, [this](const std::string& t) { page_.mask.type(t); });
   refresh();
 }
 
 void CGenBasicSettingDlg::refresh() {
   const QSignalBlocker b1(ip_), b2(mask_);
-  name_->setText(fromDeviceText(page_.deviceName));
-  ip_->setAddress(page_.ip);
-  mask_->setAddress(page_.mask);
+  name_->setText(fromDeviceText(page_.deviceName.text()));
+  ip_->showTyped(page_.ip.text());
+  mask_->showTyped(page_.mask.text());
 }
 
 }  // namespace tavrik

@@ -21,6 +21,7 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
     : QWidget(parent), model_(model) {
   name_ = new QLineEdit(this);
   name_->setObjectName("basic.device_name");
+  name_->setAccessibleName(QString::fromStdString(model_.deviceName().label()));
   name_->setMaxLength(static_cast<int>(servernet::kNameSize) - 1);
   addressType_ = makeChoiceCombo(ServerNetworkPageModel::addressTypeList(), this);
   addressType_->setObjectName("basic.address_type");
@@ -28,19 +29,20 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
   form->addRow(QStringLiteral("设备名称："), name_);
   form->addRow(QStringLiteral("IP 地址类型："), addressType_);
   for (std::size_t i = 0; i < addresses_.size(); ++i) {
-    auto* edit = new CIpAddressEdit(qText(kLabels[i]), this);
+    const auto which = static_cast<ServerAddress>(i);
+    auto* edit = new CIpAddressEdit(QString::fromStdString(model_.address(which).label()), this);
     edit->setObjectName(kNames[i]);
     form->addRow(qText(kLabels[i]), edit);
     addresses_[i] = edit;
-    connect(edit, &CIpAddressEdit::addressEdited, this,
-            [this, i](const Ipv4& address) { model_.setAddress(static_cast<ServerAddress>(i), address); });
+    connect(edit, &CIpAddressEdit::textTyped, this,
+            [this, which](const std::string& text) { model_.address(which).type(text); });
   }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addStretch();
 
   connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.setDeviceName(toDeviceText(text)); });
+          [this](const QString& text) { model_.deviceName().type(toDeviceText(text)); });
   connect(addressType_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onAddressTypeChanged(i);
     refresh();
@@ -50,11 +52,11 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
 
 void CNetworkSettingDlg::refresh() {
   const QSignalBlocker blockName(name_), blockType(addressType_);
-  showText(name_, fromDeviceText(model_.deviceName()));
+  showText(name_, fromDeviceText(model_.deviceName().text()));
   addressType_->setCurrentIndex(model_.addressType());
   for (std::size_t i = 0; i < addresses_.size(); ++i) {
     const QSignalBlocker block(addresses_[i]);
-    addresses_[i]->setAddress(model_.address(static_cast<ServerAddress>(i)));
+    addresses_[i]->showTyped(model_.address(static_cast<ServerAddress>(i)).text());
     addresses_[i]->setEnabled(model_.addressesEnabled());
   }
 }

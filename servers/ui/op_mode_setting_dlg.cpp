@@ -83,12 +83,14 @@ void COpModeSettingDlg::addTargets(QGridLayout* grid, TargetTexts& targets, cons
   }
 }
 
-QLineEdit* COpModeSettingDlg::addText(const QString& name, std::string& text, int maxLength) {
+template <class Field>
+QLineEdit* COpModeSettingDlg::addText(const QString& name, Field& field, int maxLength) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
+  edit->setAccessibleName(QString::fromStdString(field.label()));
   edit->setMaxLength(maxLength);
-  connect(edit, &QLineEdit::textEdited, this, [&text](const QString& typed) { text = toDeviceText(typed); });
-  texts_.emplace_back(edit, &text);
+  connect(edit, &QLineEdit::textEdited, this, [&field](const QString& typed) { field.type(toDeviceText(typed)); });
+  texts_.emplace_back(edit, [&field]() -> const std::string& { return field.text(); });
   return edit;
 }
 
@@ -97,7 +99,7 @@ void COpModeSettingDlg::refresh() {
   mode_->setCurrentIndex(model_.mode());
   const int visible = model_.visibleSettings();
   pages_->setCurrentIndex(visible < 0 ? kOpModeCount : visible);
-  for (const auto& [edit, text] : texts_) showText(edit, fromDeviceText(*text));
+  for (const auto& [edit, text] : texts_) showText(edit, fromDeviceText(text()));
 }
 
 }  // namespace tavrik

@@ -2,6 +2,7 @@
 // The operation mode page ("操作模式"): the mode choice above one settings
 // page per mode (CRealComSettings, CTcpServerSettings, CTcpClientSettings,
 // CUdpSettings), of which the chosen mode's alone is visible.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +30,16 @@ class COpModeSettingDlg : public QWidget {
   QWidget* makeSettingsPage(OpMode mode);
   void addKeepAlive(QGridLayout* grid, OpMode mode, const QString& prefix);
   void addTargets(QGridLayout* grid, TargetTexts& targets, const QString& prefix);
-  QLineEdit* addText(const QString& name, std::string& text, int maxLength);
+  // A line edit showing a model field's text and forwarding what is typed;
+  // named by the field's label, as its refusals name it.
+  template <class Field>
+  QLineEdit* addText(const QString& name, Field& field, int maxLength);
 
   OpModePageModel& model_;
   QComboBox* mode_ = nullptr;
   QStackedWidget* pages_ = nullptr;
-  std::vector<std::pair<QLineEdit*, std::string*>> texts_;  // each field and the model text it edits
+  // Each field and how it reads its model text.
+  std::vector<std::pair<QLineEdit*, std::function<const std::string&()>>> texts_;
 };
 
 }  // namespace tavrik

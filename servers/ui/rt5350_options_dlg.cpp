@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "servers/ui/field_refusal.h"
 #include "servers/ui/gen_basic_setting_dlg.h"
 #include "servers/ui/server_info_panel.h"
 #include "widgets/option_dialog_frame.h"
@@ -11,13 +12,13 @@
 
 namespace tavrik {
 
-CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask, QWidget* parent)
-    : QDialog(parent), model_(model), ask_(std::move(ask)) {
+CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask, WarningSink warn, QWidget* parent)
+    : QDialog(parent), model_(model), ask_(std::move(ask)), warn_(std::move(warn)) {
   setWindowTitle(tr("Parameter settings"));
   info_ = new CServerInfoPanel(false, this);
-  auto* tabs = new QTabWidget(this);
-  page_ = new CGenBasicSettingDlg(model_.page(), tabs);
-  tabs->addTab(page_, tr("Basic Settings"));
+  tabs_ = new QTabWidget(this);
+  page_ = new CGenBasicSettingDlg(model_.page(), tabs_);
+  tabs_->addTab(page_, tr("Basic Settings"));
 
   status_ = makeStatusLine(this);
 
@@ -30,7 +31,7 @@ CRT5350OptionsDlg::CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask, Q
   connect(applyButton, &QPushButton::clicked, this, &CRT5350OptionsDlg::apply);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(defaults, &QPushButton::clicked, this, &CRT5350OptionsDlg::restoreDefaults);
-  layOutOptionsDialog(this, info_, tabs, status_, {confirmButton, applyButton, cancel, defaults});
+  layOutOptionsDialog(this, info_, tabs_, status_, {confirmButton, applyButton, cancel, defaults});
 }
 
 void CRT5350OptionsDlg::openDevice() {
@@ -61,6 +62,7 @@ void CRT5350OptionsDlg::confirm() {
 void CRT5350OptionsDlg::afterWrite(const char* action, const OperationReport& report) {
   outcome_.record(report);
   showStatus(status_, QString::fromStdString(writeOutcomeLine(action, report)), report.failed());
+  showFieldRefusal(tabs_, report, warn_);
 }
 
 // The module's settings are gone once it is done, so the user says yes

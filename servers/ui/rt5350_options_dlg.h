@@ -9,8 +9,10 @@
 #include "settings/outcome_text.h"
 #include "servers/wifi_module_model.h"
 #include "widgets/question_sink.h"
+#include "widgets/validation_warning.h"
 
 class QLabel;
+class QTabWidget;
 
 namespace tavrik {
 
@@ -20,8 +22,10 @@ class CServerInfoPanel;
 class CRT5350OptionsDlg : public QDialog {
   Q_OBJECT
  public:
-  // model must outlive the dialog; ask puts the question before Default.
-  explicit CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask = askYesNo, QWidget* parent = nullptr);
+  // model must outlive the dialog; ask puts the question before Default;
+  // warn shows a field the model refused to write from.
+  explicit CRT5350OptionsDlg(WifiModuleModel& model, QuestionSink ask = askYesNo,
+                             WarningSink warn = showValidationWarning, QWidget* parent = nullptr);
 
   // Reads under the wait cursor and shows what was read.
   void openDevice();
@@ -38,9 +42,11 @@ class CRT5350OptionsDlg : public QDialog {
 
   WifiModuleModel& model_;
   CServerInfoPanel* info_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   CGenBasicSettingDlg* page_ = nullptr;
   QLabel* status_ = nullptr;
   QuestionSink ask_;
+  WarningSink warn_;
   DialogOutcome outcome_;
 };
 

@@ -10,7 +10,7 @@ std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, T
   if (table.selected() == nullptr) return {};
   const std::string label = deviceLabel(*table.selected());
   ServerOptionsModel model(transport, *table.selected());
-  COptionsDlg dialog(model, parent);
+  COptionsDlg dialog(model, showValidationWarning, parent);
   dialog.openDevice();
   dialog.exec();
   return dialog.outcome().paneText(label);
@@ -20,7 +20,7 @@ std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Tran
   if (table.selected() == nullptr) return {};
   const std::string label = deviceLabel(*table.selected());
   WifiModuleModel model(transport, *table.selected());
-  CRT5350OptionsDlg dialog(model, askYesNo, parent);
+  CRT5350OptionsDlg dialog(model, askYesNo, showValidationWarning, parent);
   dialog.openDevice();
   dialog.exec();
   return dialog.outcome().paneText(label);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "servers/ui/field_refusal.h"
 #include "servers/ui/network_setting_dlg.h"
 #include "servers/ui/op_mode_setting_dlg.h"
 #include "servers/ui/serial_setting_dlg.h"
@@ -15,7 +16,8 @@
 
 namespace tavrik {
 
-COptionsDlg::COptionsDlg(ServerOptionsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+COptionsDlg::COptionsDlg(ServerOptionsModel& model, WarningSink warn, QWidget* parent)
+    : QDialog(parent), model_(model), warn_(std::move(warn)) {
   setWindowTitle(QStringLiteral("参数设置"));
   info_ = new CServerInfoPanel(true, this);
   tabs_ = new QTabWidget(this);
@@ -70,6 +72,7 @@ void COptionsDlg::afterWrite(const char* action, const OperationReport& report) 
   outcome_.record(report);
   refreshPages();
   showStatus(status_, QString::fromStdString(writeOutcomeLine(action, report)), report.failed());
+  showFieldRefusal(tabs_, report, warn_);
 }
 
 void COptionsDlg::refreshPages() {

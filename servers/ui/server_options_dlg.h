@@ -9,6 +9,7 @@
 
 #include "settings/outcome_text.h"
 #include "servers/server_options_model.h"
+#include "widgets/validation_warning.h"
 
 class QLabel;
 class QTabWidget;
@@ -25,8 +26,10 @@ class COptionsDlg : public QDialog {
   Q_OBJECT
  public:
   // Builds the panel, the four tabs (the network page shown) and the
-  // buttons; reads nothing yet. model must outlive the dialog.
-  explicit COptionsDlg(ServerOptionsModel& model, QWidget* parent = nullptr);
+  // buttons; reads nothing yet. model must outlive the dialog; warn shows
+  // a field the model refused to write from.
+  explicit COptionsDlg(ServerOptionsModel& model, WarningSink warn = showValidationWarning,
+                       QWidget* parent = nullptr);
 
   // Runs the read chain under the wait cursor and shows what was read; a
   // failed read is named in the status line, the dialog stays usable.
@@ -50,6 +53,7 @@ class COptionsDlg : public QDialog {
   CSerialSettingDlg* serialPage_ = nullptr;
   COpModeSettingDlg* modePage_ = nullptr;
   QLabel* status_ = nullptr;
+  WarningSink warn_;
   DialogOutcome outcome_;
 };
 

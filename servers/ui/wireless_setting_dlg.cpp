@@ -14,7 +14,8 @@
 namespace tavrik {
 
 namespace {
-constexpr int kKeyTextLength = 29;  // the device's tool reads no further
+constexpr int kKeyTextLength = 26;  // the longest key: 13 bytes in HEX
+constexpr int kPassphraseLength = 64;  // the key itself in HEX
 constexpr int kNoSubPage = 3;       // the empty page of the stack
 constexpr std::array kKeyLabels{"WEP 密钥 1：", "WEP 密钥 2：", "WEP 密钥 3：", "WEP 密钥 4："};
 
@@ -25,6 +26,7 @@ CWirelessSettingDlg::CWirelessSettingDlg(WirelessPageModel& model, QWidget* pare
   mode_ = addChoice("wireless.mode", WirelessPageModel::modeList());
   ssid_ = new QLineEdit(this);
   ssid_->setObjectName("wireless.ssid");
+  ssid_->setAccessibleName(QString::fromStdString(model_.ssid().label()));
   ssid_->setMaxLength(static_cast<int>(serverwireless::kSsidSize) - 1);
   security_ = addChoice("wireless.security", WirelessPageModel::securityList());
   auto* form = new QFormLayout;
@@ -43,7 +45,7 @@ CWirelessSettingDlg::CWirelessSettingDlg(WirelessPageModel& model, QWidget* pare
   layout->addStretch();
 
   connect(mode_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setMode(i); });
-  connect(ssid_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.setSsid(toDeviceText(t)); });
+  connect(ssid_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ssid().type(toDeviceText(t)); });
   connect(security_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onSecurityChanged(i);
     refresh();
@@ -72,6 +74,7 @@ QWidget* CWirelessSettingDlg::makeWepPage() {
     keys_[n] = secret->edit();
     keys_[n]->setObjectName(QStringLiteral("wireless.wep.key%1").arg(n + 1));
     keys_[n]->setMaxLength(kKeyTextLength);
+    keys_[n]->setAccessibleName(QStringLiteral("WEP 密钥 %1").arg(n + 1));
     form->addRow(qText(kKeyLabels[n]), secret);
     connect(keys_[n], &QLineEdit::textEdited, this,
             [this, n](const QString& t) { model_.setKeyText(static_cast<int>(n), toDeviceText(t)); });
@@ -96,7 +99,8 @@ QWidget* CWirelessSettingDlg::makeWpaPage(SecuritySubPage which, const char* cla
   auto* secret = new CSecretEdit(page);
   controls.passphrase = secret->edit();
   controls.passphrase->setObjectName(prefix + "passphrase");
-  controls.passphrase->setMaxLength(static_cast<int>(serverwireless::kPassphraseSize) - 1);
+  controls.passphrase->setMaxLength(kPassphraseLength);
+  controls.passphrase->setAccessibleName(QString::fromStdString(model_.wpa(which).passphrase.label()));
   auto* form = new QFormLayout(page);
   form->addRow(QStringLiteral("密码类型："), controls.cipher);
   form->addRow(QStringLiteral("密码串："), secret);
@@ -109,7 +113,7 @@ QWidget* CWirelessSettingDlg::makeWpaPage(SecuritySubPage which, const char* cla
 void CWirelessSettingDlg::refresh() {
   const QSignalBlocker b1(mode_), b2(ssid_), b3(security_), b4(keySize_), b5(defaultKey_), b6(keyFormat_);
   mode_->setCurrentIndex(model_.mode());
-  showText(ssid_, fromDeviceText(model_.ssid()));
+  showText(ssid_, fromDeviceText(model_.ssid().text()));
   security_->setCurrentIndex(model_.security());
   keySize_->setCurrentIndex(model_.keySize());
   defaultKey_->setCurrentIndex(model_.defaultKey());
@@ -123,7 +127,7 @@ void CWirelessSettingDlg::refresh() {
     const WpaControls& controls = wpa_[wpaIndex(which)];
     const QSignalBlocker block1(controls.cipher), block2(controls.passphrase);
     controls.cipher->setCurrentIndex(model_.wpa(which).cipher);
-    showText(controls.passphrase, fromDeviceText(model_.wpa(which).passphrase));
+    showText(controls.passphrase, fromDeviceText(model_.wpa(which).passphrase.reveal()));
   }
   const SecuritySubPage visible = model_.visibleSubPage();
   subPages_->setCurrentIndex(visible == SecuritySubPage::None ? kNoSubPage : static_cast<int>(visible));

@@ -78,7 +78,7 @@ TEST_F(ServerCommandsTest, ShowMasksSecretsUnlessAskedAndPrintsJson) {
 TEST_F(ServerCommandsTest, WepKeysAreSetThroughTheirSubPageAndUntouchedOnesStay) {
   const std::size_t i = deviceOfType(kSorrel);
   const Bytes before = slice(sim_->block(i, OP_READ_PORTS1), 56, 32);
-  const CliRun set = run({"set", "--key", keyOf(kSorrel), "wireless.security=WEP", "wireless.wep.key3=XYZ"});
+  const CliRun set = run({"set", "--key", keyOf(kSorrel), "wireless.security=WEP", "wireless.wep.key3=XYZAB"});
   ASSERT_EQ(set.status, 0) << set.err;
   EXPECT_EQ(set.out, "wireless: ok\n");
   EXPECT_THAT(set.out + set.err, Not(HasSubstr("XYZ")));
@@ -86,7 +86,8 @@ TEST_F(ServerCommandsTest, WepKeysAreSetThroughTheirSubPageAndUntouchedOnesStay)
   expected[16] = 'X';
   expected[17] = 'Y';
   expected[18] = 'Z';
-  expected[19] = 0;
+  expected[19] = 'A';
+  expected[20] = 'B';
   EXPECT_EQ(slice(sim_->block(i, OP_READ_PORTS1), 56, 32), expected);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -74,7 +75,7 @@ class ServerDialogTest : public ::testing::Test {
   COptionsDlg& openServer(int device) {
     table.setSelectedIndex(device);
     serverModel = std::make_unique<ServerOptionsModel>(*transport, *table.selected());
-    serverDialog = std::make_unique<COptionsDlg>(*serverModel);
+    serverDialog = std::make_unique<COptionsDlg>(*serverModel, recordWarning());
     serverDialog->openDevice();
     serverDialog->show();
     simulator->clearRequests();
@@ -87,11 +88,15 @@ class ServerDialogTest : public ::testing::Test {
     wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel, [this](QWidget*, const QString& text) {
       questions << text;
       return answer;
-    });
+    }, recordWarning());
     wifiDialog->openDevice();
     wifiDialog->show();
     simulator->clearRequests();
     return *wifiDialog;
+  }
+
+  WarningSink recordWarning() {
+    return [this](QWidget*, const QString& text) { warnings << text; };
   }
 
   LinkSettings settings;
@@ -103,6 +108,7 @@ class ServerDialogTest : public ::testing::Test {
   std::unique_ptr<WifiModuleModel> wifiModel;
   std::unique_ptr<CRT5350OptionsDlg> wifiDialog;
   QStringList questions;
+  QStringList warnings;
   bool answer = false;  // to every question
 };
 
@@ -165,6 +171,72 @@ TEST_F(ServerDialogTest, ARefusedWriteIsNamedAndKeepsConfirmOpen) {
   button(d, "确定")->click();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(status(d), "Confirm: serial port: refused");
+}
+
+void retype(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+// What the model refuses, the window refuses in the same words: the tab
+// brought forward, the named warning, nothing sent, the text left as typed.
+TEST_F(ServerDialogTest, FieldsTheModelRefusesAreNamedAndNothingIsWritten) {
+  struct Case {
+    int tab;
+    std::function<void(COptionsDlg&)> prepare;
+    const char* field;
+    const char* typed;
+    const char* warning;
+  } cases[] = {
+      {0, [](auto& d) { d.template findChild<QComboBox*>("basic.address_type")->setCurrentIndex(0); }, "basic.ip",
+       "10.7.0", "本地IP地址: \"10.7.0\" is not a complete address. Nothing was written."},
+      {0, [](auto& d) { d.template findChild<QComboBox*>("basic.address_type")->setCurrentIndex(0); }, "basic.gateway",
+       "10.7.0.", "默认网关: \"10.7.0.\" is not a complete address. Nothing was written."},
+      {3, [](auto& d) { d.template findChild<QComboBox*>("mode.operation_mode")->setCurrentIndex(1); },
+       "mode.tcp_server.local_port", "70000", "TCP 本地端口: 70000 is not between 0 and 65535. Nothing was written."},
+      {3, [](auto& d) { d.template findChild<QComboBox*>("mode.operation_mode")->setCurrentIndex(1); },
+       "mode.tcp_server.keep_alive", "150",
+       "TCP 服务器模式 TCP 保活时间: 150 is not between 0 and 99. Nothing was written."},
+      {1, [](auto& d) { d.template findChild<QComboBox*>("wireless.security")->setCurrentIndex(3); },
+       "wireless.wpa2.passphrase", "abc",
+       "密码串: must be 8 to 63 characters, or 64 hexadecimal digits (3 given). Nothing was written."},
+      {1,
+       [](auto& d) {
+         d.template findChild<QComboBox*>("wireless.security")->setCurrentIndex(1);
+         d.template findChild<QComboBox*>("wireless.wep.key_size")->setCurrentIndex(1);
+         d.template findChild<QComboBox*>("wireless.wep.key_format")->setCurrentIndex(1);
+       },
+       "wireless.wep.key1", "AABBCCDDEE",
+       "WEP 密钥 1: must be 26 hexadecimal digits (10 characters given). Nothing was written."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    warnings.clear();
+    COptionsDlg& d = openServer(0);
+    c.prepare(d);
+    auto* field = d.findChild<QLineEdit*>(c.field);
+    retype(field, c.typed);
+    d.findChild<QTabWidget*>()->setCurrentIndex(2);
+    button(d, "应用")->click();
+    EXPECT_EQ(warnings, QStringList{QString::fromUtf8(c.warning)});
+    EXPECT_EQ(d.findChild<QTabWidget*>()->currentIndex(), c.tab);
+    EXPECT_TRUE(simulator->requests().empty());
+    EXPECT_EQ(field->text(), c.typed);
+    button(d, "确定")->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(simulator->requests().empty());
+  }
+}
+
+TEST_F(ServerDialogTest, AHalfTypedModuleAddressIsRefusedByName) {
+  CRT5350OptionsDlg& d = openWifi();
+  auto* ip = d.findChild<QLineEdit*>("basic.ip");
+  retype(ip, "192.168.1.");
+  button(d, "Apply")->click();
+  EXPECT_EQ(warnings, QStringList{"Local IP: \"192.168.1.\" is not a complete address. Nothing was written."});
+  EXPECT_TRUE(simulator->requests().empty());
+  EXPECT_EQ(ip->text(), "192.168.1.");
 }
 
 TEST_F(ServerDialogTest, TheWifiModuleWritesItsMaskAndRestoresDefaults) {

@@ -1,13 +1,14 @@
 // The page rules of the serial device server's four pages: the baud code
-// offset, list values outside their lists, the lenient numbers of the
-// operation mode page, the WEP key texts and the cipher source.
+// offset, list values outside their lists, the ranged numbers and targets
+// of the operation mode page, the WEP key forms and the cipher source.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/bytes.h"
 #include "fake_server.h"
-#include "servers/decimal_text.h"
 #include "servers/op_mode_page.h"
 #include "servers/serial_page.h"
 #include "servers/server_network_page.h"
@@ -54,35 +55,52 @@ TEST(SerialPage, ChoicesGoOutAsTheirCodes) {
   EXPECT_TRUE(sameBytes(page.build(asRead), serialBlock(12, 3, 0, 2)));
 }
 
-TEST(DecimalText, ReadsTheLeadingNumberLeniently) {
+TEST(OpModePage, EditedNumbersAndTargetsOutsideTheirRangesAreRefusedByName) {
   struct Case {
-    const char* text;
-    std::int32_t value;
-  } cases[] = {{"120", 120}, {"", 0},          {"abc", 0},           {"  -5x", -5},
-               {"+7", 7},    {"70000", 70000}, {"99999999999", 2147483647}, {"-99999999999", -2147483648LL}};
-  for (const auto& c : cases) EXPECT_EQ(leadingDecimal(c.text), c.value) << '"' << c.text << '"';
-}
-
-TEST(OpModePage, BuildsFromZerosWithLenientNumbersAndCutTargets) {
+    const char* name;
+    std::function<void(OpModePageModel&)> edit;
+    const char* issue;  // "" when the page takes it
+  } cases[] = {
+      {"keep-alive 99", [](auto& p) { p.keepAlive(OpMode::TcpServer).type("99"); }, ""},
+      {"keep-alive 150", [](auto& p) { p.keepAlive(OpMode::TcpServer).type("150"); },
+       "TCP 服务器模式 TCP 保活时间: 150 is not between 0 and 99"},
+      {"keep-alive ten", [](auto& p) { p.keepAlive(OpMode::RealCom).type("ten"); },
+       "实串口模式 TCP 保活时间: \"ten\" is not a whole number"},
+      {"port 65535", [](auto& p) { p.tcpServerPort().type("65535"); }, ""},
+      {"port 70000", [](auto& p) { p.tcpServerPort().type("70000"); }, "TCP 本地端口: 70000 is not between 0 and 65535"},
+      {"negative port", [](auto& p) { p.udpTargets().ports[1].type("-1"); },
+       "UDP 模式 目标端口2: \"-1\" is not a whole number"},
+      {"target of 39", [](auto& p) { p.udpTargets().addresses[2].type(std::string(39, 'h')); }, ""},
+      {"target of 45", [](auto& p) { p.udpTargets().addresses[2].type(std::string(45, 'h')); },
+       "UDP 模式 目标 IP 地址3: holds at most 39 characters (45 given)"},
+  };
   ServerModeBlock asRead{};
   asRead.fill(0x5A);  // padding and everything else non-zero as read
   putU32BE(asRead, 0, 1);
+  for (const auto& c : cases) {
+    OpModePageModel page;
+    page.fill(asRead);
+    c.edit(page);
+    const auto issue = page.validate();
+    EXPECT_EQ(issue ? issue->label + ": " + issue->problem : "", c.issue) << c.name;
+  }
+}
+
+TEST(OpModePage, TakesEditedNumbersAndKeepsEverythingElseAsRead) {
+  ServerModeBlock asRead{};
+  asRead.fill(0x5A);
+  putU32BE(asRead, 0, 1);
+  putU32BE(asRead, 4, 150);  // above the hint as read: untouched, it goes back
   OpModePageModel page;
   page.fill(asRead);
-  page.keepAlive(OpMode::TcpServer) = "120";  // above the hint, sent anyway
-  page.keepAlive(OpMode::RealCom) = "";
-  page.keepAlive(OpMode::TcpClient) = "ten";
-  page.tcpServerPort() = "70000";
-  page.udpTargets().addresses[2] = std::string(45, 'h');
-  const ServerModeBlock built = page.build(asRead);
-  EXPECT_EQ(getU32BE(built, 8), 120u);
-  EXPECT_EQ(getU32BE(built, 4), 0u);
-  EXPECT_EQ(getU32BE(built, 16), 0u);
-  EXPECT_EQ(getU16BE(built, 12), 4464u);  // the low 16 bits of 70000
-  EXPECT_EQ(getText(built, 268, 40), std::string(39, 'h'));
-  EXPECT_EQ(built[307], 0);
-  EXPECT_EQ(getU16BE(built, 14), 0u);
-  EXPECT_EQ(getU16BE(built, 358), 0u);
+  page.keepAlive(OpMode::TcpServer).type(" 12");
+  page.udpListenPort().type("65535");
+  ASSERT_FALSE(page.validate());
+  EXPECT_EQ(page.keepAlive(OpMode::TcpServer).text(), "12");
+  ServerModeBlock expected = asRead;
+  putU32BE(expected, 8, 12);
+  putU16BE(expected, 356, 65535);
+  EXPECT_TRUE(sameBytes(page.build(asRead), expected));
 }
 
 TEST(OpModePage, ModeChoiceShowsItsSettingsPage) {
@@ -109,10 +127,7 @@ TEST(NetworkPage, AddressTypeEnablesAddressesThatAreSentEitherWay) {
   EXPECT_TRUE(sameBytes(page.build(asRead), asRead));
   page.onAddressTypeChanged(0);
   EXPECT_TRUE(page.addressesEnabled());
-  page.setDeviceName(std::string(40, 'n'));
-  const auto built = page.build(asRead);
-  EXPECT_EQ(getText(built, 0, 32), std::string(31, 'n'));
-  EXPECT_EQ(getU32BE(built, 32), 0u);
+  EXPECT_EQ(getU32BE(page.build(asRead), 32), 0u);
   putU32BE(asRead, 32, 9);  // off the list: shows nothing, goes back as 9
   page.fill(asRead);
   EXPECT_EQ(page.addressType(), -1);
@@ -136,28 +151,83 @@ ServerWirelessBlock wepBlock() {
   return b;
 }
 
-TEST(WirelessPage, KeyTextsAreTakenInTheChosenFormat) {
+TEST(WirelessPage, AKeyMustHaveExactlyTheFormOfItsSizeAndFormat) {
   struct Case {
     const char* name;
+    int size;
     int format;
     const char* text;
-    std::array<std::uint8_t, 5> bytes;  // key 1 afterwards, as read: 'k','e','y','0','x'
+    const char* problem;  // "" when taken
   } cases[] = {
-      {"5 HEX digits set two bytes", 1, "a1B2c", {0xA1, 0xB2, 'y', '0', 'x'}},
-      {"HEX stops at a bad pair", 1, "0102zz0304", {0x01, 0x02, 'y', '0', 'x'}},
-      {"7 ASCII characters give the first five", 0, "ABCDEFG", {'A', 'B', 'C', 'D', 'E'}},
-      {"5 ASCII characters carry no terminator", 0, "ABCDE", {'A', 'B', 'C', 'D', 'E'}},
-      {"a short ASCII text ends with one zero", 0, "AB", {'A', 'B', 0, '0', 'x'}},
+      {"64-bit HEX", 0, 1, "a1B2c3D4e5", ""},
+      {"64-bit HEX, 5 digits", 0, 1, "a1B2c", "must be 10 hexadecimal digits (5 characters given)"},
+      {"64-bit HEX, a bad pair", 0, 1, "0102zz0304", "must be 10 hexadecimal digits (10 characters given, not all of them digits)"},
+      {"64-bit ASCII", 0, 0, "ABCDE", ""},
+      {"64-bit ASCII, 7 characters", 0, 0, "ABCDEFG", "must be 5 characters (7 given)"},
+      {"64-bit ASCII, empty", 0, 0, "", "must be 5 characters (0 given)"},
+      {"128-bit HEX", 1, 1, "00112233445566778899aabbcc", ""},
+      {"128-bit HEX, 10 digits", 1, 1, "AABBCCDDEE", "must be 26 hexadecimal digits (10 characters given)"},
+      {"128-bit HEX, 11ZZ", 1, 1, "11ZZ", "must be 26 hexadecimal digits (4 characters given, not all of them digits)"},
+      {"128-bit ASCII", 1, 0, "thirteen-char", ""},
   };
   for (const auto& c : cases) {
     WirelessPageModel page;
     page.fill(wepBlock());
+    page.onKeySizeChanged(c.size);
     page.setKeyFormat(c.format);
-    page.setKeyText(0, c.text);
-    const auto built = page.build();
-    EXPECT_TRUE(sameBytes(std::span(built).subspan(56, 5), c.bytes)) << c.name;
+    page.setKeyText(1, c.text);
+    const auto issue = page.validate();
+    EXPECT_EQ(issue ? issue->label + ": " + issue->problem : "", *c.problem ? std::string("WEP 密钥 2: ") + c.problem : "")
+        << c.name;
+  }
+}
+
+TEST(WirelessPage, ATakenKeyFillsItsBytesAndNothingElse) {
+  struct Case {
+    int size;
+    int format;
+    const char* text;
+    std::size_t offset;  // of key 2
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {0, 1, "a1B2c3D4e5", 64, {0xA1, 0xB2, 0xC3, 0xD4, 0xE5}},
+      {0, 0, "ABCDE", 64, {'A', 'B', 'C', 'D', 'E'}},
+      {1, 1, "00112233445566778899aabbcc", 104,
+       {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC}},
+  };
+  for (const auto& c : cases) {
+    WirelessPageModel page;
     const ServerWirelessBlock asRead = wepBlock();
-    EXPECT_TRUE(sameBytes(std::span(built).subspan(64, 164), std::span(asRead).subspan(64, 164))) << c.name;
+    page.fill(asRead);
+    page.onKeySizeChanged(c.size);
+    page.setKeyFormat(c.format);
+    page.setKeyText(1, c.text);
+    ServerWirelessBlock expected = asRead;
+    putU32BE(expected, 44, static_cast<std::uint32_t>(c.size));
+    putU32BE(expected, 48, static_cast<std::uint32_t>(c.format));
+    std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+    EXPECT_TRUE(sameBytes(page.build(), expected)) << c.text;
+  }
+}
+
+TEST(WirelessPage, AnEditedPassphraseIs8To63CharactersOr64HexDigits) {
+  struct Case {
+    std::string text;
+    bool taken;
+  } cases[] = {{"abc", false},           {std::string(7, 'p'), false}, {std::string(8, 'p'), true},
+               {std::string(63, 'p'), true}, {std::string(64, 'p'), false}, {std::string(64, 'f'), true},
+               {std::string(65, 'f'), false}};
+  for (const auto& c : cases) {
+    WirelessPageModel page;
+    page.fill(wepBlock());
+    page.onSecurityChanged(3);
+    page.setPassphrase(SecuritySubPage::Wpa2, c.text);
+    const auto issue = page.validate();
+    EXPECT_EQ(!issue, c.taken) << c.text.size() << " characters";
+    if (issue) {
+      EXPECT_EQ(issue->label, "密码串");
+      EXPECT_EQ(issue->problem.find(c.text), std::string::npos) << "a secret is never echoed";
+    }
   }
 }
 

@@ -52,8 +52,8 @@ TEST_F(ServerOptionsTest, OpeningReadsFiveBlocksWithTwentyByteRequests) {
     EXPECT_EQ(request[3], 20);  // length field, and no check word after the key
     EXPECT_TRUE(test::sameBytes(std::span(request).subspan(8, 12), test::exampleKey(kSorrel)));
   }
-  EXPECT_EQ(model.networkPage().deviceName(), "server");
-  EXPECT_EQ(model.modePage().tcpServerPort(), "4001");
+  EXPECT_EQ(model.networkPage().deviceName().text(), "server");
+  EXPECT_EQ(model.modePage().tcpServerPort().text(), "4001");
 }
 
 TEST_F(ServerOptionsTest, ApplyWithoutEditsSendsNothingEvenForValuesOffTheirLists) {
@@ -86,8 +86,8 @@ TEST_F(ServerOptionsTest, EveryChangedBlockIsWrittenInOrderWithoutApplyCommand) 
   ServerOptionsModel model(device, *table.selected());
   model.open();
   device.requests.clear();
-  model.networkPage().setDeviceName("renamed");
-  model.wirelessPage().setSsid("other");
+  model.networkPage().deviceName().type("renamed");
+  model.wirelessPage().ssid().type("other");
   model.serialPage().setBaudRate(10);
   model.modePage().onModeChanged(3);
   model.ApplyChanges();
@@ -100,8 +100,8 @@ TEST_F(ServerOptionsTest, ARefusedWriteIsSentAgainAndKeepsConfirmOpen) {
   ServerOptionsModel model(device, *table.selected());
   model.open();
   device.faults[OP_WRITE_PORTS3] = FakeServer::Fault::Refuse;
-  model.modePage().tcpServerPort() = "80";
-  model.networkPage().setDeviceName("renamed");
+  model.modePage().tcpServerPort().type("80");
+  model.networkPage().deviceName().type("renamed");
   const ConfirmResult first = model.confirm();
   EXPECT_FALSE(first.close);
   EXPECT_EQ(first.report.summary(), "operation mode: refused");
@@ -120,9 +120,9 @@ TEST_F(ServerOptionsTest, ABlockThatWasNotReadIsNeverWritten) {
   EXPECT_EQ(opened.summary(), "wireless: no answer");
   EXPECT_EQ(model.serialPage().baudRate(), -1);
   device.requests.clear();
-  model.wirelessPage().setSsid("typed anyway");
+  model.wirelessPage().ssid().type("typed anyway");
   model.serialPage().setBaudRate(3);
-  model.networkPage().setDeviceName("renamed");
+  model.networkPage().deviceName().type("renamed");
   const ConfirmResult result = model.confirm();
   EXPECT_EQ(device.opcodes(), (std::vector<int>{7}));
   EXPECT_EQ(result.report.summary(), "wireless: not read; serial port: not read; operation mode: not read");

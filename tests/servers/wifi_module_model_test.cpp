@@ -51,8 +51,8 @@ TEST_F(WifiModuleTest, ReadsCarryTheCheckWord) {
     ASSERT_EQ(r.size(), 24u);
     EXPECT_EQ(getU16BE(r, 20), crc16Modbus(std::span(r).first(20)));
   }
-  EXPECT_EQ(ipv4Text(fresh.page().ip, 0), "192.168.7.50");
-  EXPECT_EQ(fresh.page().deviceName, "module");
+  EXPECT_EQ(fresh.page().ip.text(), "192.168.7.50");
+  EXPECT_EQ(fresh.page().deviceName.text(), "module");
 }
 
 TEST_F(WifiModuleTest, ABlockCarryingItsOwnCheckWordIsNotWritten) {
@@ -73,7 +73,7 @@ TEST_F(WifiModuleTest, ABlockWithoutItIsWrittenOnceSealed) {
 
 TEST_F(WifiModuleTest, ChangingTheMaskSendsTheUnshownBytesAsRead) {
   openWith(true);
-  model.page().mask = {255, 255, 0, 0};
+  model.page().mask.type("255.255.0.0");
   model.ApplyChanges();
   ASSERT_EQ(device.requests.size(), 1u);
   const Bytes& r = device.requests[0];
@@ -89,7 +89,7 @@ TEST_F(WifiModuleTest, ChangingTheMaskSendsTheUnshownBytesAsRead) {
 TEST_F(WifiModuleTest, ARefusedWriteKeepsConfirmOpenAndIsSentAgain) {
   openWith(true);
   device.faults[OP_WRITE_NETWORK] = FakeServer::Fault::Refuse;
-  model.page().ip = {192, 168, 7, 51};
+  model.page().ip.type("192.168.7.51");
   EXPECT_FALSE(model.confirm().close);
   device.faults.clear();
   EXPECT_TRUE(model.confirm().close);
@@ -99,7 +99,7 @@ TEST_F(WifiModuleTest, ARefusedWriteKeepsConfirmOpenAndIsSentAgain) {
 TEST_F(WifiModuleTest, AnUnreadBlockIsNeverWritten) {
   device.faults[OP_READ_NETWORK] = FakeServer::Fault::Silent;
   openWith(true);
-  model.page().ip = {10, 0, 0, 1};
+  model.page().ip.type("10.0.0.1");
   EXPECT_EQ(model.ApplyChanges().summary(), "network: not read");
   EXPECT_TRUE(device.requests.empty());
 }

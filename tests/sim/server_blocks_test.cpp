@@ -6,6 +6,8 @@
 #include "core/bytes.h"
 #include "core/crc16.h"
 #include "sim/simulator.h"
+#include "tests/servers/server_golden.h"
+#include "tests/servers/wifi_module_golden.h"
 #include "tests/sim/sim_client.h"
 
 namespace tavrik::sim {
@@ -52,6 +54,36 @@ TEST_F(SimServerTest, ServerBlocksHoldPlausibleSettings) {
   const Block wireless = *sim_->block(i, OP_READ_PORTS1);
   EXPECT_EQ(Block(wireless.begin() + 40, wireless.begin() + 44), (Block{0, 0, 0, 3}));  // WPA2, odd MAC
   EXPECT_EQ(Block(wireless.begin() + 64, wireless.begin() + 69), (Block{'a', '\\', '"', 'b', 0}));
+}
+
+// The golden blocks, every field distinct and bytes after the NULs, go in
+// and come back as they were written.
+TEST_F(SimServerTest, ServerKeepsEveryGoldenBlockByteForByte) {
+  const std::size_t i = indexOf(kSorrel);
+  const DeviceKey key = sim_->key(i);
+  const struct {
+    Opcode write;
+    Opcode read;
+    Bytes body;
+  } blocks[] = {{OP_WRITE_NETWORK, OP_READ_NETWORK, golden::serverNetwork()},
+                {OP_WRITE_PORTS1, OP_READ_PORTS1, golden::serverWireless()},
+                {OP_WRITE_PORTS2, OP_READ_PORTS2, golden::serverSerial()},
+                {OP_WRITE_PORTS3, OP_READ_PORTS3, golden::serverMode()}};
+  for (const auto& b : blocks) {
+    const auto replies = client_->exchange(test::writeRequest(b.write, key, b.body), kQuietMs);
+    ASSERT_EQ(replies.size(), 1u) << int(b.write);
+    EXPECT_EQ(replies[0].bytes[1], 0) << int(b.write);
+    EXPECT_EQ(*sim_->block(i, b.read), b.body) << int(b.write);
+  }
+}
+
+TEST_F(SimServerTest, WifiModuleKeepsTheGoldenBlockWithItsFullLengthName) {
+  const std::size_t i = indexOf(kWifi);
+  const Bytes block = golden::wifiModuleNetwork();
+  const auto replies = client_->exchange(test::writeRequest(OP_WRITE_NETWORK, sim_->key(i), block), kQuietMs);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].bytes[1], 0);
+  EXPECT_EQ(*sim_->block(i, OP_READ_NETWORK), block);
 }
 
 TEST_F(SimServerTest, WifiModuleTakesOnlyASealedNetworkBlock) {
