@@ -51,13 +51,10 @@ ScriptedNode goldenModule() {
   return module;
 }
 
-DeviceTable tableOf(std::uint32_t typeCode) {
+SummaryInfo deviceOf(std::uint32_t typeCode) {
   DeviceKey key{};
   for (int i = 0; i < 4; ++i) key[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(typeCode >> (8 * i));
-  DeviceTable table;
-  table.append(SummaryInfo::fromBytes(key));
-  table.setSelectedIndex(0);
-  return table;
+  return SummaryInfo::fromBytes(key);
 }
 
 void show(const std::vector<NamedValue>& values) {
@@ -66,8 +63,7 @@ void show(const std::vector<NamedValue>& values) {
 }
 
 void exerciseServer(ScriptedNode& server) {
-  const DeviceTable table = tableOf(kSorrel);
-  ServerOptionsModel model(server, table);
+  ServerOptionsModel model(server, deviceOf(kSorrel));
   if (model.open().failed()) return;
   show(listServerValues(model));
   const std::vector<std::string> edits{"serial.parity=ODD", "mode.tcp_client.keep_alive=12",
@@ -77,8 +73,7 @@ void exerciseServer(ScriptedNode& server) {
 }
 
 void exerciseModule(ScriptedNode& module) {
-  const DeviceTable table = tableOf(kWifiModule);
-  WifiModuleModel model(module, table);
+  WifiModuleModel model(module, deviceOf(kWifiModule));
   if (model.open().failed()) return;
   show(listWifiModuleValues(model));
   const std::vector<std::string> edits{"basic.subnet_mask=255.255.0.0"};

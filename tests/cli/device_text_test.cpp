@@ -9,12 +9,10 @@
 #include <sstream>
 
 #include "settings/device_text.h"
-#include "cli/cli_fixture.h"
+#include "cli_fixture.h"
 
 namespace tavrik::cli::test {
 namespace {
-
-using namespace tavrik::cli::test;  // the CLI fixture
 
 using ::testing::HasSubstr;
 using Bytes = std::vector<std::uint8_t>;
