@@ -25,7 +25,7 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 constexpr const char* kSocketFailure = "Can not create Search Socket!";
 
 // A progress line is redrawn in place only where a person watches it.
-bool isTerminal(const std::ostream& out) {
+bool isTerminal([[maybe_unused]] const std::ostream& out) {
 #ifdef _WIN32
   return false;
 #else
