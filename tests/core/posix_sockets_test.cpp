@@ -80,7 +80,9 @@ TEST(PosixSockets, BatchReadTakesWhatWaitsAndMarksLongDatagrams) {
     for (std::size_t i = 0; i < n; ++i) {
       const auto d = batch.datagram(i);
       lengths.push_back(batch.dropped(i) ? 0 : d.size());
-      if (!batch.dropped(i)) EXPECT_EQ(d.back(), static_cast<std::uint8_t>(lengths.size() - 1));
+      if (!batch.dropped(i)) {
+        EXPECT_EQ(d.back(), static_cast<std::uint8_t>(lengths.size() - 1));
+      }
     }
   }
   ASSERT_EQ(lengths.size(), kSent);

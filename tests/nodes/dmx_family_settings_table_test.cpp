@@ -59,7 +59,7 @@ TEST_P(SettingsTable, SetThenApplyChangesExactlyTheseBytes) {
   const Row& row = GetParam();
   FakeNode node = quietNode();
   const DeviceTable table = tableWith(row.typeCode);
-  NodeOptionsModel model(*findNodeFamily(row.typeCode), node, table);
+  NodeOptionsModel model(*findNodeFamily(row.typeCode), node, *table.selected());
   ASSERT_FALSE(model.open().failed());
   model.ApplyChanges();  // settles what the families set on their own
   const NetworkBlock network = model.lastReadNetwork();
@@ -136,7 +136,7 @@ TEST(SettingsTable, StripBlockNetGoesBackWithBit7Cleared) {
   node.ports[2][3] = 0x81;
   sealPortBlock(node.ports[2]);
   const DeviceTable table = tableWith(0x80000009);
-  NodeOptionsModel model(*findNodeFamily(0x80000009), node, table);
+  NodeOptionsModel model(*findNodeFamily(0x80000009), node, *table.selected());
   ASSERT_FALSE(model.open().failed());
   model.ApplyChanges();
   const Bytes body = node.lastBody(OP_WRITE_PORTS3);
@@ -154,7 +154,7 @@ TEST(SettingsTable, OneInterfaceControllersSendTheSecondInterfaceAsZeros) {
     for (std::size_t i = netblock::kNodeBCurrent; i < netblock::kCheckWord; ++i) node.network[i] = 0x5A;
     sealNetworkBlock(node.network);
     const DeviceTable table = tableWith(typeCode);
-    NodeOptionsModel model(*findNodeFamily(typeCode), node, table);
+    NodeOptionsModel model(*findNodeFamily(typeCode), node, *table.selected());
     ASSERT_FALSE(model.open().failed());
     model.ApplyChanges();
     Changes zeros;
@@ -187,7 +187,7 @@ TEST(SettingsTable, HeldValuesOutsideTheirRangesAreNamedAsSetTakesThem) {
     node.ports[c.block][c.offset] = c.held;
     sealPortBlock(node.ports[c.block]);
     const DeviceTable table = tableWith(c.typeCode);
-    NodeOptionsModel model(*findNodeFamily(c.typeCode), node, table);
+    NodeOptionsModel model(*findNodeFamily(c.typeCode), node, *table.selected());
     ASSERT_FALSE(model.open().failed());
     const OperationReport report = model.ApplyChanges();
     const auto invalid = std::find_if(report.outcomes.begin(), report.outcomes.end(),
@@ -212,7 +212,7 @@ TEST(SettingsTable, SetThatMakesPortsShareAUniverseIsWarnedAbout) {
   sealPortBlock(node.ports[0]);
   sealPortBlock(node.ports[1]);
   const DeviceTable table = tableWith(0x80000008);
-  NodeOptionsModel model(*findNodeFamily(0x80000008), node, table);
+  NodeOptionsModel model(*findNodeFamily(0x80000008), node, *table.selected());
   ASSERT_FALSE(model.open().failed());
   EXPECT_EQ(model.sharedUniverseWarning(), "");
   const std::vector<std::string> set{"nodeA.port1.universe=100"};
