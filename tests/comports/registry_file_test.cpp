@@ -100,7 +100,9 @@ TEST(RegistryFile, OnlyARegularFileWithinItsBoundsIsRead) {
     std::string error;
     const auto registry = loadRegistryFile(c.path, &error);
     EXPECT_EQ(registry.has_value(), c.error.empty()) << c.what;
-    if (!c.error.empty()) EXPECT_EQ(error.rfind(c.path + ": " + c.error, 0), 0u) << c.what << ": " << error;
+    if (!c.error.empty()) {
+      EXPECT_EQ(error.rfind(c.path + ": " + c.error, 0), 0u) << c.what << ": " << error;
+    }
   }
 }
 
