@@ -66,7 +66,9 @@ TEST(TerminalLink, OnlyAStaleLinkOfABridgeIsReplaced) {
     } else {
       EXPECT_EQ(error, link.string() + refusal) << c.what;
       EXPECT_EQ(std::filesystem::symlink_status(link).type(), before) << c.what;
-      if (wasLink) EXPECT_EQ(std::filesystem::read_symlink(link), target) << c.what;
+      if (wasLink) {
+        EXPECT_EQ(std::filesystem::read_symlink(link), target) << c.what;
+      }
     }
   }
   EXPECT_EQ(tavrik::test::fileText(kept), "keep me");
