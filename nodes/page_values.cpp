@@ -8,6 +8,7 @@
 #include "nodes/brisa_dmx_page.h"
 #include "nodes/gannet_port_page.h"
 #include "nodes/kling_net_page.h"
+#include "settings/text_field.h"
 
 namespace tavrik {
 
@@ -143,7 +144,7 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
   name.name = "basic.device_name";
   name.get = [](const Model& m) { return m.basicPage().deviceName(); };
   name.set = [](Model& m, std::string_view value) -> Problem {
-    if (value.size() > kMaxNameBytes) return "must be at most 31 characters";
+    if (value.size() > kMaxNameBytes) return tooLongText(kMaxNameBytes, value.size());
     m.basicPage().setDeviceName(std::string(value));
     return std::nullopt;
   };

@@ -84,16 +84,13 @@ Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(co
           });
 }
 
-// A typed text is taken as Latin-1 device bytes; the listing hands out the
-// device's bytes, for the printer to escape.
+// Texts come in and go out as the device's own Latin-1 bytes: the front
+// end turns what was typed into bytes, and escapes what it prints.
 template <class Model, class Access>
 Field<Model> textField(std::string name, Access text) {
   return field<Model>(std::move(name), [text](const Model& m) { return std::string(text(m).text()); },
-          [text](Model& m, const std::string& value) -> Problem {
-            std::string why;
-            const auto bytes = deviceTextFromTyped(value, &why);
-            if (!bytes) return why;
-            text(m).type(*bytes);
+          [text](Model& m, const std::string& bytes) -> Problem {
+            text(m).type(bytes);
             return problemOf(issueOf(text(m)));
           });
 }
@@ -104,11 +101,8 @@ template <class Model>
 Field<Model> checkedText(std::string name, std::function<std::string(const Model&)> get,
                          std::function<void(Model&, std::string)> edit,
                          std::function<std::optional<FieldIssue>(const Model&)> check) {
-  return field<Model>(std::move(name), std::move(get), [edit, check](Model& m, const std::string& value) -> Problem {
-            std::string why;
-            const auto bytes = deviceTextFromTyped(value, &why);
-            if (!bytes) return why;
-            edit(m, *bytes);
+  return field<Model>(std::move(name), std::move(get), [edit, check](Model& m, const std::string& bytes) -> Problem {
+            edit(m, bytes);
             return problemOf(check(m));
           });
 }

@@ -15,6 +15,10 @@ void TextField::show(std::span<const std::uint8_t> block, std::size_t offset) {
   edited_ = false;
 }
 
+std::string tooLongText(std::size_t maxLength, std::size_t given) {
+  return "holds at most " + std::to_string(maxLength) + " characters (" + std::to_string(given) + " given)";
+}
+
 void TextField::type(std::string bytes) {
   text_ = std::move(bytes);
   edited_ = true;
@@ -22,7 +26,7 @@ void TextField::type(std::string bytes) {
 
 std::optional<std::string> TextField::problem() const {
   if (!edited_ || text_.size() <= maxLength()) return std::nullopt;
-  return "holds at most " + std::to_string(maxLength()) + " characters (" + std::to_string(text_.size()) + " given)";
+  return tooLongText(maxLength(), text_.size());
 }
 
 void TextField::put(std::span<std::uint8_t> block, std::size_t offset) const {

@@ -12,6 +12,10 @@
 
 namespace tavrik {
 
+// The refusal of a text longer than its field: "holds at most 31
+// characters (40 given)". One wording for every family's texts.
+std::string tooLongText(std::size_t maxLength, std::size_t given);
+
 class TextField {
  public:
   // width: the field's bytes; a text holds at most width - 1 and a NUL.

@@ -100,8 +100,8 @@ TEST_F(SettingsCommandsTest, RefusalsExitTwoInTheModelsWordsAndWriteNothing) {
       {kSorrel, "serial.speed=9600", "unknown setting serial.speed"},
       {kWifiModule, "wireless.ssid=x", "unknown setting wireless.ssid"},
       {kSorrel, "basic.device_name=\xE2\x82\xAC", "basic.device_name: "},  // the euro sign is not Latin-1
-      {kPavo4, "basic.device_name=" + std::string(32, 'n'), "must be at most 31 characters"},
-      {kSorrel, "basic.device_name=" + std::string(32, 'n'), "must be at most 31 characters"},
+      {kPavo4, "basic.device_name=" + std::string(32, 'n'), "holds at most 31 characters (32 given)"},
+      {kSorrel, "basic.device_name=" + std::string(32, 'n'), "holds at most 31 characters (32 given)"},
       {kSorrel, "serial.parity=SOMETIMES", "serial.parity"},
   };
   for (const Case& c : cases) {

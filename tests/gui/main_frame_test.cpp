@@ -268,7 +268,7 @@ TEST_F(MainFrameTest, ASilentDeviceKeepsItsRow) {
   info.bytes[record::kName] = 'x';
   table.append(info);
   list().rebuild();
-  families.add(familyFor(0), [](QWidget*, const DeviceTable&, Transport&) { return std::string(); });
+  families.add(settingsFamilyOf(0), [](QWidget*, const DeviceTable&, Transport&) { return std::string(); });
   selectRow(0);
   frame->configSelectedDevice();
 

@@ -532,7 +532,7 @@ TEST_F(NodeDialogTest, TheRegisteredOpenerReadsTheDeviceAndRunsTheDialogModally)
   FamilyRegistry registry;
   registerFamilyDialogs(registry);
   for (const NodeFamily& family : nodeFamilies())
-    EXPECT_NE(registry.find(familyFor(family.typeCode)), nullptr) << std::hex << family.typeCode;
+    EXPECT_NE(registry.find(settingsFamilyOf(family.typeCode)), nullptr) << std::hex << family.typeCode;
 
   QString caption;
   QTimer closer;  // closes the dialog once it runs, however long opening took
@@ -544,7 +544,7 @@ TEST_F(NodeDialogTest, TheRegisteredOpenerReadsTheDeviceAndRunsTheDialogModally)
   });
   closer.start(20);
   table.setSelectedIndex(1);
-  (*registry.find(familyFor(kTwoPort)))(nullptr, table, *transport);
+  (*registry.find(settingsFamilyOf(kTwoPort)))(nullptr, table, *transport);
   EXPECT_EQ(caption, "Parameter settings");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}));
 }

@@ -115,9 +115,9 @@ class ServerDialogTest : public ::testing::Test {
 TEST_F(ServerDialogTest, EveryUnclaimedTypeAndTheWifiModuleHaveTheirDialogRegistered) {
   FamilyRegistry registry;
   registerFamilyDialogs(registry);
-  EXPECT_NE(registry.find(familyFor(kSorrel)), nullptr);
-  EXPECT_NE(registry.find(familyFor(kUnknown)), nullptr);
-  EXPECT_NE(registry.find(familyFor(kWifiModule)), nullptr);
+  EXPECT_NE(registry.find(settingsFamilyOf(kSorrel)), nullptr);
+  EXPECT_NE(registry.find(settingsFamilyOf(kUnknown)), nullptr);
+  EXPECT_NE(registry.find(settingsFamilyOf(kWifiModule)), nullptr);
 }
 
 TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {

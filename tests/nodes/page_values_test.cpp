@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"nodeA.port1.unicast=on",
                     "nodeA.port1.unicast cannot be set now: the port's mode is not \"Input\""},
         RefusalCase{"basic.device_name=" + std::string(32, 'x'),
-                    "basic.device_name=\"" + std::string(32, 'x') + "\" refused: must be at most 31 characters"},
+                    "basic.device_name=\"" + std::string(32, 'x') + "\" refused: holds at most 31 characters (32 given)"},
         RefusalCase{"basic.device_name", "\"basic.device_name\" is not NAME=VALUE"}));
 
 }  // namespace

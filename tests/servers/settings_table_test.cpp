@@ -114,7 +114,7 @@ TEST_F(ServerSettingsTable, EachSettingChangesExactlyItsBytes) {
   const Row rows[] = {
       {{"serial.baud_rate=115200"}, "", {{OP_WRITE_PORTS2, {{0, word(16)}}}}},
       {{"serial.parity=NONE"}, "", {{OP_WRITE_PORTS2, {{12, word(0)}}}}},
-      {{"basic.device_name=Bühne"}, "", {{OP_WRITE_NETWORK, {{0, text("B\xFChne", 32)}}}}},
+      {{"basic.device_name=B\xFChne"}, "", {{OP_WRITE_NETWORK, {{0, text("B\xFChne", 32)}}}}},  // Latin-1 in, as the front ends hand it
       {{"basic.address_type=静态 IP 地址", "basic.ip=10.7.0.17"},
        "",
        {{OP_WRITE_NETWORK, {{32, word(0)}, {36, {10, 7, 0, 17}}}}}},
