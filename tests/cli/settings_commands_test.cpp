@@ -100,6 +100,7 @@ TEST_F(SettingsCommandsTest, RefusalsExitTwoInTheModelsWordsAndWriteNothing) {
       {kSorrel, "serial.speed=9600", "unknown setting serial.speed"},
       {kWifiModule, "wireless.ssid=x", "unknown setting wireless.ssid"},
       {kSorrel, "basic.device_name=\xE2\x82\xAC", "basic.device_name: "},  // the euro sign is not Latin-1
+      {kSorrel, "wireless.ssid=\xCE\xA9", "wireless.ssid: "},  // nor is omega
       {kPavo4, "basic.device_name=" + std::string(32, 'n'), "holds at most 31 characters (32 given)"},
       {kSorrel, "basic.device_name=" + std::string(32, 'n'), "holds at most 31 characters (32 given)"},
       {kSorrel, "serial.parity=SOMETIMES", "serial.parity"},

@@ -118,7 +118,7 @@ TEST_F(ServerSettingsTable, EachSettingChangesExactlyItsBytes) {
       {{"basic.address_type=静态 IP 地址", "basic.ip=10.7.0.17"},
        "",
        {{OP_WRITE_NETWORK, {{32, word(0)}, {36, {10, 7, 0, 17}}}}}},
-      {{"wireless.ssid=\"Hall\\x07\""}, "", {{OP_WRITE_PORTS1, {{0, text("Hall\x07", 36)}}}}},
+      {{"wireless.ssid=Hall\x07"}, "", {{OP_WRITE_PORTS1, {{0, text("Hall\x07", 36)}}}}},
       {{"wireless.wep.key1=00112233445566778899AABBCC"},
        "",
        {{OP_WRITE_PORTS1, {{88, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC}}}}}},
@@ -151,10 +151,9 @@ TEST_F(ServerSettingsTable, RefusedSettingsAreNamedAndWriteNothing) {
        "wireless.wpa2.passphrase refused: 密码串: must be 8 to 63 characters", {}},
       {{"wireless.wep.key1=AABBCCDDEE"}, "wireless.wep.key1 refused: WEP 密钥 1: must be 26 hexadecimal digits", {}},
       {{"wireless.wep.key2=11ZZ"}, "wireless.wep.key2 refused: WEP 密钥 2: must be 26 hexadecimal digits", {}},
-      // Texts longer than their fields, or beyond Latin-1.
+      // Texts longer than their fields (beyond Latin-1: the front end refuses it).
       {{"basic.device_name=" + std::string(32, 'n')}, "basic.device_name refused: 设备名称: holds at most 31 characters (32 given)", {}},
       {{"mode.udp.target1=x"}, "mode.udp.target1 cannot be set now", {}},
-      {{"wireless.ssid=Ω"}, "wireless.ssid refused: only single-byte (Latin-1) characters", {}},
   };
   for (const Row& row : rows) run(row);
 }
