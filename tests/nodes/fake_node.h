@@ -82,9 +82,9 @@ class FakeNode : public Transport {
 
  private:
   static Bytes withBody(Opcode op, std::span<const std::uint8_t> body) {
-    Bytes b(header::kSize, 0);
+    Bytes b(header::kSize + body.size(), 0);
     b[0] = replyCodeOf(op);
-    b.insert(b.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), b.begin() + header::kSize);
     return b;
   }
 
