@@ -7,9 +7,16 @@
 
 #include "settings/device_text.h"
 #include "core/opcodes.h"
+#include "core/request.h"
 #include "nodes/node_family.h"
 #include "nodes/node_options_model.h"
 #include "nodes/page_values.h"
+#include "tests/nodes/brisa_golden.h"
+#include "tests/nodes/gannet8_strip_golden.h"
+#include "tests/nodes/gannet_golden.h"
+#include "tests/nodes/kling_net_golden.h"
+#include "tests/nodes/lyra_rill_golden.h"
+#include "tests/nodes/pavo_golden.h"
 
 namespace tavrik::fuzz {
 
@@ -21,6 +28,30 @@ int ScriptedNode::SendRequest(std::span<const std::uint8_t> request, std::span<s
   if (answer.empty() || answer.size() > reply.size()) return -1;
   std::copy(answer.begin(), answer.end(), reply.begin());
   return static_cast<int>(answer.size());
+}
+
+Bytes readReply(std::uint8_t op, const Bytes& body) {
+  const std::size_t length = header::kSize + body.size();
+  Bytes b{replyCodeOf(static_cast<Opcode>(op)), 0, static_cast<std::uint8_t>(length >> 8),
+          static_cast<std::uint8_t>(length), 0, 0, 0, 0};
+  b.insert(b.end(), body.begin(), body.end());
+  return b;
+}
+
+std::vector<Bytes> nodeGoldenReplies(std::uint8_t op) {
+  using namespace golden;
+  if (op == OP_READ_INFO)
+    return {pavoInfoReply(), gannetInfoReply(), gannetStripInfoReply(), klingNetInfoReply(),
+            stripControllerInfoReply(), brisaInfoReply()};
+  std::vector<Bytes> bodies;
+  if (op == OP_READ_NETWORK)
+    bodies = {pavoNetwork(), gannetNetwork(), gannetStripNetwork(), klingNetNetwork(), stripControllerNetwork(),
+              brisaNetwork()};
+  if (op == OP_READ_PORTS1)
+    bodies = {pavoPorts1(), gannetPorts1(), klingNetPorts1(), lyraPorts1(), rillPorts1(), brisaPorts1()};
+  std::vector<Bytes> replies;
+  for (const Bytes& body : bodies) replies.push_back(readReply(op, body));
+  return replies;
 }
 
 ScriptedNode goldenNode() {

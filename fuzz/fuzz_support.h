@@ -25,6 +25,13 @@ class ScriptedNode : public Transport {
   int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, int timeoutMs) override;
 };
 
+// A read reply as a device sends it: the 8-byte header, then the body.
+Bytes readReply(std::uint8_t op, const Bytes& body);
+
+// Every node family group's golden reply to op (OP_READ_INFO,
+// OP_READ_NETWORK or OP_READ_PORTS1): seeds for the keyed reply targets.
+std::vector<Bytes> nodeGoldenReplies(std::uint8_t op);
+
 // The replies of a Pavo-DMX8 that reads well: information, network and
 // port blocks 1 and 2.
 ScriptedNode goldenNode();

@@ -8,7 +8,9 @@ namespace tavrik::fuzz {
 std::vector<Bytes> seeds() {
   Bytes refused = kInfoReply;
   refused[1] = 1;
-  return {kInfoReply, refused, Bytes(kInfoReply.begin(), kInfoReply.begin() + 8)};
+  std::vector<Bytes> all = nodeGoldenReplies(OP_READ_INFO);
+  all.insert(all.end(), {kInfoReply, refused, Bytes(kInfoReply.begin(), kInfoReply.begin() + 8)});
+  return all;
 }
 
 }  // namespace tavrik::fuzz

@@ -8,7 +8,9 @@ namespace tavrik::fuzz {
 std::vector<Bytes> seeds() {
   Bytes refused = kNetworkReply;
   refused[1] = 1;
-  return {kNetworkReply, refused, Bytes(kNetworkReply.begin(), kNetworkReply.begin() + 8)};
+  std::vector<Bytes> all = nodeGoldenReplies(OP_READ_NETWORK);
+  all.insert(all.end(), {kNetworkReply, refused, Bytes(kNetworkReply.begin(), kNetworkReply.begin() + 8)});
+  return all;
 }
 
 }  // namespace tavrik::fuzz

@@ -8,7 +8,9 @@ namespace tavrik::fuzz {
 std::vector<Bytes> seeds() {
   Bytes refused = kPortReply;
   refused[1] = 1;
-  return {kPortReply, refused, Bytes(kPortReply.begin(), kPortReply.begin() + 8)};
+  std::vector<Bytes> all = nodeGoldenReplies(OP_READ_PORTS1);
+  all.insert(all.end(), {kPortReply, refused, Bytes(kPortReply.begin(), kPortReply.begin() + 8)});
+  return all;
 }
 
 }  // namespace tavrik::fuzz

@@ -25,29 +25,20 @@ constexpr std::uint8_t kServerReads[] = {OP_READ_INFO, OP_READ_NETWORK, OP_READ_
 constexpr std::uint8_t kModuleReads[] = {OP_READ_INFO, OP_READ_NETWORK};
 constexpr std::size_t kServerChoices = std::size(kServerReads);
 
-// A read reply: the 8-byte header, then the body.
-Bytes reply(std::uint8_t op, const Bytes& body) {
-  const std::size_t length = 8 + body.size();
-  Bytes b{static_cast<std::uint8_t>(op + 0x80), 0, static_cast<std::uint8_t>(length >> 8),
-          static_cast<std::uint8_t>(length), 0, 0, 0, 0};
-  b.insert(b.end(), body.begin(), body.end());
-  return b;
-}
-
 ScriptedNode goldenServer() {
   ScriptedNode server;
   server.replies[OP_READ_INFO] = golden::serverInfoReply();
-  server.replies[OP_READ_NETWORK] = reply(OP_READ_NETWORK, golden::serverNetwork());
-  server.replies[OP_READ_PORTS1] = reply(OP_READ_PORTS1, golden::serverWireless());
-  server.replies[OP_READ_PORTS2] = reply(OP_READ_PORTS2, golden::serverSerial());
-  server.replies[OP_READ_PORTS3] = reply(OP_READ_PORTS3, golden::serverMode());
+  server.replies[OP_READ_NETWORK] = readReply(OP_READ_NETWORK, golden::serverNetwork());
+  server.replies[OP_READ_PORTS1] = readReply(OP_READ_PORTS1, golden::serverWireless());
+  server.replies[OP_READ_PORTS2] = readReply(OP_READ_PORTS2, golden::serverSerial());
+  server.replies[OP_READ_PORTS3] = readReply(OP_READ_PORTS3, golden::serverMode());
   return server;
 }
 
 ScriptedNode goldenModule() {
   ScriptedNode module;
   module.replies[OP_READ_INFO] = golden::wifiModuleInfoReply();
-  module.replies[OP_READ_NETWORK] = reply(OP_READ_NETWORK, golden::wifiModuleNetwork());
+  module.replies[OP_READ_NETWORK] = readReply(OP_READ_NETWORK, golden::wifiModuleNetwork());
   return module;
 }
 

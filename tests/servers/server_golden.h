@@ -3,32 +3,9 @@
 // tests, the simulator tests and the fuzz seeds. Every field holds a value
 // of its own, so that a field read from another's offset shows.
 // Text fields carry bytes after their NUL: a page must send them back.
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <initializer_list>
-#include <string>
-#include <vector>
+#include "tests/golden_bytes.h"
 
 namespace tavrik::golden {
-
-using Bytes = std::vector<std::uint8_t>;
-
-inline void add(Bytes& b, std::initializer_list<std::uint8_t> bytes) { b.insert(b.end(), bytes); }
-
-// A text field: the text, a NUL, then `after` repeated up to its width.
-inline void addText(Bytes& b, const std::string& text, std::size_t width, std::uint8_t after = 0) {
-  b.insert(b.end(), text.begin(), text.end());
-  b.push_back(0);
-  b.insert(b.end(), width - text.size() - 1, after);
-}
-
-template <std::size_t N>
-std::array<std::uint8_t, N> asBlock(const Bytes& b) {
-  std::array<std::uint8_t, N> block{};
-  std::copy_n(b.begin(), std::min(N, b.size()), block.begin());
-  return block;
-}
 
 // The information reply, header included.
 inline Bytes serverInfoReply() {
