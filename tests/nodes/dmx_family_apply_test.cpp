@@ -1,16 +1,14 @@
 // ApplyChanges of the eight other DMX families against a recording fake
-// node: what each reads, that an untouched dialog writes nothing, which
-// block an edit writes, and the Gannet8-Strip's pauses (a fake sleeper).
+// node: what each reads, that an untouched dialog writes nothing and a
+// renamed one the network block alone, failures, and the Gannet8-Strip's
+// pauses (a fake sleeper).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "core/sleeper.h"
 #include "fake_node.h"
-#include "nodes/brisa_dmx_page.h"
 #include "nodes/gannet_port_page.h"
-#include "nodes/kling_net_page.h"
 #include "nodes/node_options_model.h"
 
 namespace tavrik::test {
@@ -67,30 +65,18 @@ FakeNode steadyNodeFor(std::uint32_t typeCode) {
   return node;
 }
 
+// What a change on each page writes is in the settings table.
 struct FamilyCase {
   const char* model;
   std::uint32_t typeCode;
   std::vector<int> reads;
-  std::function<void(NodeOptionsModel&)> edit;  // a change on the last page
-  std::vector<int> writes;                      // what Apply sends for it
 };
 
-void editGannet(NodeOptionsModel& m, int page) { m.tabPage<GannetPortPageModel>(page).setMerge(0, 2); }
-
 const FamilyCase kFamilies[] = {
-    {"Gannet-2", 0x80000002, {22, 3, 4}, [](NodeOptionsModel& m) { editGannet(m, 0); }, {8, 126}},
-    {"Gannet-4", 0x80000004, {22, 3, 4}, [](NodeOptionsModel& m) { editGannet(m, 0); }, {8, 126}},
-    {"Gannet-8", 0x80000008, {22, 3, 4, 5}, [](NodeOptionsModel& m) { editGannet(m, 1); }, {9, 126}},
-    {"Gannet-EM", 0x90000031, {22, 3, 4, 5},
-     [](NodeOptionsModel& m) { m.tabPage<KlingNetPageModel>(1).setText(KlingNetField::Width, "64"); }, {9, 126}},
-    {"Gannet8-Strip", 0x80000009, {22, 3, 4, 5, 6},
-     [](NodeOptionsModel& m) { m.stripLayout()->setUnisPerPort(3); }, {10, 126}},
-    {"LED-STRIP-LYRA", 0xA0000001, {22, 3, 4, 5},
-     [](NodeOptionsModel& m) { m.stripLayout()->setNumberOfPorts(3); }, {9, 126}},
-    {"RILL-DMX-STRIP", 0xA0000002, {22, 3, 4, 6},
-     [](NodeOptionsModel& m) { m.stripLayout()->onNetEdited("9"); }, {10, 126}},
-    {"BrisaHub", 0xFF000001, {22, 3, 4, 5},
-     [](NodeOptionsModel& m) { m.tabPage<BrisaDmxPageModel>(1).setAddressText("17"); }, {9, 126}},
+    {"Gannet-2", 0x80000002, {22, 3, 4}},          {"Gannet-4", 0x80000004, {22, 3, 4}},
+    {"Gannet-8", 0x80000008, {22, 3, 4, 5}},       {"Gannet-EM", 0x90000031, {22, 3, 4, 5}},
+    {"Gannet8-Strip", 0x80000009, {22, 3, 4, 5, 6}}, {"LED-STRIP-LYRA", 0xA0000001, {22, 3, 4, 5}},
+    {"RILL-DMX-STRIP", 0xA0000002, {22, 3, 4, 6}}, {"BrisaHub", 0xFF000001, {22, 3, 4, 5}},
 };
 
 class OtherFamilies : public ::testing::TestWithParam<FamilyCase> {
@@ -101,7 +87,7 @@ class OtherFamilies : public ::testing::TestWithParam<FamilyCase> {
   NodeOptionsModel model{*findNodeFamily(GetParam().typeCode), node, *table.selected(), sleeper};
 };
 
-TEST_P(OtherFamilies, ReadInOrderWriteNothingUntouchedThenOnlyTheEditedBlock) {
+TEST_P(OtherFamilies, ReadInOrderWriteNothingUntouchedThenOnlyTheRenamedNetwork) {
   const OperationReport opened = model.open();
   EXPECT_FALSE(opened.failed()) << opened.summary();
   EXPECT_EQ(node.opcodes(), GetParam().reads);
@@ -112,12 +98,6 @@ TEST_P(OtherFamilies, ReadInOrderWriteNothingUntouchedThenOnlyTheEditedBlock) {
   EXPECT_TRUE(untouched.outcomes.empty()) << untouched.summary();
   EXPECT_TRUE(node.requests.empty());
 
-  GetParam().edit(model);
-  const OperationReport applied = model.ApplyChanges();
-  EXPECT_FALSE(applied.failed()) << applied.summary();
-  EXPECT_EQ(node.opcodes(), GetParam().writes);
-
-  node.requests.clear();
   model.basicPage().setDeviceName("Renamed");
   model.ApplyChanges();
   EXPECT_EQ(node.opcodes(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));

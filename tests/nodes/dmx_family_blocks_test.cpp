@@ -1,10 +1,11 @@
-// The blocks of the Gannet, strip and LED bar pages, byte for byte: each
-// golden block is read onto its page, a few values are edited, and the
-// candidate must equal the literal expected bytes.
+// The blocks of the Gannet and strip pages, byte for byte: each block is
+// read onto its page, a few values are edited, and the candidate must equal
+// the literal expected bytes along with what the page shows. What a single
+// setting writes is in the settings table, what each field decodes to in
+// the family golden test.
 #include <gtest/gtest.h>
 
 #include "fake_node.h"
-#include "nodes/brisa_dmx_page.h"
 #include "nodes/gannet_port_page.h"
 #include "nodes/kling_net_page.h"
 #include "nodes/strip_layout.h"
@@ -74,29 +75,6 @@ const Bytes kKlingRead = join({
     {0xC8, 0x8D},        // check word
     {0x5A, 0x5B},        // spare
 });
-const Bytes kKlingExpected = join({
-    {0xFF, 0xFF},        // 65535, the largest width
-    {0x01, 0x02},        // 513
-    {0x01},
-    repeat(0xA5, 43),
-    {0xE0, 0x90},
-    {0x5A, 0x5B},
-});
-
-TEST(DmxFamilyBlocks, KlingNetSizesAreLittleEndian) {
-  KlingNetPageModel page;
-  page.showBlock(blockOf(kKlingRead));
-  EXPECT_EQ(page.width(), "320");
-  EXPECT_EQ(page.height(), "24");
-  EXPECT_EQ(page.colors(), 1);
-
-  page.setText(KlingNetField::Width, "65535");
-  page.setText(KlingNetField::Height, "513");
-  const PortCandidate candidate = page.buildCandidate(blockOf(kKlingRead));
-  EXPECT_FALSE(candidate.issue);
-  EXPECT_TRUE(sameBytes(candidate.block, kKlingExpected));
-}
-
 struct SizeRefusal {
   KlingNetField field;
   std::string text;
@@ -163,33 +141,6 @@ TEST(DmxFamilyBlocks, StripBlockShowsSevenBitNetAndWritesItWithBit7Cleared) {
   EXPECT_TRUE(sameBytes(strip.buildStripBlock(blockOf(read)).block, stripBlock(0x2C, 0x05, 0x40, 0x43)));
 }
 
-struct StripRefusal {
-  bool net;  // else Sub-Uni
-  std::string text;
-  std::string label, problem;
-};
-
-// Net has seven bits and Sub-Uni eight: a number beyond them is refused by
-// name instead of losing its high bits.
-TEST(DmxFamilyBlocks, StripNetAndSubUniOutsideTheirRangesAreRefused) {
-  const std::vector<StripRefusal> cases{
-      {true, "200", "Net", "200 is not between 0 and 127"},
-      {true, "128", "Net", "128 is not between 0 and 127"},
-      {false, "300", "Sub-Uni", "300 is not between 0 and 255"},
-      {false, "x", "Sub-Uni", "\"x\" is not a whole number"},
-  };
-  for (const auto& c : cases) {
-    StripLayoutModel strip;
-    strip.showStripBlock(blockOf(stripBlock(0x01, 0x03, 0, 0)));
-    const auto typed = c.net ? strip.onNetEdited(c.text) : strip.onSubUniEdited(c.text);
-    ASSERT_TRUE(typed) << c.text;
-    EXPECT_EQ(typed->label + ": " + typed->problem, c.label + ": " + c.problem);
-    const PortCandidate built = strip.buildStripBlock(blockOf(stripBlock(0x01, 0x03, 0, 0)));
-    ASSERT_TRUE(built.issue) << c.text;
-    EXPECT_EQ(built.issue->problem, c.problem);
-  }
-}
-
 TEST(DmxFamilyBlocks, StripNumberOfPortsOutsideWhatIsOfferedShowsNoneAndStaysAsRead) {
   for (const std::uint8_t count : {std::uint8_t{0}, std::uint8_t{9}}) {
     Bytes read = stripBlock(0x01, count, 0, 0);
@@ -203,71 +154,6 @@ TEST(DmxFamilyBlocks, StripNumberOfPortsOutsideWhatIsOfferedShowsNoneAndStaysAsR
   StripLayoutModel strip;
   strip.showStripBlock(blockOf(none));
   EXPECT_TRUE(strip.numberOfPortsList().empty());
-}
-
-const Bytes kLyraRead = join({
-    // mode Net  Sub-Uni rate merge proto RDM unicast address
-    {0x00, 0x48, 0x01, 0x28, 0x02, 0x05, 0x06, 0x01, 0xC0, 0xA8, 0x01, 0x64},
-    kSlot2, kSlot3, kSlot2,
-    {0x64, 0x53},
-    {0xE1, 0xE2},
-});
-const Bytes kLyraExpected = join({
-    // Output, Net 72, 35 fps, merge OFF, no unicast; protocol and RDM as read
-    {0x01, 0x48, 0x01, 0x23, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00},
-    kSlot2, kSlot3, kSlot2,
-    {0x41, 0x51},
-    {0xE1, 0xE2},
-});
-
-TEST(DmxFamilyBlocks, LyraStripOutputSetsItsOwnSlotZeroFields) {
-  StripLayoutModel strip;
-  strip.showLyraOutput(blockOf(kLyraRead));
-  EXPECT_EQ(strip.net().text, "72");
-  EXPECT_EQ(strip.title(), "STRIP UNIVERSE = 18434 ( 48-0-1 )");
-  EXPECT_TRUE(sameBytes(strip.buildLyraOutput(blockOf(kLyraRead)).block, kLyraExpected));
-}
-
-Bytes brisaBlock(std::uint8_t a0, std::uint8_t a1, std::uint8_t mode, std::uint8_t check0, std::uint8_t check1) {
-  return join({
-      {a0, a1},           // DMX start address, little-endian
-      {0x33, 0x44},       // carried over
-      {mode},             // channel mode
-      {0x02},             // run mode: "Auto mode"
-      {0x1E},             // program 30
-      {0x09},             // speed 9
-      {0x88},             // carried over
-      {0x04},             // sound 4
-      repeat(0x99, 38),   // carried over
-      {check0, check1},   // check word
-      {0xAB, 0xCD},       // spare
-  });
-}
-
-TEST(DmxFamilyBlocks, BrisaDmxBlockTakesAWholeAddressWithinItsTwoBytes) {
-  const Bytes read = brisaBlock(0x01, 0x02, 0x07, 0x95, 0xBF);
-  BrisaDmxPageModel page;
-  page.showBlock(blockOf(read));
-  EXPECT_EQ(page.address(), "513");
-  EXPECT_EQ(page.selection(BrisaList::ChannelMode), 7);
-  EXPECT_EQ(page.selection(BrisaList::Program), 29);
-  EXPECT_EQ(page.selection(BrisaList::Speed), 8);
-  EXPECT_EQ(page.selection(BrisaList::Sound), 3);
-  EXPECT_TRUE(page.programEnabled());
-  EXPECT_FALSE(page.soundEnabled());
-
-  page.setAddressText("1000");
-  page.select(BrisaList::ChannelMode, 5);
-  EXPECT_TRUE(sameBytes(page.buildCandidate(blockOf(read)).block, brisaBlock(0xE8, 0x03, 0x05, 0x1C, 0xFE)));
-
-  for (const auto& [text, problem] : {std::pair{"abc", "\"abc\" is not a whole number"},
-                                      std::pair{"1000abc", "\"1000abc\" is not a whole number"},
-                                      std::pair{"70000", "70000 is not between 0 and 65535"}}) {
-    page.setAddressText(text);
-    const PortCandidate refused = page.buildCandidate(blockOf(read));
-    ASSERT_TRUE(refused.issue) << text;
-    EXPECT_EQ(refused.issue->label + ": " + refused.issue->problem, std::string("DMX Address: ") + problem);
-  }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// `setting=value` through the model, as the CLI and the window set it, then
-// Apply against a fake node: which blocks go out and exactly which bytes
-// change, or the refusal (naming the field and its range) with nothing sent.
+// `setting=value` through the one device-settings interface, as the CLI and
+// the window set it, then Apply against a fake node: which blocks go out and
+// exactly which bytes change, or the refusal (naming the field and its range)
+// with nothing sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "fake_node.h"
+#include "nodes/node_device_settings.h"
 #include "nodes/node_family.h"
 #include "nodes/node_options_model.h"
 #include "nodes/page_values.h"
@@ -40,6 +42,7 @@ FakeNode quietNode() {
       const Bytes record{1, 0, 5, 35, 0, 0, 1, 0, 0, 0, 0, 0};
       std::copy(record.begin(), record.end(), portRecord(block, slot).begin());
     }
+    block[25] = 8;  // a strip layout offers ports "1" to "8" (slot 2's Net elsewhere)
     sealPortBlock(block);
   }
   return node;
@@ -48,10 +51,25 @@ FakeNode quietNode() {
 struct Row {
   const char* family;
   std::uint32_t typeCode;
-  std::string setting;
-  std::string refusal;                    // "" when taken
-  std::map<int, Changes> writes;          // opcode -> bytes changed
+  std::vector<std::string> settings;  // set in this order
+  std::string refusal;                // "" when taken
+  std::map<int, Changes> writes;      // opcode -> bytes changed
 };
+
+// The block a write opcode carries, as the settings name it.
+std::string blockWrittenBy(int op) {
+  if (op == OP_WRITE_NETWORK) return "network";
+  return "ports" + std::to_string(op - OP_WRITE_PORTS1 + 1);
+}
+
+// Sets each NAME=VALUE; the first refusal, or nullopt.
+std::optional<std::string> setAll(DeviceSettings& settings, const std::vector<std::string>& assignments) {
+  for (const std::string& a : assignments) {
+    const auto eq = a.find('=');
+    if (auto refusal = settings.set(a.substr(0, eq), a.substr(eq + 1))) return refusal;
+  }
+  return std::nullopt;
+}
 
 class SettingsTable : public ::testing::TestWithParam<Row> {};
 
@@ -59,17 +77,14 @@ TEST_P(SettingsTable, SetThenApplyChangesExactlyTheseBytes) {
   const Row& row = GetParam();
   FakeNode node = quietNode();
   const DeviceTable table = tableWith(row.typeCode);
-  NodeOptionsModel model(*findNodeFamily(row.typeCode), node, *table.selected());
-  ASSERT_FALSE(model.open().failed());
-  model.ApplyChanges();  // settles what the families set on their own
-  const NetworkBlock network = model.lastReadNetwork();
-  std::vector<PortBlock> ports;
-  for (int i = 0; i < model.portBlockCount(); ++i) ports.push_back(model.lastReadPorts(i));
+  NodeDeviceSettings settings(*findNodeFamily(row.typeCode), *table.selected(), node);
+  ASSERT_FALSE(settings.read().failed());
+  settings.apply();  // settles what the families set on their own
+  const auto before = settings.blocks();
   node.requests.clear();
 
-  const std::vector<std::string> assignments{row.setting};
-  const auto refusal = setPageValues(model, assignments);
-  const OperationReport report = model.ApplyChanges();
+  const auto refusal = setAll(settings, row.settings);
+  const OperationReport report = settings.apply();
   if (!row.refusal.empty()) {
     EXPECT_EQ(refusal.value_or(""), row.refusal);
     EXPECT_TRUE(node.requests.empty());
@@ -82,16 +97,9 @@ TEST_P(SettingsTable, SetThenApplyChangesExactlyTheseBytes) {
     const int op = request[0];
     if (op == OP_APPLY) continue;
     const Bytes body = node.lastBody(static_cast<Opcode>(op));
-    if (op == OP_WRITE_NETWORK) {
-      written[op] = changesBetween(network, std::span(body).first(netblock::kSize), netblock::kCheckWord);
-      continue;
-    }
-    const int number = op - OP_WRITE_PORTS1 + 1;
-    for (int i = 0; i < model.portBlockCount(); ++i) {
-      if (model.portBlockNumber(i) != number) continue;
-      written[op] = changesBetween(ports[static_cast<std::size_t>(i)], std::span(body).first(portblock::kSize),
-                                   portblock::kCheckWord);
-    }
+    const Bytes& read = before.at(blockWrittenBy(op));
+    const std::size_t checkWord = op == OP_WRITE_NETWORK ? netblock::kCheckWord : portblock::kCheckWord;
+    written[op] = changesBetween(read, std::span(body).first(read.size()), checkWord);
   }
   EXPECT_EQ(written, row.writes);
   EXPECT_EQ(node.opcodes().back(), OP_APPLY);
@@ -101,32 +109,62 @@ INSTANTIATE_TEST_SUITE_P(
     Families, SettingsTable,
     ::testing::Values(
         // Numbers that do not fit their field are refused by name, never cut.
-        Row{"KlingNet", 0x90000031, "klingnet.pixel_width=70000",
+        Row{"KlingNet", 0x90000031, {"klingnet.pixel_width=70000"},
             "klingnet.pixel_width=\"70000\" refused: Pixel width: 70000 is not between 0 and 65535", {}},
-        Row{"KlingNetWidth", 0x90000031, "klingnet.pixel_width=640", "", {{OP_WRITE_PORTS2, {{0, 0x80}, {1, 0x02}}}}},
-        Row{"KlingNetHeight", 0x90000031, "klingnet.pixel_height=65535", "",
+        Row{"KlingNetWidth", 0x90000031, {"klingnet.pixel_width=640"}, "", {{OP_WRITE_PORTS2, {{0, 0x80}, {1, 0x02}}}}},
+        Row{"KlingNetHeight", 0x90000031, {"klingnet.pixel_height=65535"}, "",
             {{OP_WRITE_PORTS2, {{2, 0xFF}, {3, 0xFF}}}}},
-        Row{"StripSubUni", 0x80000009, "strip.sub_uni=300",
+        Row{"StripSubUni", 0x80000009, {"strip.sub_uni=300"},
             "strip.sub_uni=\"300\" refused: Sub-Uni: 300 is not between 0 and 255", {}},
-        Row{"StripNet", 0x80000009, "strip.net=127", "", {{OP_WRITE_PORTS3, {{3, 0x7F}}}}},
-        Row{"RillNet", 0xA0000002, "strip.net=200", "strip.net=\"200\" refused: Net: 200 is not between 0 and 127",
+        Row{"StripNet", 0x80000009, {"strip.net=127"}, "", {{OP_WRITE_PORTS3, {{3, 0x7F}}}}},
+        Row{"RillNet", 0xA0000002, {"strip.net=200"}, "strip.net=\"200\" refused: Net: 200 is not between 0 and 127",
             {}},
-        Row{"RillSubUni", 0xA0000002, "strip.sub_uni=255", "", {{OP_WRITE_PORTS3, {{2, 0xFF}}}}},
-        Row{"LyraNet", 0xA0000001, "strip.net=200", "strip.net=\"200\" refused: Net: 200 is not between 0 and 127",
+        Row{"RillSubUni", 0xA0000002, {"strip.sub_uni=255"}, "", {{OP_WRITE_PORTS3, {{2, 0xFF}}}}},
+        Row{"LyraNet", 0xA0000001, {"strip.net=200"}, "strip.net=\"200\" refused: Net: 200 is not between 0 and 127",
             {}},
-        Row{"LyraNetInSlotZero", 0xA0000001, "strip.net=100", "", {{OP_WRITE_PORTS1, {{1, 100}}}}},
-        Row{"BrisaAddress", 0xFF000001, "dmx.address=70000",
+        Row{"LyraNetInSlotZero", 0xA0000001, {"strip.net=100"}, "", {{OP_WRITE_PORTS1, {{1, 100}}}}},
+        Row{"BrisaAddress", 0xFF000001, {"dmx.address=70000"},
             "dmx.address=\"70000\" refused: DMX Address: 70000 is not between 0 and 65535", {}},
-        Row{"BrisaAddressTaken", 0xFF000001, "dmx.address=770", "", {{OP_WRITE_PORTS2, {{0, 0x02}, {1, 0x03}}}}},
+        Row{"BrisaAddressTaken", 0xFF000001, {"dmx.address=770"}, "", {{OP_WRITE_PORTS2, {{0, 0x02}, {1, 0x03}}}}},
         // The LED bar's Net is its record's whole byte.
-        Row{"BrisaNet", 0xFF000001, "universe.net=200", "", {{OP_WRITE_PORTS1, {{1, 200}}}}},
-        Row{"BrisaNetByte", 0xFF000001, "universe.net=256",
+        Row{"BrisaNet", 0xFF000001, {"universe.net=200"}, "", {{OP_WRITE_PORTS1, {{1, 200}}}}},
+        Row{"BrisaNetByte", 0xFF000001, {"universe.net=256"},
             "universe.net=\"256\" refused: Net: 256 is not between 0 and 255", {}},
-        Row{"GannetUniverse", 0x80000002, "nodeA.port1.universe=64000",
+        Row{"GannetUniverse", 0x80000002, {"nodeA.port1.universe=64000"},
             "nodeA.port1.universe=\"64000\" refused: DMX 1 Universe: 64000 is not between 1 and 63999", {}},
-        Row{"GannetFrameRate", 0x80000004, "nodeA.port2.frame_rate=41",
+        Row{"GannetFrameRate", 0x80000004, {"nodeA.port2.frame_rate=41"},
             "nodeA.port2.frame_rate=\"41\" refused: DMX 2 Frame Rate: 41 is not between 0 and 40", {}},
-        Row{"GannetDirection", 0x80000002, "nodeA.port2.mode=Input", "", {{OP_WRITE_PORTS1, {{12, 0}}}}}),
+        Row{"GannetDirection", 0x80000002, {"nodeA.port2.mode=Input"}, "", {{OP_WRITE_PORTS1, {{12, 0}}}}},
+        // Port-Address high byte first; the other port of that direction
+        // takes the Net and Sub-Net and keeps its Universe digit.
+        Row{"GannetNetAndSubNetFollow", 0x80000002, {"nodeA.port1.universe=4131"}, "",
+            {{OP_WRITE_PORTS1, {{1, 0x10}, {2, 0x22}, {13, 0x10}, {14, 0x25}}}}},
+        Row{"Gannet2Merge", 0x80000002, {"nodeA.port1.merge=LTP"}, "", {{OP_WRITE_PORTS1, {{4, 2}}}}},
+        Row{"Gannet4Merge", 0x80000004, {"nodeA.port4.merge=Backup"}, "", {{OP_WRITE_PORTS1, {{40, 3}}}}},
+        Row{"Gannet8NodeBMerge", 0x80000008, {"nodeB.port2.merge=LTP"}, "", {{OP_WRITE_PORTS2, {{16, 2}}}}},
+        Row{"KlingNetHeightLowByteFirst", 0x90000031, {"klingnet.pixel_height=513"}, "",
+            {{OP_WRITE_PORTS2, {{2, 0x01}, {3, 0x02}}}}},
+        Row{"StripUnisPerPort", 0x80000009, {"strip.unis_per_port=4"}, "", {{OP_WRITE_PORTS3, {{4, 3}}}}},
+        Row{"StripNetSevenBits", 0x80000009, {"strip.net=128"},
+            "strip.net=\"128\" refused: Net: 128 is not between 0 and 127", {}},
+        Row{"StripNetBeyond", 0x80000009, {"strip.net=200"},
+            "strip.net=\"200\" refused: Net: 200 is not between 0 and 127", {}},
+        Row{"StripSubUniNoNumber", 0x80000009, {"strip.sub_uni=x"},
+            "strip.sub_uni=\"x\" refused: Sub-Uni: \"x\" is not a whole number", {}},
+        Row{"LyraPorts", 0xA0000001, {"strip.ports=4"}, "", {{OP_WRITE_PORTS2, {{26, 4}}}}},
+        Row{"RillNetTaken", 0xA0000002, {"strip.net=9"}, "", {{OP_WRITE_PORTS3, {{3, 9}}}}},
+        Row{"BrisaAddressLowByteFirst", 0xFF000001, {"dmx.address=1000"}, "",
+            {{OP_WRITE_PORTS2, {{0, 0xE8}, {1, 0x03}}}}},
+        Row{"BrisaAddressSmall", 0xFF000001, {"dmx.address=17"}, "", {{OP_WRITE_PORTS2, {{0, 17}}}}},
+        Row{"BrisaAddressNoNumber", 0xFF000001, {"dmx.address=abc"},
+            "dmx.address=\"abc\" refused: DMX Address: \"abc\" is not a whole number", {}},
+        Row{"BrisaAddressTrailingText", 0xFF000001, {"dmx.address=1000abc"},
+            "dmx.address=\"1000abc\" refused: DMX Address: \"1000abc\" is not a whole number", {}},
+        Row{"BrisaChannelMode", 0xFF000001, {"dmx.channel_mode=Mode 6"}, "", {{OP_WRITE_PORTS2, {{4, 5}}}}},
+        // The four outputs of a page share one Sub-Net: the last universe
+        // set moves the first one back to Sub-Net 0, so 17 goes out as 1.
+        Row{"PavoSubNetFollowsTheLastPortSet", 0x90000008, {"nodeA.port1.universe=17", "nodeA.port3.universe=9"}, "",
+            {{OP_WRITE_PORTS1, {{2, 0x01}, {26, 0x09}}}}}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.family); });
 
 // What the families set on purpose goes out at the first Apply, even with

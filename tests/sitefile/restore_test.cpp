@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim_site.h"
+#include "factory/device_settings_factory.h"
 #include "sim/fleet.h"
 
 namespace tavrik::site::test {
@@ -107,6 +108,29 @@ TEST_F(RestoreTest, DryPlanWritesNothing) {
   for (const auto& r : sim_->requests()) EXPECT_TRUE(r.opcode == OP_READ_INFO || r.opcode == OP_READ_NETWORK ||
                                                      (r.opcode >= OP_READ_PORTS1 && r.opcode <= OP_READ_PORTS3))
                                              << r.opcode;
+}
+
+// A Pavo-DMX8 set to universe 17 on DMX 1 and then 9 on DMX 3 keeps the
+// four outputs on one Sub-Net: DMX 1 ends at 1, and the file and its
+// restore preview say 1, as the page left it.
+TEST_F(RestoreTest, PreviewShowsTheUniverseTheSubNetRuleLeft) {
+  start(sim::Fleet::builtIn());
+  std::size_t pavo8 = 0;
+  while (sim_->record(pavo8).typeCode() != 0x90000008) ++pavo8;
+  const SiteDocument factory = exportAll(true);
+  const auto device = makeDeviceSettings(sim_->record(pavo8), *transport_);
+  ASSERT_FALSE(device->read().failed());
+  ASSERT_EQ(device->set("nodeA.port1.universe", "17"), std::nullopt);
+  ASSERT_EQ(device->set("nodeA.port3.universe", "9"), std::nullopt);
+  ASSERT_FALSE(device->apply().failed());
+  const SiteDocument moved = exportAll(true);
+  restore(factory, pavo8, pavo8);
+
+  const RestorePlan plan = restore(moved, pavo8, pavo8, true, false);
+  ASSERT_EQ(plan.refusal, "");
+  std::vector<std::string> rows;
+  for (const DiffRow& r : plan.rows) rows.push_back(r.setting + ": " + r.device + " -> " + r.file);
+  EXPECT_EQ(rows, (std::vector<std::string>{"nodeA.port1.universe: 0 -> 1", "nodeA.port3.universe: 2 -> 9"}));
 }
 
 // Two devices of each kind: a DMX node, a serial device server and the
