@@ -1,6 +1,7 @@
 // End to end: each of the eight other DMX families opened against the
-// simulator on loopback through the real transport, one named value
-// changed and applied, and a second opening showing it.
+// simulator on loopback through the real transport: its factory blocks (the
+// simulator's own offsets) shown as the simulator meant them, one named
+// value changed and applied, and a second opening showing it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,17 +23,27 @@ struct Change {
   const char* name;
   const char* value;
   std::vector<int> writes;  // opcodes of the writes the change makes
+  // The simulator's factory blocks, at its own offsets, as the pages show them.
+  std::vector<std::pair<const char*, const char*>> factory;
 };
 
 const Change kChanges[] = {
-    {"Gannet-2", 0x80000002, "nodeA.port2.merge", "Backup", {8}},
-    {"Gannet-4", 0x80000004, "nodeA.port3.universe", "4100", {8}},
-    {"Gannet-8", 0x80000008, "nodeB.port4.frame_rate", "25", {9}},
-    {"Gannet-EM", 0x90000031, "klingnet.pixel_width", "640", {9}},
-    {"Gannet8-Strip", 0x80000009, "strip.unis_per_port", "4", {10}},
-    {"LED-STRIP-LYRA", 0xA0000001, "strip.sub_uni", "77", {8}},
-    {"RILL-DMX-STRIP", 0xA0000002, "strip.ports", "6", {10}},
-    {"BrisaHub", 0xFF000001, "dmx.address", "300", {9}},
+    {"Gannet-2", 0x80000002, "nodeA.port2.merge", "Backup", {8},
+     {{"basic.ip_type", "10.x.x.x(Auto)"}, {"nodeA.port2.universe", "2"}, {"nodeA.port2.merge", "HTP"}}},
+    {"Gannet-4", 0x80000004, "nodeA.port3.universe", "4100", {8},
+     {{"nodeA.port4.universe", "4"}, {"nodeA.port4.frame_rate", "40"}, {"nodeA.port4.mode", "Output"}}},
+    {"Gannet-8", 0x80000008, "nodeB.port4.frame_rate", "25", {9},
+     {{"nodeB.port1.universe", "5"}, {"nodeB.port4.universe", "8"}}},
+    {"Gannet-EM", 0x90000031, "klingnet.pixel_width", "640", {9},
+     {{"klingnet.pixel_width", "320"}, {"klingnet.pixel_height", "24"}, {"klingnet.pixel_colors", "RGBW"}}},
+    {"Gannet8-Strip", 0x80000009, "strip.unis_per_port", "4", {10},
+     {{"strip.net", "1"}, {"strip.sub_uni", "16"}, {"strip.unis_per_port", "2"}, {"strip.ports", "4"}}},
+    {"LED-STRIP-LYRA", 0xA0000001, "strip.sub_uni", "77", {8},
+     {{"strip.net", "0"}, {"strip.sub_uni", "32"}, {"strip.unis_per_port", "4"}, {"strip.ports", "2"}}},
+    {"RILL-DMX-STRIP", 0xA0000002, "strip.ports", "6", {10},
+     {{"strip.net", "1"}, {"strip.sub_uni", "16"}, {"strip.ports", "4"}, {"dmx.port1.universe", "1"}}},
+    {"BrisaHub", 0xFF000001, "dmx.address", "300", {9},
+     {{"dmx.address", "101"}, {"dmx.channel_mode", "Mode 3"}, {"universe.universe", "0"}}},
 };
 
 class FamiliesOnTheSimulator : public ::testing::TestWithParam<Change> {
@@ -87,6 +98,11 @@ TEST_P(FamiliesOnTheSimulator, ChangeIsWrittenAndShownAtTheNextOpening) {
   EXPECT_EQ(getPageValue(*second, change.name), change.value);
   simulator->clearRequests();
   EXPECT_TRUE(second->ApplyChanges().outcomes.empty()) << "what the device holds is what the pages show";
+}
+
+TEST_P(FamiliesOnTheSimulator, FactoryBlocksShowAsTheSimulatorMadeThem) {
+  auto model = openDevice();
+  for (const auto& [name, value] : GetParam().factory) EXPECT_EQ(getPageValue(*model, name), value) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EightTypeCodes, FamiliesOnTheSimulator, ::testing::ValuesIn(kChanges),

@@ -6,6 +6,7 @@
 #include "settings/device_info_block.h"
 #include "nodes/node_exchange.h"
 #include "nodes/port_page.h"
+#include "tests/nodes/pavo_golden.h"
 
 namespace tavrik::test {
 namespace {
@@ -139,24 +140,11 @@ TEST(GoldenBlocks, PortPageBuildsTheExampleAndItsWriteRequest) {
 }
 
 TEST(GoldenBlocks, DeviceInfoDecodesEveryField) {
-  DeviceInfoBlock b{};
-  b[0] = 0x96;
-  const Bytes serial{0x00, 0x01, 0xE2, 0x40};  // 123456
-  std::copy(serial.begin(), serial.end(), b.begin() + 8);
-  const std::string firmware = "V1.2.3";
-  std::copy(firmware.begin(), firmware.end(), b.begin() + 12);
-  std::fill(b.begin() + 28, b.begin() + 44, 'H');  // 16 bytes, no NUL
-  b[44] = 'P';
-  const Bytes macA{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-  const Bytes macB{0xAB, 0xCD, 0xEF, 0x01, 0x02, 0x0F};
-  std::copy(macA.begin(), macA.end(), b.begin() + 62);
-  std::copy(macB.begin(), macB.end(), b.begin() + 70);
-
-  const DeviceInfo info = decodeDeviceInfo(b);
+  const DeviceInfo info = decodeDeviceInfo(golden::asBlock<infoblock::kSize>(golden::pavoInfoReply()));
   EXPECT_EQ(info.serialText, "123456");
   EXPECT_EQ(info.firmwareVersion, "V1.2.3");
-  EXPECT_EQ(info.hardwareVersion, std::string(16, 'H'));
-  EXPECT_EQ(info.moduleName, "P");
+  EXPECT_EQ(info.hardwareVersion, "HW2-revB-0123456") << "16 bytes, no NUL";
+  EXPECT_EQ(info.moduleName, "Pavo-DMX8");
   EXPECT_EQ(info.nodeAMac, "00-1A-2B-3C-4D-5E");
   EXPECT_EQ(info.nodeBMac, "AB-CD-EF-01-02-0F");
 }
