@@ -299,10 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
             {{"network", {{10, 22}, {84, 4}}}, {"ports1", {{0, 1}, {48, 2}}}}}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.group); });
 
-GoldenNode pavoRdmEm() {
-  return pavoNode(0x90000021);
-}
-
 // Hidden lists have no name to print; their values still come from their own bytes.
 TEST(FamilyGoldenHidden, HoldAndRdmListsOfTheRdmAndStripPagesReadTheirOwnBytes) {
   struct Case {
