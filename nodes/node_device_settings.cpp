@@ -43,6 +43,8 @@ std::vector<NamedValue> NodeDeviceSettings::information() const {
 
 std::vector<NamedValue> NodeDeviceSettings::values() const { return listPageValues(model_); }
 
+std::vector<ValueDescription> NodeDeviceSettings::describe() const { return describePageValues(model_); }
+
 bool NodeDeviceSettings::knows(std::string_view name) const { return getPageValue(model_, name).has_value(); }
 
 std::optional<std::string> NodeDeviceSettings::set(std::string_view name, std::string_view value) {

@@ -21,11 +21,15 @@ struct Setting {
   std::string name;
   std::function<std::string(const Model&)> get;
   std::function<Problem(Model&, std::string_view)> set;
+  std::function<ValueDescription(const Model&)> description;  // without the name
   std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
   std::string_view whyDisabled;
 };
 
 constexpr std::size_t kMaxNameBytes = netblock::kNameSize - 1;
+
+// What a check box takes, as a list.
+constexpr std::array<std::string_view, 2> kSwitchStates{"on", "off"};
 
 bool sameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -80,6 +84,7 @@ Setting choiceSetting(std::string name, std::function<ChoiceList(const Model&)> 
     select(m, static_cast<int>(it - entries.begin()));
     return std::nullopt;
   };
+  s.description = [list](const Model& m) { return describe(list(m)); };
   return s;
 }
 
@@ -94,6 +99,7 @@ Setting numberSetting(std::string name, std::function<NumberRule(const Model&)> 
     edit(m, std::to_string(*parseWholeNumber(std::string(value))));
     return std::nullopt;
   };
+  s.description = [rule](const Model& m) { return describe(rule(m)); };
   return s;
 }
 
@@ -108,6 +114,7 @@ Setting addressSetting(std::string name, std::function<Ipv4(const Model&)> addre
     store(m, parsed);
     return std::nullopt;
   };
+  s.description = [](const Model&) { return describeAddress(); };
   return s;
 }
 
@@ -121,6 +128,7 @@ Setting switchSetting(std::string name, std::function<bool(const Model&)> state,
     click(m, sameText(value, "on"));
     return std::nullopt;
   };
+  s.description = [](const Model&) { return describe(kSwitchStates); };
   return s;
 }
 
@@ -148,6 +156,7 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
     m.basicPage().setDeviceName(std::string(value));
     return std::nullopt;
   };
+  name.description = [](const Model&) { return describeDeviceText(kMaxNameBytes); };
   out.push_back(std::move(name));
   if (layout.dmxHoldVisible) {
     out.push_back(choiceSetting(
@@ -392,6 +401,15 @@ std::vector<NamedValue> listPageValues(const NodeOptionsModel& model) {
   std::vector<NamedValue> values;
   for (const auto& s : settingsOf(model)) values.push_back({s.name, s.get(model), s.enabled(model)});
   return values;
+}
+
+std::vector<ValueDescription> describePageValues(const NodeOptionsModel& model) {
+  std::vector<ValueDescription> descriptions;
+  for (const auto& s : settingsOf(model)) {
+    descriptions.push_back(s.description(model));
+    descriptions.back().name = s.name;
+  }
+  return descriptions;
 }
 
 std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::string_view name) {

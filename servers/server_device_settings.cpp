@@ -33,15 +33,7 @@ std::vector<NamedValue> ServerDeviceSettings::values() const { return listServer
 
 bool ServerDeviceSettings::knows(std::string_view name) const { return hasServerValue(name); }
 
-bool ServerDeviceSettings::isSecret(std::string_view name) const { return isSecretValue(name); }
-
-// Keys, passphrases and the targets of the operation modes (host names
-// among them) are the device's texts too.
-bool ServerDeviceSettings::isDeviceText(std::string_view name) const {
-  const std::size_t target = name.rfind(".target");
-  return name == "basic.device_name" || name == "wireless.ssid" || isSecretValue(name) ||
-         (target != std::string_view::npos && name.starts_with("mode."));
-}
+std::vector<ValueDescription> ServerDeviceSettings::describe() const { return describeServerValues(model_); }
 
 std::optional<std::string> ServerDeviceSettings::set(std::string_view name, std::string_view value) {
   const std::array<std::string, 1> assignment{std::string(name) + '=' + std::string(value)};

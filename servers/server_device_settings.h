@@ -19,9 +19,8 @@ class ServerDeviceSettings : public DeviceSettings {
   OperationReport read() override { return model_.open(); }
   std::vector<NamedValue> information() const override;
   std::vector<NamedValue> values() const override;
+  std::vector<ValueDescription> describe() const override;
   bool knows(std::string_view name) const override;
-  bool isSecret(std::string_view name) const override;
-  bool isDeviceText(std::string_view name) const override;
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
   std::map<std::string, BlockBytes> blocks() const override;
   OperationReport apply() override { return model_.ApplyChanges(); }

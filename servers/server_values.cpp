@@ -25,16 +25,18 @@ struct Field {
   std::string name;
   std::function<std::string(const Model&)> get;
   std::function<Problem(Model&, const std::string&)> set;
+  std::function<ValueDescription(const Model&)> description;  // without the name
   std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
   std::string whyDisabled;
 };
 
-template <class Model, class Get, class Set>
-Field<Model> field(std::string name, Get get, Set set) {
+template <class Model, class Get, class Set, class Describe>
+Field<Model> field(std::string name, Get get, Set set, Describe description) {
   Field<Model> f;
   f.name = std::move(name);
   f.get = std::move(get);
   f.set = std::move(set);
+  f.description = std::move(description);
   return f;
 }
 
@@ -81,7 +83,8 @@ Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(co
             if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
             select(m, std::get<int>(entry));
             return std::nullopt;
-          });
+          },
+          [list](const Model&) { return describe(list); });
 }
 
 // Texts come in and go out as the device's own Latin-1 bytes: the front
@@ -92,19 +95,21 @@ Field<Model> textField(std::string name, Access text) {
           [text](Model& m, const std::string& bytes) -> Problem {
             text(m).type(bytes);
             return problemOf(issueOf(text(m)));
-          });
+          },
+          [text](const Model& m) { return describe(text(m)); });
 }
 
-// A text whose rule needs the page (a WEP key, a passphrase): check gives
-// the page's verdict once the text is in.
+// A secret whose rule needs the page (a WEP key, a passphrase): check
+// gives the page's verdict once the text is in.
 template <class Model>
-Field<Model> checkedText(std::string name, std::function<std::string(const Model&)> get,
+Field<Model> checkedSecret(std::string name, std::function<std::string(const Model&)> get,
                          std::function<void(Model&, std::string)> edit,
                          std::function<std::optional<FieldIssue>(const Model&)> check) {
   return field<Model>(std::move(name), std::move(get), [edit, check](Model& m, const std::string& bytes) -> Problem {
             edit(m, bytes);
             return problemOf(check(m));
-          });
+          },
+          [](const Model&) { return describeSecret(); });
 }
 
 // An address kept as typed; one that is not complete is refused by name.
@@ -114,7 +119,8 @@ Field<Model> addressField(std::string name, Access address) {
           [address](Model& m, const std::string& value) -> Problem {
             address(m).type(value);
             return problemOf(issueOf(address(m)));
-          });
+          },
+          [](const Model&) { return describeAddress(); });
 }
 
 // A number of the operation mode page, refused outside its range.
@@ -124,7 +130,8 @@ ServerField numberField(std::string name, Access number) {
           [number](ServerOptionsModel& m, const std::string& value) -> Problem {
             number(m).type(value);
             return problemOf(number(m).take());
-          });
+          },
+          [number](const ServerOptionsModel& m) { return describe(number(m).rule()); });
 }
 
 template <class Model>
@@ -178,7 +185,7 @@ void addWpaFields(std::vector<ServerField>& out, SecuritySubPage page, const std
           [page](M& m, int i) { m.wirelessPage().setCipher(page, i); }, wirelessWord(serverwireless::kCipher)),
       visible, why));
   out.push_back(disabledWhen<M>(
-      checkedText<M>(
+      checkedSecret<M>(
           prefix + "passphrase", [page](const M& m) { return m.wirelessPage().wpa(page).passphrase.reveal(); },
           [page](M& m, std::string v) { m.wirelessPage().setPassphrase(page, std::move(v)); },
           [](const M& m) { return m.wirelessPage().passphraseIssue(); }),
@@ -208,7 +215,7 @@ void addWepFields(std::vector<ServerField>& out) {
       wep, why));
   for (int n = 0; n < static_cast<int>(serverwireless::kKeyCount); ++n) {
     out.push_back(disabledWhen<M>(
-        checkedText<M>(
+        checkedSecret<M>(
             "wireless.wep.key" + std::to_string(n + 1), [n](const M& m) { return m.wirelessPage().keyText(n); },
             [n](M& m, std::string v) { m.wirelessPage().setKeyText(n, std::move(v)); },
             [n](const M& m) { return m.wirelessPage().keyIssue(n); }),
@@ -319,6 +326,16 @@ std::vector<NamedValue> listOf(const std::vector<Field<Model>>& fields, const Mo
 }
 
 template <class Model>
+std::vector<ValueDescription> descriptionsOf(const std::vector<Field<Model>>& fields, const Model& model) {
+  std::vector<ValueDescription> descriptions;
+  for (const auto& f : fields) {
+    descriptions.push_back(f.description(model));
+    descriptions.back().name = f.name;
+  }
+  return descriptions;
+}
+
+template <class Model>
 const Field<Model>* find(const std::vector<Field<Model>>& fields, std::string_view name) {
   const auto it = std::find_if(fields.begin(), fields.end(), [name](const auto& f) { return f.name == name; });
   return it == fields.end() ? nullptr : &*it;
@@ -348,6 +365,13 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
 std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return listOf(serverFields(), model); }
 std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return listOf(wifiFields(), model); }
 
+std::vector<ValueDescription> describeServerValues(const ServerOptionsModel& model) {
+  return descriptionsOf(serverFields(), model);
+}
+std::vector<ValueDescription> describeWifiModuleValues(const WifiModuleModel& model) {
+  return descriptionsOf(wifiFields(), model);
+}
+
 bool hasServerValue(std::string_view name) { return find(serverFields(), name) != nullptr; }
 bool hasWifiModuleValue(std::string_view name) { return find(wifiFields(), name) != nullptr; }
 
@@ -357,11 +381,6 @@ std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<
 
 std::optional<std::string> setWifiModuleValues(WifiModuleModel& model, std::span<const std::string> assignments) {
   return setAll(wifiFields(), model, assignments);
-}
-
-bool isSecretValue(std::string_view name) {
-  const bool wepKey = name.starts_with("wireless.wep.key") && !name.starts_with("wireless.wep.key_");
-  return wepKey || name.ends_with(".passphrase");
 }
 
 }  // namespace tavrik

@@ -17,6 +17,8 @@ std::vector<NamedValue> WifiModuleSettings::information() const { return informa
 
 std::vector<NamedValue> WifiModuleSettings::values() const { return listWifiModuleValues(model_); }
 
+std::vector<ValueDescription> WifiModuleSettings::describe() const { return describeWifiModuleValues(model_); }
+
 bool WifiModuleSettings::knows(std::string_view name) const { return hasWifiModuleValue(name); }
 
 std::optional<std::string> WifiModuleSettings::set(std::string_view name, std::string_view value) {

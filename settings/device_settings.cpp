@@ -2,6 +2,37 @@
 
 namespace tavrik {
 
+std::optional<ValueDescription> DeviceSettings::description(std::string_view name) const {
+  for (ValueDescription& d : describe()) {
+    if (d.name == name) return std::move(d);
+  }
+  for (const NamedValue& v : information()) {
+    if (v.name != name) continue;
+    ValueDescription info;  // the default kind: Information
+    info.name = v.name;
+    return info;
+  }
+  return std::nullopt;
+}
+
+std::vector<DescribedValue> DeviceSettings::describedValues() const {
+  const std::vector<NamedValue> values = this->values();
+  const std::vector<ValueDescription> descriptions = describe();
+  std::vector<DescribedValue> out;
+  for (std::size_t i = 0; i < values.size() && i < descriptions.size(); ++i) out.push_back({values[i], descriptions[i]});
+  return out;
+}
+
+bool DeviceSettings::isSecret(std::string_view name) const {
+  const auto d = description(name);
+  return d && d->kind == ValueKind::Secret;
+}
+
+bool DeviceSettings::isDeviceText(std::string_view name) const {
+  const auto d = description(name);
+  return d && isDeviceTextKind(d->kind);
+}
+
 bool DeviceSettings::stage(const std::string& name, const BlockBytes& saved) {
   const auto read = blocks();
   const auto copy = read.find(name);

@@ -16,6 +16,7 @@
 #include "core/summary_info.h"
 #include "settings/named_value.h"
 #include "settings/operation_report.h"
+#include "settings/value_description.h"
 
 namespace tavrik {
 
@@ -51,6 +52,12 @@ struct ApplyPreview {
   std::string refusedBlock;  // the block whose page refused
 };
 
+// A value as the pages show it beside what it holds.
+struct DescribedValue {
+  NamedValue value;
+  ValueDescription description;
+};
+
 class DeviceSettings {
  public:
   virtual ~DeviceSettings() = default;
@@ -71,14 +78,22 @@ class DeviceSettings {
 
   // The named values as the pages show them now, in page and field order.
   virtual std::vector<NamedValue> values() const = 0;
+  // What each of values() holds and the rule it is taken by, in the same
+  // order (answered before any read).
+  virtual std::vector<ValueDescription> describe() const = 0;
   // Whether the family has a setting of that name (answered before any read).
   virtual bool knows(std::string_view name) const = 0;
+  // The description of a value, or of the information's read-only texts;
+  // nullopt for a name the family does not have.
+  std::optional<ValueDescription> description(std::string_view name) const;
+  // values() with describe(), side by side.
+  std::vector<DescribedValue> describedValues() const;
   // Keys and passphrases: never printed unless asked for.
-  virtual bool isSecret(std::string_view name) const = 0;
+  bool isSecret(std::string_view name) const;
   // Whether the value is the device's own 8-bit text (a name, an SSID, a
   // passphrase), which front ends read and write as Latin-1; every other
   // value (list entries, numbers, addresses) is the program's UTF-8.
-  virtual bool isDeviceText(std::string_view name) const = 0;
+  bool isDeviceText(std::string_view name) const;
 
   // Sets one value (device text: Latin-1 bytes) as the page's handler
   // would; the model's refusal, naming the setting, or nullopt when taken.
