@@ -29,20 +29,16 @@ class NodeDeviceSettings : public DeviceSettings {
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
   // The outputs that carry one universe, as the window warns of them.
   std::vector<std::string> warnings() const override;
-  std::map<std::string, BlockBytes> blocks() const override;
   OperationReport apply() override;
   bool hasRestoreDefaults() const override { return true; }
   OperationReport restoreDefaults() override { return model_.restoreDefaults(); }
 
   NodeOptionsModel& model() { return model_; }
 
- protected:
-  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
-  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
-
  private:
-  // The index of the port block of that name, or -1.
-  int portIndex(const std::string& name) const;
+  // Information, network, then each port block in the model's order.
+  std::vector<BlockBinding> blockBindings();
+  BlockBinding portBinding(int index);
 
   mutable NodeOptionsModel model_;  // a page's build keeps what it parsed
 };

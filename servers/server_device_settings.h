@@ -22,7 +22,6 @@ class ServerDeviceSettings : public DeviceSettings {
   std::vector<ValueDescription> describe() const override;
   bool knows(std::string_view name) const override;
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
-  std::map<std::string, BlockBytes> blocks() const override;
   OperationReport apply() override { return model_.ApplyChanges(); }
   bool hasRestoreDefaults() const override { return false; }
   // Nothing is sent: the report says the family refuses it.
@@ -30,11 +29,9 @@ class ServerDeviceSettings : public DeviceSettings {
 
   ServerOptionsModel& model() { return model_; }
 
- protected:
-  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
-  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
-
  private:
+  std::vector<BlockBinding> blockBindings();
+
   ServerOptionsModel model_;
 };
 

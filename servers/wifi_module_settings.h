@@ -21,18 +21,15 @@ class WifiModuleSettings : public DeviceSettings {
   std::vector<ValueDescription> describe() const override;
   bool knows(std::string_view name) const override;
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
-  std::map<std::string, BlockBytes> blocks() const override;
   OperationReport apply() override { return model_.ApplyChanges(); }
   bool hasRestoreDefaults() const override { return true; }
   OperationReport restoreDefaults() override { return model_.restoreDefaults(); }
 
   WifiModuleModel& model() { return model_; }
 
- protected:
-  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
-  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
-
  private:
+  std::vector<BlockBinding> blockBindings();
+
   WifiModuleModel model_;
 };
 
