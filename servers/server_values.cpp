@@ -1,12 +1,9 @@
 #include "servers/server_values.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
-#include <variant>
 
 #include "core/bytes.h"
-#include "settings/device_text.h"
+#include "settings/named_setting.h"
 #include "servers/field_issues.h"
 
 namespace tavrik {
@@ -21,14 +18,7 @@ Problem problemOf(const std::optional<FieldIssue>& issue) {
 }
 
 template <class Model>
-struct Field {
-  std::string name;
-  std::function<std::string(const Model&)> get;
-  std::function<Problem(Model&, const std::string&)> set;
-  std::function<ValueDescription(const Model&)> description;  // without the name
-  std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
-  std::string whyDisabled;
-};
+using Field = NamedSetting<Model>;
 
 template <class Model, class Get, class Set, class Describe>
 Field<Model> field(std::string name, Get get, Set set, Describe description) {
@@ -43,32 +33,11 @@ Field<Model> field(std::string name, Get get, Set set, Describe description) {
 using ServerField = Field<ServerOptionsModel>;
 using WifiField = Field<WifiModuleModel>;
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// The entry's text; a word the list does not hold shows as its number.
-std::string entryText(ChoiceList list, int selection, std::optional<std::uint32_t> word) {
-  if (selection >= 0) return std::string(list[static_cast<std::size_t>(selection)]);
-  return word ? std::to_string(*word) + " (not in list)" : std::string();
-}
-
 // The word at offset of a block copy, nullopt for a block never read.
 template <class Block>
 std::optional<std::uint32_t> wordAt(const std::optional<Block>& block, std::size_t offset) {
   if (!block) return std::nullopt;
   return getU32BE(*block, offset);
-}
-
-// The position of value in list, or a message listing the entries.
-std::variant<int, std::string> entryOf(ChoiceList list, const std::string& value) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (sameLetters(list[i], value)) return static_cast<int>(i);
-  std::string entries;
-  for (const auto entry : list) entries += (entries.empty() ? "\"" : ", \"") + std::string(entry) + "\"";
-  return "must be one of " + entries;
 }
 
 template <class Model>
@@ -77,14 +46,8 @@ using WordAsRead = std::function<std::optional<std::uint32_t>(const Model&)>;
 template <class Model>
 Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(const Model&)> selection,
                          std::function<void(Model&, int)> select, WordAsRead<Model> word) {
-  return field<Model>(std::move(name), [list, selection, word](const Model& m) { return entryText(list, selection(m), word(m)); },
-          [list, select](Model& m, const std::string& value) -> Problem {
-            const auto entry = entryOf(list, value);
-            if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
-            select(m, std::get<int>(entry));
-            return std::nullopt;
-          },
-          [list](const Model&) { return describe(list); });
+  return choiceSetting<Model>(std::move(name), [list](const Model&) { return list; }, std::move(selection),
+                              std::move(select), std::move(word));
 }
 
 // Texts come in and go out as the device's own Latin-1 bytes: the front
@@ -319,29 +282,6 @@ const std::vector<WifiField>& wifiFields() {
 }
 
 template <class Model>
-std::vector<NamedValue> listOf(const std::vector<Field<Model>>& fields, const Model& model) {
-  std::vector<NamedValue> values;
-  for (const auto& f : fields) values.push_back({f.name, f.get(model), f.enabled(model)});
-  return values;
-}
-
-template <class Model>
-std::vector<ValueDescription> descriptionsOf(const std::vector<Field<Model>>& fields, const Model& model) {
-  std::vector<ValueDescription> descriptions;
-  for (const auto& f : fields) {
-    descriptions.push_back(f.description(model));
-    descriptions.back().name = f.name;
-  }
-  return descriptions;
-}
-
-template <class Model>
-const Field<Model>* find(const std::vector<Field<Model>>& fields, std::string_view name) {
-  const auto it = std::find_if(fields.begin(), fields.end(), [name](const auto& f) { return f.name == name; });
-  return it == fields.end() ? nullptr : &*it;
-}
-
-template <class Model>
 std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model& model,
                                   std::span<const std::string> assignments) {
   for (const std::string& assignment : assignments) {
@@ -349,7 +289,7 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
     if (eq == std::string::npos) return "\"" + assignment + "\" is not NAME=VALUE";
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
-    const Field<Model>* field = find(fields, name);
+    const Field<Model>* field = findSetting(fields, name);
     if (!field) return "unknown setting \"" + name + "\"";
     if (!field->enabled(model)) return name + " cannot be set now: " + field->whyDisabled;
     if (auto problem = field->set(model, value)) {
@@ -362,8 +302,8 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
 
 }  // namespace
 
-std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return listOf(serverFields(), model); }
-std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return listOf(wifiFields(), model); }
+std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return valuesOf(serverFields(), model); }
+std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return valuesOf(wifiFields(), model); }
 
 std::vector<ValueDescription> describeServerValues(const ServerOptionsModel& model) {
   return descriptionsOf(serverFields(), model);
@@ -372,8 +312,8 @@ std::vector<ValueDescription> describeWifiModuleValues(const WifiModuleModel& mo
   return descriptionsOf(wifiFields(), model);
 }
 
-bool hasServerValue(std::string_view name) { return find(serverFields(), name) != nullptr; }
-bool hasWifiModuleValue(std::string_view name) { return find(wifiFields(), name) != nullptr; }
+bool hasServerValue(std::string_view name) { return findSetting(serverFields(), name) != nullptr; }
+bool hasWifiModuleValue(std::string_view name) { return findSetting(wifiFields(), name) != nullptr; }
 
 std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<const std::string> assignments) {
   return setAll(serverFields(), model, assignments);
