@@ -28,7 +28,7 @@ std::vector<BlockShape> nodeBlockShapes(const NodeFamily& family) {
 
 NodeDeviceSettings::NodeDeviceSettings(const NodeFamily& family, const SummaryInfo& device, Transport& transport,
                                        Sleeper& sleeper)
-    : DeviceSettings(device), model_(family, transport, device, sleeper) {
+    : ModelSettings(device, family, transport, device, sleeper) {
   bind(blockBindings());
 }
 
@@ -85,7 +85,5 @@ std::vector<std::string> NodeDeviceSettings::warnings() const {
   if (warning.empty()) return {};
   return {std::move(warning)};
 }
-
-OperationReport NodeDeviceSettings::apply() { return model_.ApplyChanges(); }
 
 }  // namespace tavrik

@@ -25,7 +25,7 @@ std::vector<NamedValue> informationOf(const DeviceInfo& info) {
 }
 
 ServerDeviceSettings::ServerDeviceSettings(const SummaryInfo& device, Transport& transport)
-    : DeviceSettings(device), model_(transport, device) {
+    : ModelSettings(device, transport, device) {
   bind(blockBindings());
 }
 

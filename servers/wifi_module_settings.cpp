@@ -11,7 +11,7 @@ namespace tavrik {
 std::vector<BlockShape> wifiModuleBlockShapes() { return {{"info", infoblock::kSize}, {"network", wifinet::kSize}}; }
 
 WifiModuleSettings::WifiModuleSettings(const SummaryInfo& device, Transport& transport)
-    : DeviceSettings(device), model_(transport, device) {
+    : ModelSettings(device, transport, device) {
   bind(blockBindings());
 }
 
