@@ -97,6 +97,18 @@ TEST_F(DeviceSettingsOnSim, ApplyWritesWhatThePreviewNamedAndNothingElse) {
   }
 }
 
+TEST_F(DeviceSettingsOnSim, PreviewListsTheWritesInTheOrderApplySendsThem) {
+  const auto settings = opened(kSorrel);
+  ASSERT_EQ(settings->set("serial.baud_rate", "110"), std::nullopt);
+  ASSERT_EQ(settings->set("wireless.ssid", "stage-right"), std::nullopt);
+  std::vector<std::string> previewed;
+  for (const BlockWrite& w : settings->preview().writes) previewed.push_back(outcomeNameOf(w.name));
+  std::vector<std::string> written;
+  for (const BlockId id : settings->apply().written()) written.push_back(blockName(id));
+  EXPECT_EQ(previewed, (std::vector<std::string>{"wireless", "serial port"}));
+  EXPECT_EQ(previewed, written);
+}
+
 TEST_F(DeviceSettingsOnSim, PreviewNamesTheChangedBytesOnly) {
   const auto settings = opened(0x90000004);
   ASSERT_EQ(settings->set("nodeA.port4.merge", "LTP"), std::nullopt);
