@@ -19,9 +19,9 @@ struct Shown {
 
 std::vector<Shown> valuesOf(const DeviceSettings& settings, const PrintOptions& options) {
   std::vector<Shown> shown;
-  for (const NamedValue& v : settings.values()) {
-    const bool masked = settings.isSecret(v.name) && !options.showSecrets;
-    shown.push_back({v.name, masked ? kMasked : v.value, !masked && settings.isDeviceText(v.name), v.enabled});
+  for (const auto& [v, description] : settings.describedValues()) {
+    const bool masked = description.kind == ValueKind::Secret && !options.showSecrets;
+    shown.push_back({v.name, masked ? kMasked : v.value, !masked && isDeviceTextKind(description.kind), v.enabled});
   }
   return shown;
 }

@@ -28,7 +28,36 @@ std::vector<BlockShape> nodeBlockShapes(const NodeFamily& family) {
 
 NodeDeviceSettings::NodeDeviceSettings(const NodeFamily& family, const SummaryInfo& device, Transport& transport,
                                        Sleeper& sleeper)
-    : DeviceSettings(device), model_(family, transport, device, sleeper) {}
+    : ModelSettings(device, family, transport, device, sleeper) {
+  bind(blockBindings());
+}
+
+// The information came first, so it was read whenever the network block was.
+std::vector<BlockBinding> NodeDeviceSettings::blockBindings() {
+  const auto networkRead = [this] { return model_.networkWasRead(); };
+  std::vector<BlockBinding> bindings;
+  bindings.push_back(bindReadOnly<DeviceInfoBlock>(
+      "info", [this, networkRead] { return networkRead() ? &model_.lastReadInfo() : nullptr; }));
+  bindings.push_back(bindBlock<NetworkBlock>(
+      "network", [this, networkRead] { return networkRead() ? &model_.lastReadNetwork() : nullptr; },
+      [this](const NetworkBlock& saved) { return model_.stageNetwork(saved); },
+      [this](const NetworkBlock& base) { return model_.basicPage().buildCandidate(base); }));
+  for (int i = 0; i < model_.portBlockCount(); ++i) bindings.push_back(portBinding(i));
+  return bindings;
+}
+
+BlockBinding NodeDeviceSettings::portBinding(int i) {
+  return bindBlock<PortBlock>(
+      portName(model_.portPageRow(i).blockNumber),
+      {[this, i] { return model_.portsWereRead(i) ? &model_.lastReadPorts(i) : nullptr; },
+       [this, i](const PortBlock& saved) { return model_.stagePorts(i, saved); },
+       [this, i](const PortBlock& base, std::string* refusal) -> std::optional<PortBlock> {
+         const PortCandidate candidate = model_.tabPage<BlockPage>(i).buildCandidate(base);
+         if (!candidate.issue) return candidate.block;
+         *refusal = settingNameOf(model_, i, *candidate.issue) + ": " + candidate.issue->problem;
+         return std::nullopt;
+       }});
+}
 
 std::vector<NamedValue> NodeDeviceSettings::information() const {
   const BasicInfoPanel& panel = model_.basicInfo();
@@ -43,6 +72,8 @@ std::vector<NamedValue> NodeDeviceSettings::information() const {
 
 std::vector<NamedValue> NodeDeviceSettings::values() const { return listPageValues(model_); }
 
+std::vector<ValueDescription> NodeDeviceSettings::describe() const { return describePageValues(model_); }
+
 bool NodeDeviceSettings::knows(std::string_view name) const { return getPageValue(model_, name).has_value(); }
 
 std::optional<std::string> NodeDeviceSettings::set(std::string_view name, std::string_view value) {
@@ -54,44 +85,5 @@ std::vector<std::string> NodeDeviceSettings::warnings() const {
   if (warning.empty()) return {};
   return {std::move(warning)};
 }
-
-std::map<std::string, BlockBytes> NodeDeviceSettings::blocks() const {
-  std::map<std::string, BlockBytes> out;
-  if (!model_.networkWasRead()) return out;  // the information came first, so it was read too
-  out["info"] = bytesOf(model_.lastReadInfo());
-  out["network"] = bytesOf(model_.lastReadNetwork());
-  for (int i = 0; i < model_.portBlockCount(); ++i) {
-    if (model_.portsWereRead(i)) out[portName(model_.portPageRow(i).blockNumber)] = bytesOf(model_.lastReadPorts(i));
-  }
-  return out;
-}
-
-int NodeDeviceSettings::portIndex(const std::string& name) const {
-  for (int i = 0; i < model_.portBlockCount(); ++i) {
-    if (portName(model_.portPageRow(i).blockNumber) == name) return i;
-  }
-  return -1;
-}
-
-bool NodeDeviceSettings::stageBlock(const std::string& name, const BlockBytes& saved) {
-  if (name == "network") return model_.stageNetwork(blockOf<NetworkBlock>(saved));
-  const int i = portIndex(name);
-  return i >= 0 && model_.stagePorts(i, blockOf<PortBlock>(saved));
-}
-
-std::optional<BlockBytes> NodeDeviceSettings::build(const std::string& name, const BlockBytes& base,
-                                                    std::string* refusal) const {
-  if (name == "network") return bytesOf(model_.basicPage().buildCandidate(blockOf<NetworkBlock>(base)));
-  const int i = portIndex(name);
-  if (i < 0) return std::nullopt;
-  const PortCandidate candidate = model_.tabPage<BlockPage>(i).buildCandidate(blockOf<PortBlock>(base));
-  if (candidate.issue) {
-    *refusal = settingNameOf(model_, i, *candidate.issue) + ": " + candidate.issue->problem;
-    return std::nullopt;
-  }
-  return bytesOf(candidate.block);
-}
-
-OperationReport NodeDeviceSettings::apply() { return model_.ApplyChanges(); }
 
 }  // namespace tavrik

@@ -6,7 +6,7 @@
 #include "core/sleeper.h"
 #include "nodes/node_family.h"
 #include "nodes/node_options_model.h"
-#include "settings/device_settings.h"
+#include "settings/model_settings.h"
 
 namespace tavrik {
 
@@ -14,38 +14,27 @@ namespace tavrik {
 // blocks of its tab pages and of its strip group.
 std::vector<BlockShape> nodeBlockShapes(const NodeFamily& family);
 
-class NodeDeviceSettings : public DeviceSettings {
+class NodeDeviceSettings : public ModelSettings<NodeOptionsModel> {
  public:
   // transport must outlive the settings.
   NodeDeviceSettings(const NodeFamily& family, const SummaryInfo& device, Transport& transport,
                      Sleeper& sleeper = threadSleeper());
 
   std::vector<BlockShape> blockShapes() const override { return nodeBlockShapes(model_.family()); }
-  OperationReport read() override { return model_.open(); }
   std::vector<NamedValue> information() const override;
   std::vector<NamedValue> values() const override;
+  std::vector<ValueDescription> describe() const override;
   bool knows(std::string_view name) const override;
-  bool isSecret(std::string_view) const override { return false; }
-  bool isDeviceText(std::string_view name) const override { return name == "basic.device_name"; }
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
   // The outputs that carry one universe, as the window warns of them.
   std::vector<std::string> warnings() const override;
-  std::map<std::string, BlockBytes> blocks() const override;
-  OperationReport apply() override;
   bool hasRestoreDefaults() const override { return true; }
   OperationReport restoreDefaults() override { return model_.restoreDefaults(); }
 
-  NodeOptionsModel& model() { return model_; }
-
- protected:
-  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
-  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
-
  private:
-  // The index of the port block of that name, or -1.
-  int portIndex(const std::string& name) const;
-
-  mutable NodeOptionsModel model_;  // a page's build keeps what it parsed
+  // Information, network, then each port block in the model's order.
+  std::vector<BlockBinding> blockBindings();
+  BlockBinding portBinding(int index);
 };
 
 }  // namespace tavrik

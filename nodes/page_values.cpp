@@ -1,13 +1,12 @@
 #include "nodes/page_values.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "core/bytes.h"
 #include "nodes/brisa_dmx_page.h"
 #include "nodes/gannet_port_page.h"
 #include "nodes/kling_net_page.h"
+#include "settings/named_setting.h"
 #include "settings/text_field.h"
 
 namespace tavrik {
@@ -17,33 +16,18 @@ namespace {
 using Model = NodeOptionsModel;
 using Problem = std::optional<std::string>;  // why a value is refused
 
-struct Setting {
-  std::string name;
-  std::function<std::string(const Model&)> get;
-  std::function<Problem(Model&, std::string_view)> set;
-  std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
-  std::string_view whyDisabled;
-};
+using Setting = NamedSetting<Model>;
 
 constexpr std::size_t kMaxNameBytes = netblock::kNameSize - 1;
 
-bool sameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string quotedList(ChoiceList list) {
-  std::string text;
-  for (const auto entry : list) text += (text.empty() ? "\"" : ", \"") + std::string(entry) + "\"";
-  return text;
-}
+// What a check box takes, as a list.
+constexpr std::array<std::string_view, 2> kSwitchStates{"on", "off"};
 
 // A list value's byte as the page shows it, or nullopt before the block is read.
-using HeldByte = std::function<std::optional<int>(const Model&)>;
+using HeldByte = std::function<std::optional<std::uint32_t>(const Model&)>;
 
 HeldByte networkByte(std::size_t offset) {
-  return [offset](const Model& m) -> std::optional<int> {
+  return [offset](const Model& m) -> std::optional<std::uint32_t> {
     if (!m.networkWasRead()) return std::nullopt;
     return m.shownNetwork()[offset];
   };
@@ -51,36 +35,12 @@ HeldByte networkByte(std::size_t offset) {
 
 // Byte offset of a port block, or of record slot `slot` when slot >= 0.
 HeldByte portByte(int page, std::size_t offset, int slot = -1) {
-  return [page, offset, slot](const Model& m) -> std::optional<int> {
+  return [page, offset, slot](const Model& m) -> std::optional<std::uint32_t> {
     if (!m.portsWereRead(page)) return std::nullopt;
     const PortBlock& block = m.shownPorts(page);
     if (slot < 0) return block[offset];
     return portRecord(block, static_cast<std::size_t>(slot))[offset];
   };
-}
-
-// A list whose byte is outside it shows that byte's number, so that the
-// value is not mistaken for an empty one.
-Setting choiceSetting(std::string name, std::function<ChoiceList(const Model&)> list,
-                      std::function<int(const Model&)> selection,
-                      std::function<void(Model&, int)> select, HeldByte held) {
-  Setting s;
-  s.name = std::move(name);
-  s.get = [list, selection, held](const Model& m) {
-    const int index = selection(m);
-    if (index >= 0) return std::string(list(m)[static_cast<std::size_t>(index)]);
-    const auto byte = held(m);
-    return byte ? std::to_string(*byte) + " (not in list)" : std::string();
-  };
-  s.set = [list, select](Model& m, std::string_view value) -> Problem {
-    const ChoiceList entries = list(m);
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [value](std::string_view e) { return sameText(e, value); });
-    if (it == entries.end()) return "must be one of " + quotedList(entries);
-    select(m, static_cast<int>(it - entries.begin()));
-    return std::nullopt;
-  };
-  return s;
 }
 
 // A number is refused by its field's own rule, in the words the window uses.
@@ -94,6 +54,7 @@ Setting numberSetting(std::string name, std::function<NumberRule(const Model&)> 
     edit(m, std::to_string(*parseWholeNumber(std::string(value))));
     return std::nullopt;
   };
+  s.description = [rule](const Model& m) { return describe(rule(m)); };
   return s;
 }
 
@@ -108,6 +69,7 @@ Setting addressSetting(std::string name, std::function<Ipv4(const Model&)> addre
     store(m, parsed);
     return std::nullopt;
   };
+  s.description = [](const Model&) { return describeAddress(); };
   return s;
 }
 
@@ -117,10 +79,11 @@ Setting switchSetting(std::string name, std::function<bool(const Model&)> state,
   s.name = std::move(name);
   s.get = [state](const Model& m) { return std::string(state(m) ? "on" : "off"); };
   s.set = [click](Model& m, std::string_view value) -> Problem {
-    if (!sameText(value, "on") && !sameText(value, "off")) return "must be \"on\" or \"off\"";
-    click(m, sameText(value, "on"));
+    if (!sameLetters(value, "on") && !sameLetters(value, "off")) return "must be \"on\" or \"off\"";
+    click(m, sameLetters(value, "on"));
     return std::nullopt;
   };
+  s.description = [](const Model&) { return describe(kSwitchStates); };
   return s;
 }
 
@@ -148,26 +111,27 @@ void addBasicSettings(std::vector<Setting>& out, const BasicPageLayout& layout) 
     m.basicPage().setDeviceName(std::string(value));
     return std::nullopt;
   };
+  name.description = [](const Model&) { return describeDeviceText(kMaxNameBytes); };
   out.push_back(std::move(name));
   if (layout.dmxHoldVisible) {
-    out.push_back(choiceSetting(
+    out.push_back(choiceSetting<Model>(
         "basic.dmx_hold", [](const Model& m) { return m.basicPage().dmxHoldList(); },
         [](const Model& m) { return m.basicPage().dmxHold(); },
         [](Model& m, int i) { m.basicPage().setDmxHold(i); }, networkByte(netblock::kDmxHold)));
   }
   if (layout.displayHoldVisible) {
-    out.push_back(choiceSetting(
+    out.push_back(choiceSetting<Model>(
         "basic.display_hold", [](const Model&) { return BasicPageModel::displayHoldList(); },
         [](const Model& m) { return m.basicPage().displayHold(); },
         [](Model& m, int i) { m.basicPage().setDisplayHold(i); }, networkByte(netblock::kDisplayHold)));
   }
   if (layout.rdmVisible) {
-    out.push_back(choiceSetting(
+    out.push_back(choiceSetting<Model>(
         "basic.rdm", [](const Model& m) { return m.basicPage().rdmList(); },
         [](const Model& m) { return m.basicPage().rdm(); }, [](Model& m, int i) { m.basicPage().setRdm(i); },
         networkByte(netblock::kRdm)));
   }
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       "basic.ip_type", [](const Model&) { return BasicPageModel::ipTypeList(); },
       [](const Model& m) { return m.basicPage().ipType(); },
       [](Model& m, int i) { m.basicPage().onIpTypeChanged(i); }, networkByte(netblock::kIpType)));
@@ -204,7 +168,7 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
   const auto port = [page, p](const Model& m) -> const PortControls& { return m.portPage(page).port(p); };
   const int slot = layout.firstSlot + p;
   if (layout.modeVisible) {
-    out.push_back(choiceSetting(
+    out.push_back(choiceSetting<Model>(
         base + "mode", [](const Model&) { return PortPageModel::modeList(); },
         [port](const Model& m) { return port(m).mode; },
         [page, p](Model& m, int i) { m.portPage(page).onModeChanged(p, i); },
@@ -215,7 +179,7 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
       [port](const Model& m) { return port(m).universe.text; },
       [page, p](Model& m, std::string v) { m.portPage(page).onUniverseEdited(p, std::move(v)); }));
   if (layout.mergeVisible) {
-    out.push_back(choiceSetting(
+    out.push_back(choiceSetting<Model>(
         base + "merge", [](const Model&) { return PortPageModel::mergeList(); },
         [port](const Model& m) { return port(m).merge; },
         [page, p](Model& m, int i) { m.portPage(page).setMerge(p, i); }, portByte(page, portrec::kMerge, slot)));
@@ -249,10 +213,10 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
     return m.tabPage<const G>(page).port(p);
   };
   const auto gannet = [page](Model& m) -> G& { return m.tabPage<G>(page); };
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       base + "mode", [](const Model&) { return G::directionList(); }, [port](const Model& m) { return port(m).direction; },
       [gannet, p](Model& m, int i) { gannet(m).onDirectionChanged(p, i); }, portByte(page, portrec::kMode, p)));
-  auto protocol = choiceSetting(
+  auto protocol = choiceSetting<Model>(
       base + "protocol", [page](const Model& m) { return m.tabPage<const G>(page).protocolList(); },
       [port](const Model& m) { return port(m).protocol; },
       [gannet, p](Model& m, int i) { gannet(m).onProtocolChanged(p, i); }, portByte(page, portrec::kProtocol, p));
@@ -266,7 +230,7 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
   rdm.enabled = [port](const Model& m) { return port(m).rdmEnabled; };
   rdm.whyDisabled = "RDM needs mode \"Output\" and protocol \"Art-Net\"";
   out.push_back(std::move(rdm));
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       base + "merge", [](const Model&) { return G::mergeList(); }, [port](const Model& m) { return port(m).merge; },
       [gannet, p](Model& m, int i) { gannet(m).setMerge(p, i); }, portByte(page, portrec::kMerge, p)));
   out.push_back(numberSetting(
@@ -303,7 +267,7 @@ void addKlingNetSettings(std::vector<Setting>& out, int page, const std::string&
   };
   out.push_back(sizeSetting(".pixel_width", KlingNetField::Width));
   out.push_back(sizeSetting(".pixel_height", KlingNetField::Height));
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       prefix + ".pixel_colors", [](const Model&) { return K::colorList(); },
       [page](const Model& m) { return m.tabPage<const K>(page).colors(); },
       [page](Model& m, int i) { m.tabPage<K>(page).setColors(i); }, portByte(page, klingnet::kPixelColors)));
@@ -314,7 +278,7 @@ void addBrisaDmxSettings(std::vector<Setting>& out, int page, const std::string&
   out.push_back(numberSetting(
       prefix + ".address", [](const Model&) { return D::addressRule(); }, [page](const Model& m) { return m.tabPage<const D>(page).address(); },
       [page](Model& m, std::string v) { m.tabPage<D>(page).setAddressText(std::move(v)); }));
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       prefix + ".channel_mode", [](const Model&) { return D::listOf(BrisaList::ChannelMode); },
       [page](const Model& m) { return m.tabPage<const D>(page).selection(BrisaList::ChannelMode); },
       [page](Model& m, int i) { m.tabPage<D>(page).select(BrisaList::ChannelMode, i); },
@@ -333,11 +297,11 @@ void addStripSettings(std::vector<Setting>& out, const Model& model) {
   out.push_back(numberSetting(
       "strip.sub_uni", rule(PortField::Universe), [](const Model& m) { return m.stripLayout()->subUni().text; },
       [](Model& m, std::string v) { m.stripLayout()->onSubUniEdited(std::move(v)); }));
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       "strip.ports", [](const Model& m) { return m.stripLayout()->numberOfPortsList(); },
       [](const Model& m) { return m.stripLayout()->numberOfPorts(); },
       [](Model& m, int i) { m.stripLayout()->setNumberOfPorts(i); }, portByte(listBlock, stripblock::kPortCount)));
-  out.push_back(choiceSetting(
+  out.push_back(choiceSetting<Model>(
       "strip.unis_per_port", [](const Model&) { return StripLayoutModel::unisPerPortList(); },
       [](const Model& m) { return m.stripLayout()->unisPerPort(); },
       [](Model& m, int i) { m.stripLayout()->setUnisPerPort(i); }, portByte(listBlock, stripblock::kUnisPerPort)));
@@ -380,18 +344,12 @@ std::vector<Setting> settingsOf(const Model& model) {
   return out;
 }
 
-const Setting* findSetting(const std::vector<Setting>& settings, std::string_view name) {
-  const auto it = std::find_if(settings.begin(), settings.end(),
-                               [name](const Setting& s) { return s.name == name; });
-  return it == settings.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
-std::vector<NamedValue> listPageValues(const NodeOptionsModel& model) {
-  std::vector<NamedValue> values;
-  for (const auto& s : settingsOf(model)) values.push_back({s.name, s.get(model), s.enabled(model)});
-  return values;
+std::vector<NamedValue> listPageValues(const NodeOptionsModel& model) { return valuesOf(settingsOf(model), model); }
+
+std::vector<ValueDescription> describePageValues(const NodeOptionsModel& model) {
+  return descriptionsOf(settingsOf(model), model);
 }
 
 std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::string_view name) {
@@ -428,7 +386,7 @@ std::optional<std::string> setPageValue(NodeOptionsModel& model, std::string_vie
   const std::string shown(name);
   if (!s) return "unknown setting \"" + shown + "\" for " + std::string(model.dialogClass());
   if (!s->enabled(model)) return shown + " cannot be set now: " + std::string(s->whyDisabled);
-  if (auto problem = s->set(model, value)) {
+  if (auto problem = s->set(model, std::string(value))) {
     return shown + "=\"" + std::string(value) + "\" refused: " + *problem;
   }
   return std::nullopt;

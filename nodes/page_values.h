@@ -12,12 +12,15 @@
 
 #include "nodes/node_options_model.h"
 #include "settings/named_value.h"
+#include "settings/value_description.h"
 
 namespace tavrik {
 
-
 // Every named value of the dialog, in page and field order.
 std::vector<NamedValue> listPageValues(const NodeOptionsModel& model);
+
+// What each of those values holds and the rule it is taken by, in the same order.
+std::vector<ValueDescription> describePageValues(const NodeOptionsModel& model);
 
 // The value of one name, or nullopt when the family has no such name.
 std::optional<std::string> getPageValue(const NodeOptionsModel& model, std::string_view name);

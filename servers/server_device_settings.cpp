@@ -25,7 +25,33 @@ std::vector<NamedValue> informationOf(const DeviceInfo& info) {
 }
 
 ServerDeviceSettings::ServerDeviceSettings(const SummaryInfo& device, Transport& transport)
-    : DeviceSettings(device), model_(transport, device) {}
+    : ModelSettings(device, transport, device) {
+  bind(blockBindings());
+}
+
+// The wireless page keeps its own base: the block as read or staged.
+std::vector<BlockBinding> ServerDeviceSettings::blockBindings() {
+  using Network = ServerNetworkBlock;
+  using Wireless = ServerWirelessBlock;
+  using Serial = ServerSerialBlock;
+  using Mode = ServerModeBlock;
+  ServerOptionsModel& m = model_;
+  std::vector<BlockBinding> bindings;
+  bindings.push_back(bindReadOnly<ServerInfo>("info", copyOf(m.infoBlock())));
+  bindings.push_back(bindBlock<Network>(
+      "network", copyOf(m.network()), [&m](const Network& saved) { return m.stageNetwork(saved); },
+      [&m](const Network& base) { return m.networkPage().build(base); }));
+  bindings.push_back(bindBlock<Wireless>(
+      "wireless", copyOf(m.wireless()), [&m](const Wireless& saved) { return m.stageWireless(saved); },
+      [&m](const Wireless&) { return m.wirelessPage().build(); }));
+  bindings.push_back(bindBlock<Serial>(
+      "serial", copyOf(m.serial()), [&m](const Serial& saved) { return m.stageSerial(saved); },
+      [&m](const Serial& base) { return m.serialPage().build(base); }));
+  bindings.push_back(bindBlock<Mode>(
+      "mode", copyOf(m.mode()), [&m](const Mode& saved) { return m.stageMode(saved); },
+      [&m](const Mode& base) { return m.modePage().build(base); }));
+  return bindings;
+}
 
 std::vector<NamedValue> ServerDeviceSettings::information() const { return informationOf(model_.info()); }
 
@@ -33,47 +59,11 @@ std::vector<NamedValue> ServerDeviceSettings::values() const { return listServer
 
 bool ServerDeviceSettings::knows(std::string_view name) const { return hasServerValue(name); }
 
-bool ServerDeviceSettings::isSecret(std::string_view name) const { return isSecretValue(name); }
-
-// Keys, passphrases and the targets of the operation modes (host names
-// among them) are the device's texts too.
-bool ServerDeviceSettings::isDeviceText(std::string_view name) const {
-  const std::size_t target = name.rfind(".target");
-  return name == "basic.device_name" || name == "wireless.ssid" || isSecretValue(name) ||
-         (target != std::string_view::npos && name.starts_with("mode."));
-}
+std::vector<ValueDescription> ServerDeviceSettings::describe() const { return describeServerValues(model_); }
 
 std::optional<std::string> ServerDeviceSettings::set(std::string_view name, std::string_view value) {
   const std::array<std::string, 1> assignment{std::string(name) + '=' + std::string(value)};
   return setServerValues(model_, assignment);
-}
-
-std::map<std::string, BlockBytes> ServerDeviceSettings::blocks() const {
-  std::map<std::string, BlockBytes> out;
-  if (model_.infoBlock()) out["info"] = bytesOf(*model_.infoBlock());
-  if (model_.network()) out["network"] = bytesOf(*model_.network());
-  if (model_.wireless()) out["wireless"] = bytesOf(*model_.wireless());
-  if (model_.serial()) out["serial"] = bytesOf(*model_.serial());
-  if (model_.mode()) out["mode"] = bytesOf(*model_.mode());
-  return out;
-}
-
-bool ServerDeviceSettings::stageBlock(const std::string& name, const BlockBytes& saved) {
-  if (name == "network") return model_.stageNetwork(blockOf<ServerNetworkBlock>(saved));
-  if (name == "wireless") return model_.stageWireless(blockOf<ServerWirelessBlock>(saved));
-  if (name == "serial") return model_.stageSerial(blockOf<ServerSerialBlock>(saved));
-  if (name == "mode") return model_.stageMode(blockOf<ServerModeBlock>(saved));
-  return false;
-}
-
-// The wireless page keeps its own base: the block as read or staged.
-std::optional<BlockBytes> ServerDeviceSettings::build(const std::string& name, const BlockBytes& base,
-                                                      std::string*) const {
-  if (name == "network") return bytesOf(model_.networkPage().build(blockOf<ServerNetworkBlock>(base)));
-  if (name == "wireless") return bytesOf(model_.wirelessPage().build());
-  if (name == "serial") return bytesOf(model_.serialPage().build(blockOf<ServerSerialBlock>(base)));
-  if (name == "mode") return bytesOf(model_.modePage().build(blockOf<ServerModeBlock>(base)));
-  return std::nullopt;
 }
 
 OperationReport ServerDeviceSettings::restoreDefaults() {

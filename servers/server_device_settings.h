@@ -3,40 +3,30 @@
 // interface, over its option dialog's model and named values. The family
 // has no factory-settings command.
 #include "servers/server_options_model.h"
-#include "settings/device_settings.h"
+#include "settings/model_settings.h"
 
 namespace tavrik {
 
 // Information, network, wireless, serial port, operation mode.
 std::vector<BlockShape> serverBlockShapes();
 
-class ServerDeviceSettings : public DeviceSettings {
+class ServerDeviceSettings : public ModelSettings<ServerOptionsModel> {
  public:
   // transport must outlive the settings.
   ServerDeviceSettings(const SummaryInfo& device, Transport& transport);
 
   std::vector<BlockShape> blockShapes() const override { return serverBlockShapes(); }
-  OperationReport read() override { return model_.open(); }
   std::vector<NamedValue> information() const override;
   std::vector<NamedValue> values() const override;
+  std::vector<ValueDescription> describe() const override;
   bool knows(std::string_view name) const override;
-  bool isSecret(std::string_view name) const override;
-  bool isDeviceText(std::string_view name) const override;
   std::optional<std::string> set(std::string_view name, std::string_view value) override;
-  std::map<std::string, BlockBytes> blocks() const override;
-  OperationReport apply() override { return model_.ApplyChanges(); }
   bool hasRestoreDefaults() const override { return false; }
   // Nothing is sent: the report says the family refuses it.
   OperationReport restoreDefaults() override;
 
-  ServerOptionsModel& model() { return model_; }
-
- protected:
-  std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base, std::string* refusal) const override;
-  bool stageBlock(const std::string& name, const BlockBytes& saved) override;
-
  private:
-  ServerOptionsModel model_;
+  std::vector<BlockBinding> blockBindings();
 };
 
 // The information under the names every family uses (see DeviceSettings).

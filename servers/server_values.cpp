@@ -1,12 +1,9 @@
 #include "servers/server_values.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
-#include <variant>
 
 #include "core/bytes.h"
-#include "settings/device_text.h"
+#include "settings/named_setting.h"
 #include "servers/field_issues.h"
 
 namespace tavrik {
@@ -21,37 +18,20 @@ Problem problemOf(const std::optional<FieldIssue>& issue) {
 }
 
 template <class Model>
-struct Field {
-  std::string name;
-  std::function<std::string(const Model&)> get;
-  std::function<Problem(Model&, const std::string&)> set;
-  std::function<bool(const Model&)> enabled = [](const Model&) { return true; };
-  std::string whyDisabled;
-};
+using Field = NamedSetting<Model>;
 
-template <class Model, class Get, class Set>
-Field<Model> field(std::string name, Get get, Set set) {
+template <class Model, class Get, class Set, class Describe>
+Field<Model> field(std::string name, Get get, Set set, Describe description) {
   Field<Model> f;
   f.name = std::move(name);
   f.get = std::move(get);
   f.set = std::move(set);
+  f.description = std::move(description);
   return f;
 }
 
 using ServerField = Field<ServerOptionsModel>;
 using WifiField = Field<WifiModuleModel>;
-
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// The entry's text; a word the list does not hold shows as its number.
-std::string entryText(ChoiceList list, int selection, std::optional<std::uint32_t> word) {
-  if (selection >= 0) return std::string(list[static_cast<std::size_t>(selection)]);
-  return word ? std::to_string(*word) + " (not in list)" : std::string();
-}
 
 // The word at offset of a block copy, nullopt for a block never read.
 template <class Block>
@@ -60,28 +40,14 @@ std::optional<std::uint32_t> wordAt(const std::optional<Block>& block, std::size
   return getU32BE(*block, offset);
 }
 
-// The position of value in list, or a message listing the entries.
-std::variant<int, std::string> entryOf(ChoiceList list, const std::string& value) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (sameLetters(list[i], value)) return static_cast<int>(i);
-  std::string entries;
-  for (const auto entry : list) entries += (entries.empty() ? "\"" : ", \"") + std::string(entry) + "\"";
-  return "must be one of " + entries;
-}
-
 template <class Model>
 using WordAsRead = std::function<std::optional<std::uint32_t>(const Model&)>;
 
 template <class Model>
 Field<Model> choiceField(std::string name, ChoiceList list, std::function<int(const Model&)> selection,
                          std::function<void(Model&, int)> select, WordAsRead<Model> word) {
-  return field<Model>(std::move(name), [list, selection, word](const Model& m) { return entryText(list, selection(m), word(m)); },
-          [list, select](Model& m, const std::string& value) -> Problem {
-            const auto entry = entryOf(list, value);
-            if (const auto* problem = std::get_if<std::string>(&entry)) return *problem;
-            select(m, std::get<int>(entry));
-            return std::nullopt;
-          });
+  return choiceSetting<Model>(std::move(name), [list](const Model&) { return list; }, std::move(selection),
+                              std::move(select), std::move(word));
 }
 
 // Texts come in and go out as the device's own Latin-1 bytes: the front
@@ -92,19 +58,21 @@ Field<Model> textField(std::string name, Access text) {
           [text](Model& m, const std::string& bytes) -> Problem {
             text(m).type(bytes);
             return problemOf(issueOf(text(m)));
-          });
+          },
+          [text](const Model& m) { return describe(text(m)); });
 }
 
-// A text whose rule needs the page (a WEP key, a passphrase): check gives
-// the page's verdict once the text is in.
+// A secret whose rule needs the page (a WEP key, a passphrase): check
+// gives the page's verdict once the text is in.
 template <class Model>
-Field<Model> checkedText(std::string name, std::function<std::string(const Model&)> get,
+Field<Model> checkedSecret(std::string name, std::function<std::string(const Model&)> get,
                          std::function<void(Model&, std::string)> edit,
                          std::function<std::optional<FieldIssue>(const Model&)> check) {
   return field<Model>(std::move(name), std::move(get), [edit, check](Model& m, const std::string& bytes) -> Problem {
             edit(m, bytes);
             return problemOf(check(m));
-          });
+          },
+          [](const Model&) { return describeSecret(); });
 }
 
 // An address kept as typed; one that is not complete is refused by name.
@@ -114,7 +82,8 @@ Field<Model> addressField(std::string name, Access address) {
           [address](Model& m, const std::string& value) -> Problem {
             address(m).type(value);
             return problemOf(issueOf(address(m)));
-          });
+          },
+          [](const Model&) { return describeAddress(); });
 }
 
 // A number of the operation mode page, refused outside its range.
@@ -124,7 +93,8 @@ ServerField numberField(std::string name, Access number) {
           [number](ServerOptionsModel& m, const std::string& value) -> Problem {
             number(m).type(value);
             return problemOf(number(m).take());
-          });
+          },
+          [number](const ServerOptionsModel& m) { return describe(number(m).rule()); });
 }
 
 template <class Model>
@@ -178,7 +148,7 @@ void addWpaFields(std::vector<ServerField>& out, SecuritySubPage page, const std
           [page](M& m, int i) { m.wirelessPage().setCipher(page, i); }, wirelessWord(serverwireless::kCipher)),
       visible, why));
   out.push_back(disabledWhen<M>(
-      checkedText<M>(
+      checkedSecret<M>(
           prefix + "passphrase", [page](const M& m) { return m.wirelessPage().wpa(page).passphrase.reveal(); },
           [page](M& m, std::string v) { m.wirelessPage().setPassphrase(page, std::move(v)); },
           [](const M& m) { return m.wirelessPage().passphraseIssue(); }),
@@ -208,7 +178,7 @@ void addWepFields(std::vector<ServerField>& out) {
       wep, why));
   for (int n = 0; n < static_cast<int>(serverwireless::kKeyCount); ++n) {
     out.push_back(disabledWhen<M>(
-        checkedText<M>(
+        checkedSecret<M>(
             "wireless.wep.key" + std::to_string(n + 1), [n](const M& m) { return m.wirelessPage().keyText(n); },
             [n](M& m, std::string v) { m.wirelessPage().setKeyText(n, std::move(v)); },
             [n](const M& m) { return m.wirelessPage().keyIssue(n); }),
@@ -312,19 +282,6 @@ const std::vector<WifiField>& wifiFields() {
 }
 
 template <class Model>
-std::vector<NamedValue> listOf(const std::vector<Field<Model>>& fields, const Model& model) {
-  std::vector<NamedValue> values;
-  for (const auto& f : fields) values.push_back({f.name, f.get(model), f.enabled(model)});
-  return values;
-}
-
-template <class Model>
-const Field<Model>* find(const std::vector<Field<Model>>& fields, std::string_view name) {
-  const auto it = std::find_if(fields.begin(), fields.end(), [name](const auto& f) { return f.name == name; });
-  return it == fields.end() ? nullptr : &*it;
-}
-
-template <class Model>
 std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model& model,
                                   std::span<const std::string> assignments) {
   for (const std::string& assignment : assignments) {
@@ -332,7 +289,7 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
     if (eq == std::string::npos) return "\"" + assignment + "\" is not NAME=VALUE";
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
-    const Field<Model>* field = find(fields, name);
+    const Field<Model>* field = findSetting(fields, name);
     if (!field) return "unknown setting \"" + name + "\"";
     if (!field->enabled(model)) return name + " cannot be set now: " + field->whyDisabled;
     if (auto problem = field->set(model, value)) {
@@ -345,11 +302,18 @@ std::optional<std::string> setAll(const std::vector<Field<Model>>& fields, Model
 
 }  // namespace
 
-std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return listOf(serverFields(), model); }
-std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return listOf(wifiFields(), model); }
+std::vector<NamedValue> listServerValues(const ServerOptionsModel& model) { return valuesOf(serverFields(), model); }
+std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model) { return valuesOf(wifiFields(), model); }
 
-bool hasServerValue(std::string_view name) { return find(serverFields(), name) != nullptr; }
-bool hasWifiModuleValue(std::string_view name) { return find(wifiFields(), name) != nullptr; }
+std::vector<ValueDescription> describeServerValues(const ServerOptionsModel& model) {
+  return descriptionsOf(serverFields(), model);
+}
+std::vector<ValueDescription> describeWifiModuleValues(const WifiModuleModel& model) {
+  return descriptionsOf(wifiFields(), model);
+}
+
+bool hasServerValue(std::string_view name) { return findSetting(serverFields(), name) != nullptr; }
+bool hasWifiModuleValue(std::string_view name) { return findSetting(wifiFields(), name) != nullptr; }
 
 std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<const std::string> assignments) {
   return setAll(serverFields(), model, assignments);
@@ -357,11 +321,6 @@ std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<
 
 std::optional<std::string> setWifiModuleValues(WifiModuleModel& model, std::span<const std::string> assignments) {
   return setAll(wifiFields(), model, assignments);
-}
-
-bool isSecretValue(std::string_view name) {
-  const bool wepKey = name.starts_with("wireless.wep.key") && !name.starts_with("wireless.wep.key_");
-  return wepKey || name.ends_with(".passphrase");
 }
 
 }  // namespace tavrik

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "settings/named_value.h"
+#include "settings/value_description.h"
 #include "servers/server_options_model.h"
 #include "servers/wifi_module_model.h"
 
@@ -21,6 +22,10 @@ namespace tavrik {
 // Every named value, in page and field order.
 std::vector<NamedValue> listServerValues(const ServerOptionsModel& model);
 std::vector<NamedValue> listWifiModuleValues(const WifiModuleModel& model);
+
+// What each of those values holds and the rule it is taken by, in the same order.
+std::vector<ValueDescription> describeServerValues(const ServerOptionsModel& model);
+std::vector<ValueDescription> describeWifiModuleValues(const WifiModuleModel& model);
 
 // Whether a name is known to the family.
 bool hasServerValue(std::string_view name);
@@ -31,8 +36,5 @@ bool hasWifiModuleValue(std::string_view name);
 // message is returned.
 std::optional<std::string> setServerValues(ServerOptionsModel& model, std::span<const std::string> assignments);
 std::optional<std::string> setWifiModuleValues(WifiModuleModel& model, std::span<const std::string> assignments);
-
-// Keys and passphrases: never printed unless asked for.
-bool isSecretValue(std::string_view name);
 
 }  // namespace tavrik

@@ -13,7 +13,8 @@ void TypedNumber::show(std::uint32_t word, std::string text) {
 std::optional<FieldIssue> TypedNumber::take() {
   if (field_.text == shown_) return std::nullopt;
   const std::uint32_t asBefore = field_.value;
-  auto issue = takeRangedNumber(field_, label_, 0, max_);
+  const NumberRule taken = rule();
+  auto issue = takeRangedNumber(field_, taken.label, taken.min, taken.max);
   if (issue) {
     field_.value = asBefore;
     return issue;

@@ -17,6 +17,8 @@ class TypedNumber {
   TypedNumber(std::string label, std::uint32_t max) : label_(std::move(label)), max_(max) {}
 
   const std::string& label() const { return label_; }
+  // The numbers the field takes.
+  NumberRule rule() const { return {label_, 0, max_}; }
   const std::string& text() const { return field_.text; }
   // The word as read, or the number last taken from the text.
   std::uint32_t word() const { return field_.value; }

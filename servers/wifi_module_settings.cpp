@@ -11,34 +11,31 @@ namespace tavrik {
 std::vector<BlockShape> wifiModuleBlockShapes() { return {{"info", infoblock::kSize}, {"network", wifinet::kSize}}; }
 
 WifiModuleSettings::WifiModuleSettings(const SummaryInfo& device, Transport& transport)
-    : DeviceSettings(device), model_(transport, device) {}
+    : ModelSettings(device, transport, device) {
+  bind(blockBindings());
+}
+
+std::vector<BlockBinding> WifiModuleSettings::blockBindings() {
+  using Network = WifiModuleNetworkBlock;
+  std::vector<BlockBinding> bindings;
+  bindings.push_back(bindReadOnly<DeviceInfoBlock>("info", copyOf(model_.infoBlock())));
+  bindings.push_back(bindBlock<Network>(
+      "network", copyOf(model_.network()), [this](const Network& saved) { return model_.stageNetwork(saved); },
+      [this](const Network& base) { return model_.build(base); }));
+  return bindings;
+}
 
 std::vector<NamedValue> WifiModuleSettings::information() const { return informationOf(model_.info()); }
 
 std::vector<NamedValue> WifiModuleSettings::values() const { return listWifiModuleValues(model_); }
+
+std::vector<ValueDescription> WifiModuleSettings::describe() const { return describeWifiModuleValues(model_); }
 
 bool WifiModuleSettings::knows(std::string_view name) const { return hasWifiModuleValue(name); }
 
 std::optional<std::string> WifiModuleSettings::set(std::string_view name, std::string_view value) {
   const std::array<std::string, 1> assignment{std::string(name) + '=' + std::string(value)};
   return setWifiModuleValues(model_, assignment);
-}
-
-std::map<std::string, BlockBytes> WifiModuleSettings::blocks() const {
-  std::map<std::string, BlockBytes> out;
-  if (model_.infoBlock()) out["info"] = bytesOf(*model_.infoBlock());
-  if (model_.network()) out["network"] = bytesOf(*model_.network());
-  return out;
-}
-
-bool WifiModuleSettings::stageBlock(const std::string& name, const BlockBytes& saved) {
-  return name == "network" && model_.stageNetwork(blockOf<WifiModuleNetworkBlock>(saved));
-}
-
-std::optional<BlockBytes> WifiModuleSettings::build(const std::string& name, const BlockBytes& base,
-                                                    std::string*) const {
-  if (name != "network") return std::nullopt;
-  return bytesOf(model_.build(blockOf<WifiModuleNetworkBlock>(base)));
 }
 
 }  // namespace tavrik

@@ -3,10 +3,21 @@
 // interface and the site file carry it in.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tavrik {
+
+using BlockBytes = std::vector<std::uint8_t>;
+
+// A block a family reads, as the site file names it ("info", "network",
+// "ports1", "wireless", ...) with its size.
+struct BlockShape {
+  std::string name;
+  std::size_t size;
+};
 
 template <std::size_t N>
 std::vector<std::uint8_t> bytesOf(const std::array<std::uint8_t, N>& block) {

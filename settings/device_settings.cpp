@@ -2,23 +2,60 @@
 
 namespace tavrik {
 
+std::optional<ValueDescription> DeviceSettings::description(std::string_view name) const {
+  for (ValueDescription& d : describe()) {
+    if (d.name == name) return std::move(d);
+  }
+  for (const NamedValue& v : information()) {
+    if (v.name != name) continue;
+    ValueDescription info;  // the default kind: Information
+    info.name = v.name;
+    return info;
+  }
+  return std::nullopt;
+}
+
+std::vector<DescribedValue> DeviceSettings::describedValues() const {
+  const std::vector<NamedValue> values = this->values();
+  const std::vector<ValueDescription> descriptions = describe();
+  std::vector<DescribedValue> out;
+  for (std::size_t i = 0; i < values.size() && i < descriptions.size(); ++i) out.push_back({values[i], descriptions[i]});
+  return out;
+}
+
+bool DeviceSettings::isSecret(std::string_view name) const {
+  const auto d = description(name);
+  return d && d->kind == ValueKind::Secret;
+}
+
+bool DeviceSettings::isDeviceText(std::string_view name) const {
+  const auto d = description(name);
+  return d && isDeviceTextKind(d->kind);
+}
+
+std::map<std::string, BlockBytes> DeviceSettings::blocks() const {
+  std::map<std::string, BlockBytes> out;
+  for (const BlockBinding& b : bindings_) {
+    if (auto copy = b.lastRead()) out[b.name()] = std::move(*copy);
+  }
+  return out;
+}
+
 bool DeviceSettings::stage(const std::string& name, const BlockBytes& saved) {
-  const auto read = blocks();
-  const auto copy = read.find(name);
-  if (name == "info" || copy == read.end() || copy->second.size() != saved.size()) return false;
-  if (!stageBlock(name, saved)) return false;
-  staged_[name] = saved;
-  return true;
+  for (BlockBinding& b : bindings_) {
+    if (b.name() == name) return b.stage(saved);
+  }
+  return false;
 }
 
 ApplyPreview DeviceSettings::preview() const {
   ApplyPreview preview;
-  for (const auto& [name, read] : blocks()) {
-    if (name == "info") continue;  // read only
-    const auto staged = staged_.find(name);
-    const auto built = build(name, staged == staged_.end() ? read : staged->second, &preview.refusal);
-    if (!built) return {{}, preview.refusal, name};
-    if (*built != read) preview.writes.push_back({name, *built, changedSpans(read, *built)});
+  for (const BlockBinding& b : bindings_) {
+    const auto read = b.lastRead();
+    if (b.readOnly() || !read) continue;
+    BuiltBlock built = b.build();
+    if (!built.bytes) return {{}, std::move(built.refusal), b.name()};
+    if (*built.bytes != *read) preview.writes.push_back({b.name(), *built.bytes, changedSpans(*read, *built.bytes)});
   }
   return preview;
 }

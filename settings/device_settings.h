@@ -14,19 +14,12 @@
 #include <vector>
 
 #include "core/summary_info.h"
+#include "settings/block_binding.h"
 #include "settings/named_value.h"
 #include "settings/operation_report.h"
+#include "settings/value_description.h"
 
 namespace tavrik {
-
-using BlockBytes = std::vector<std::uint8_t>;
-
-// A block a family reads, as the site file names it ("info", "network",
-// "ports1", "wireless", ...) with its size.
-struct BlockShape {
-  std::string name;
-  std::size_t size;
-};
 
 // Bytes [offset, offset + size) of a block.
 struct ByteSpan {
@@ -51,9 +44,18 @@ struct ApplyPreview {
   std::string refusedBlock;  // the block whose page refused
 };
 
+// A value as the pages show it beside what it holds.
+struct DescribedValue {
+  NamedValue value;
+  ValueDescription description;
+};
+
 class DeviceSettings {
  public:
   virtual ~DeviceSettings() = default;
+  // The bindings hold on to the family's model.
+  DeviceSettings(const DeviceSettings&) = delete;
+  DeviceSettings& operator=(const DeviceSettings&) = delete;
 
   const SummaryInfo& device() const { return device_; }
 
@@ -71,14 +73,22 @@ class DeviceSettings {
 
   // The named values as the pages show them now, in page and field order.
   virtual std::vector<NamedValue> values() const = 0;
+  // What each of values() holds and the rule it is taken by, in the same
+  // order (answered before any read).
+  virtual std::vector<ValueDescription> describe() const = 0;
   // Whether the family has a setting of that name (answered before any read).
   virtual bool knows(std::string_view name) const = 0;
+  // The description of a value, or of the information's read-only texts;
+  // nullopt for a name the family does not have.
+  std::optional<ValueDescription> description(std::string_view name) const;
+  // values() with describe(), side by side.
+  std::vector<DescribedValue> describedValues() const;
   // Keys and passphrases: never printed unless asked for.
-  virtual bool isSecret(std::string_view name) const = 0;
+  bool isSecret(std::string_view name) const;
   // Whether the value is the device's own 8-bit text (a name, an SSID, a
   // passphrase), which front ends read and write as Latin-1; every other
   // value (list entries, numbers, addresses) is the program's UTF-8.
-  virtual bool isDeviceText(std::string_view name) const = 0;
+  bool isDeviceText(std::string_view name) const;
 
   // Sets one value (device text: Latin-1 bytes) as the page's handler
   // would; the model's refusal, naming the setting, or nullopt when taken.
@@ -88,14 +98,14 @@ class DeviceSettings {
   virtual std::vector<std::string> warnings() const { return {}; }
 
   // The blocks read, as last read or written, by name.
-  virtual std::map<std::string, BlockBytes> blocks() const = 0;
+  std::map<std::string, BlockBytes> blocks() const;
   // Shows a saved block on its page and makes it the base Apply builds on.
   // False, with nothing changed, for a block the device did not read or
   // of another size.
   bool stage(const std::string& name, const BlockBytes& saved);
 
   // What Apply would write: each read block the pages build differently
-  // from the device's copy.
+  // from the device's copy, in reading order.
   ApplyPreview preview() const;
 
   // Writes each block whose build differs from the device's, nothing when
@@ -112,16 +122,13 @@ class DeviceSettings {
  protected:
   explicit DeviceSettings(const SummaryInfo& device) : device_(device) {}
 
-  // The block the pages build over base for that name; nullopt, with the
-  // refusal in *refusal, when a page refuses a value.
-  virtual std::optional<BlockBytes> build(const std::string& name, const BlockBytes& base,
-                                          std::string* refusal) const = 0;
-  // Hands a saved block of the right size to the family's model.
-  virtual bool stageBlock(const std::string& name, const BlockBytes& saved) = 0;
+  // The family's blocks in reading order, bound to its model; a family
+  // binds them once, when its model is built.
+  void bind(std::vector<BlockBinding> bindings) { bindings_ = std::move(bindings); }
 
  private:
   SummaryInfo device_;
-  std::map<std::string, BlockBytes> staged_;  // what stage() took, by name
+  std::vector<BlockBinding> bindings_;
 };
 
 // The spans where two blocks of one size differ.

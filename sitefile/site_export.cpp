@@ -27,8 +27,8 @@ SavedSettings readSettings(const SummaryInfo& device, Transport& transport, bool
   settings.error = read->read().firstFailure();
   // The file names the information without the "info." of `show`.
   for (const NamedValue& v : read->information()) settings.info[v.name.substr(v.name.find('.') + 1)] = v.value;
-  for (const NamedValue& v : read->values()) {
-    const bool hide = !secrets && read->isSecret(v.name);
+  for (const auto& [v, description] : read->describedValues()) {
+    const bool hide = !secrets && description.kind == ValueKind::Secret;
     settings.values.push_back({v.name, hide ? kMasked : v.value, v.enabled});
   }
   settings.blocks = secrets ? read->blocks() : withoutSecrets(device.typeCode(), read->blocks());

@@ -32,15 +32,14 @@ std::vector<std::pair<std::size_t, std::size_t>> differingRuns(const Bytes& a, c
   return runs;
 }
 
-std::vector<DiffRow> valueDiff(const DeviceSettings& target, const std::vector<NamedValue>& before,
-                               const std::vector<NamedValue>& after) {
+std::vector<DiffRow> valueDiff(const std::vector<NamedValue>& before, const std::vector<DescribedValue>& after) {
   std::vector<DiffRow> rows;
   for (const NamedValue& b : before) {
-    for (const NamedValue& a : after) {
+    for (const auto& [a, description] : after) {
       if (a.name != b.name || a.value == b.value) continue;
-      const bool secret = target.isSecret(a.name);
+      const bool secret = description.kind == ValueKind::Secret;
       rows.push_back({a.name, secret ? kMasked : b.value, secret ? std::string(kMasked) + " (differs)" : a.value,
-                      !secret && target.isDeviceText(a.name)});
+                      !secret && isDeviceTextKind(description.kind)});
     }
   }
   return rows;
@@ -119,7 +118,7 @@ RestorePlan SiteRestore::plan() {
     if (auto runs = differingRuns(device.at(name), sent); !runs.empty()) plan.blocks.push_back({name, runs});
     if (auto runs = differingRuns(bytes, sent); !runs.empty()) plan.pageSet.push_back({name, runs});
   }
-  plan.rows = valueDiff(*target_, before, target_->values());
+  plan.rows = valueDiff(before, target_->describedValues());
   planned_ = true;
   return plan;
 }

@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/clock.h"
-#include "core/socket_layer.h"
-#include "core/udp_transport.h"
-#include "sim/loopback_fleet.h"
+#include "settings_on_sim.h"
 
 namespace tavrik {
 namespace {
@@ -57,35 +54,6 @@ TEST(DeviceSettingsFactory, TypeCodePicksTheFamilyAndItsBlocks) {
   }
 }
 
-class DeviceSettingsOnSim : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    sim_ = sim::startOnLoopback(sim::Fleet::builtIn(), link_, 0, &error);
-    ASSERT_TRUE(sim_) << error;
-    transport_ = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), link_, link_.interfaces);
-  }
-
-  SummaryInfo deviceOfType(std::uint32_t typeCode) const {
-    for (std::size_t i = 0; i < sim_->deviceCount(); ++i) {
-      if (sim_->record(i).typeCode() == typeCode) return sim_->record(i);
-    }
-    ADD_FAILURE() << "no device of type " << typeCode;
-    return sim_->record(0);
-  }
-
-  std::unique_ptr<DeviceSettings> opened(std::uint32_t typeCode) {
-    auto settings = makeDeviceSettings(deviceOfType(typeCode), *transport_);
-    const OperationReport read = settings->read();
-    EXPECT_FALSE(read.failed()) << read.summary();
-    return settings;
-  }
-
-  LinkSettings link_;
-  std::unique_ptr<sim::Simulator> sim_;
-  std::unique_ptr<UdpTransport> transport_;
-};
-
 TEST_F(DeviceSettingsOnSim, ApplyWritesWhatThePreviewNamedAndNothingElse) {
   struct Case {
     std::uint32_t typeCode;
@@ -127,6 +95,18 @@ TEST_F(DeviceSettingsOnSim, ApplyWritesWhatThePreviewNamedAndNothingElse) {
     // Nothing changed any more: Apply has nothing to write.
     EXPECT_TRUE(again->preview().writes.empty());
   }
+}
+
+TEST_F(DeviceSettingsOnSim, PreviewListsTheWritesInTheOrderApplySendsThem) {
+  const auto settings = opened(kSorrel);
+  ASSERT_EQ(settings->set("serial.baud_rate", "110"), std::nullopt);
+  ASSERT_EQ(settings->set("wireless.ssid", "stage-right"), std::nullopt);
+  std::vector<std::string> previewed;
+  for (const BlockWrite& w : settings->preview().writes) previewed.push_back(outcomeNameOf(w.name));
+  std::vector<std::string> written;
+  for (const BlockId id : settings->apply().written()) written.push_back(blockName(id));
+  EXPECT_EQ(previewed, (std::vector<std::string>{"wireless", "serial port"}));
+  EXPECT_EQ(previewed, written);
 }
 
 TEST_F(DeviceSettingsOnSim, PreviewNamesTheChangedBytesOnly) {

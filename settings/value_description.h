@@ -1,0 +1,50 @@
+#pragma once
+// What a named value holds and the rule it is taken by, as its field type
+// states it: a front end shows, checks and encodes a value from its
+// description, never from a list of names.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/choice_list.h"
+#include "settings/number_field.h"
+#include "settings/text_field.h"
+
+namespace tavrik {
+
+enum class ValueKind {
+  WholeNumber,  // decimal, from min to max
+  List,         // one of entries, matched without regard to case
+  Address,      // a dotted IPv4 address
+  DeviceText,   // the device's own 8-bit text, at most maxLength bytes
+  Secret,       // a key or passphrase: device text, never shown unless asked for
+  Information,  // the device's own text, read only
+};
+
+struct ValueDescription {
+  std::string name;
+  ValueKind kind = ValueKind::Information;
+  std::uint32_t min = 0;             // WholeNumber
+  std::uint32_t max = 0;             // WholeNumber
+  std::vector<std::string> entries;  // List
+  std::size_t maxLength = 0;         // DeviceText
+
+  bool operator==(const ValueDescription&) const = default;
+};
+
+// Whether front ends read and write the value as the device's Latin-1
+// bytes; every other kind is the program's own UTF-8.
+bool isDeviceTextKind(ValueKind kind);
+
+// The description each field type gives of its values, without a name.
+ValueDescription describe(const NumberRule& rule);
+ValueDescription describe(ChoiceList list);
+ValueDescription describe(const TextField& field);
+ValueDescription describeAddress();
+// A key or passphrase, whichever field keeps it.
+ValueDescription describeSecret();
+// A device text whose page keeps no TextField, by the length it holds.
+ValueDescription describeDeviceText(std::size_t maxLength);
+
+}  // namespace tavrik
