@@ -11,7 +11,7 @@ foreach(family IN LISTS families)
   set(allowed_${family} core settings)
 endforeach()
 set(allowed_sim core)
-set(allowed_widgets core)
+set(allowed_widgets core settings)
 # The one place that picks a family by its type code.
 set(allowed_factory core settings nodes servers)
 set(allowed_sitefile core settings factory ${families})

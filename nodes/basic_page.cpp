@@ -37,8 +37,8 @@ constexpr std::array kLayouts{
 
 void putGroup(NetworkBlock& block, std::size_t offset, const AddressGroup& group) {
   for (std::size_t i = 0; i < group.fields.size(); ++i) {
-    std::copy(group.fields[i].begin(), group.fields[i].end(),
-              block.begin() + static_cast<std::ptrdiff_t>(offset + i * netblock::kAddressSize));
+    const Ipv4& address = group.fields[i].value();
+    std::copy(address.begin(), address.end(), block.begin() + static_cast<std::ptrdiff_t>(offset + i * netblock::kAddressSize));
   }
 }
 
@@ -72,6 +72,9 @@ void moveGroup(const NetworkBlock& from, std::size_t fromOffset, NetworkBlock& t
 
 }  // namespace
 
+AddressGroup::AddressGroup(const std::string& node)
+    : fields{Ipv4Field(node + " Local IP"), Ipv4Field(node + " Subnet Mask"), Ipv4Field(node + " Gateway")} {}
+
 const BasicPageLayout& basicPageLayout(BasicPageVariant variant) {
   return *std::find_if(kLayouts.begin(), kLayouts.end(),
                        [variant](const BasicPageLayout& s) { return s.variant == variant; });
@@ -96,7 +99,22 @@ void BasicPageModel::setDisplayHold(int index) { displayHold_ = clampSelection(d
 void BasicPageModel::setRdm(int index) { rdm_ = clampSelection(rdmList(), index); }
 
 void BasicPageModel::setAddress(NodeId id, AddressField field, const Ipv4& value) {
-  mutableNode(id).fields[static_cast<std::size_t>(field)] = value;
+  mutableNode(id).fields[static_cast<std::size_t>(field)].show(value);
+}
+
+void BasicPageModel::typeAddress(NodeId id, AddressField field, std::string text) {
+  mutableNode(id).fields[static_cast<std::size_t>(field)].type(std::move(text));
+}
+
+// Only fields the user can edit are written (putStatics); the others show
+// complete addresses loaded from the block.
+std::optional<FieldIssue> BasicPageModel::validate() const {
+  for (const AddressGroup* group : {&nodeA_, &nodeB_}) {
+    if (!group->enabled) continue;
+    for (const Ipv4Field& field : group->fields)
+      if (auto issue = issueOf(field)) return issue;
+  }
+  return std::nullopt;
 }
 
 void BasicPageModel::onIpTypeChanged(int index) {
@@ -118,8 +136,10 @@ void BasicPageModel::showBlock(const NetworkBlock& block) {
 
 void BasicPageModel::loadAddresses(AddressGroup& group, std::size_t offset) {
   for (std::size_t i = 0; i < group.fields.size(); ++i) {
+    Ipv4 address{};
     const auto from = copy_.begin() + static_cast<std::ptrdiff_t>(offset + i * netblock::kAddressSize);
-    std::copy_n(from, netblock::kAddressSize, group.fields[i].begin());
+    std::copy_n(from, netblock::kAddressSize, address.begin());
+    group.fields[i].show(address);
   }
 }
 

@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include "core/ipv4.h"
 #include "settings/choice_list.h"
+#include "settings/field_issue.h"
+#include "settings/ipv4_field.h"
 #include "nodes/network_block.h"
 
 namespace tavrik {
@@ -44,9 +48,11 @@ const BasicPageLayout& basicPageLayout(BasicPageVariant variant);
 enum class NodeId { A, B };
 enum class AddressField { Address, Mask, Gateway };
 
-// One node's "Local IP:", "Subnet Mask:" and "Gateway:" fields.
+// One node's "Local IP:", "Subnet Mask:" and "Gateway:" fields, as typed;
+// refusals name them "NodeA Local IP", "NodeB Gateway", ...
 struct AddressGroup {
-  std::array<Ipv4, 3> fields{};  // indexed by AddressField
+  explicit AddressGroup(const std::string& node);
+  std::array<Ipv4Field, 3> fields;  // indexed by AddressField
   bool enabled = false;
 };
 
@@ -77,7 +83,10 @@ class BasicPageModel {
   void setDmxHold(int index);
   void setDisplayHold(int index);
   void setRdm(int index);
+  // A complete address put into a field.
   void setAddress(NodeId id, AddressField field, const Ipv4& value);
+  // What the user typed into a field, complete or not.
+  void typeAddress(NodeId id, AddressField field, std::string text);
   // The IP type selection changed: runs UpdateIpTypeControls.
   void onIpTypeChanged(int index);
 
@@ -87,6 +96,10 @@ class BasicPageModel {
 
   // Enables and loads the address fields for the selected IP type.
   void UpdateIpTypeControls();
+
+  // The first enabled address field that holds no complete address, or
+  // nullopt: the candidate is not to be written while one does.
+  std::optional<FieldIssue> validate() const;
 
   // The candidate block: built from zeros and this page; bytes the page
   // does not let the user see or edit come from lastRead: the current
@@ -106,8 +119,8 @@ class BasicPageModel {
   int displayHold_ = -1;
   int rdm_ = -1;
   int ipType_ = 0;
-  AddressGroup nodeA_;
-  AddressGroup nodeB_;
+  AddressGroup nodeA_{"NodeA"};
+  AddressGroup nodeB_{"NodeB"};
   NetworkBlock copy_{};
 };
 

@@ -54,7 +54,7 @@ GannetPortPageModel::GannetPortPageModel(PortPageVariant variant)
 void GannetPortPageModel::setMerge(int port, int index) { at(port).merge = clampSelection(mergeList(), index); }
 void GannetPortPageModel::setFrameRateText(int port, std::string text) { at(port).frameRate.text = std::move(text); }
 void GannetPortPageModel::setRdm(int port, bool on) { at(port).rdm = on; }
-void GannetPortPageModel::setUnicastIp(int port, const Ipv4& address) { at(port).unicastIp = address; }
+void GannetPortPageModel::typeUnicastIp(int port, std::string text) { at(port).unicastIp.type(std::move(text)); }
 
 GannetEdit GannetPortPageModel::onUniverseEdited(int port, std::string text) {
   at(port).universe.text = std::move(text);
@@ -114,7 +114,7 @@ void GannetPortPageModel::showBlock(const PortBlock& block) {
     p.rdm = record[portrec::kPortRdm] != 0;
     p.merge = selectionFromByte(mergeList(), record[portrec::kMerge]);
     p.unicast = record[portrec::kUnicast] != 0;
-    std::copy_n(record.begin() + portrec::kUnicastIp, p.unicastIp.size(), p.unicastIp.begin());
+    showUnicastIp(record, p.unicastIp);
     p.universe.value = std::uint32_t{getU16BE(record, portrec::kNet)} + 1;
     p.frameRate.value = record[portrec::kFrameRate];
   }
@@ -141,6 +141,7 @@ std::vector<OutputUniverse> GannetPortPageModel::outputs() const {
 
 PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
   PortCandidate candidate{lastRead, validate()};
+  for (int i = 0; i < portCount() && !candidate.issue; ++i) candidate.issue = unicastIssue(i, i + 1, port(i).unicastIp);
   for (int i = 0; i < portCount(); ++i) {
     const auto record = portRecord(candidate.block, static_cast<std::size_t>(i));
     const GannetPortControls& p = port(i);
@@ -150,7 +151,7 @@ PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
     record[portrec::kMerge] = byteFromSelection(p.merge, record[portrec::kMerge]);
     record[portrec::kPortRdm] = p.rdm ? 1 : 0;
     record[portrec::kUnicast] = p.unicast ? 1 : 0;
-    std::copy(p.unicastIp.begin(), p.unicastIp.end(), record.begin() + portrec::kUnicastIp);
+    putUnicastIp(record, p.unicastIp);
     putU16BE(record, portrec::kNet, portAddressOf(p.universe.value));
     record[portrec::kFrameRate] = static_cast<std::uint8_t>(p.frameRate.value & 0xFF);
   }

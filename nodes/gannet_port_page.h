@@ -41,7 +41,7 @@ struct GannetPortControls {
   int merge = -1;
   NumberField frameRate;
   bool unicast = false;
-  Ipv4 unicastIp{};
+  Ipv4Field unicastIp;  // as typed
   bool unicastEnabled = false;  // the check box
   bool addressEnabled = false;  // the address field
   NumberField universe{"1", 1};
@@ -80,7 +80,7 @@ class GannetPortPageModel : public BlockPage {
   void setMerge(int port, int index);
   void setFrameRateText(int port, std::string text);
   void setRdm(int port, bool on);
-  void setUnicastIp(int port, const Ipv4& address);
+  void typeUnicastIp(int port, std::string text);
 
   // Handlers of user edits.
   GannetEdit onUniverseEdited(int port, std::string text);

@@ -86,6 +86,10 @@ bool NodeOptionsModel::buildNetwork(std::vector<PendingWrite>& writes, Operation
     report.add(BlockId::Network, Outcome::NotRead);
     return true;
   }
+  if (auto issue = basic_.validate()) {
+    report.outcomes.push_back({BlockId::Network, Outcome::Invalid, std::move(issue), 0});
+    return false;
+  }
   const NetworkBlock candidate = basic_.buildCandidate(stagedNetwork_.value_or(network_));
   if (candidate == network_) return true;
   writes.push_back({BlockId::Network,

@@ -58,15 +58,17 @@ Setting numberSetting(std::string name, std::function<NumberRule(const Model&)> 
   return s;
 }
 
-Setting addressSetting(std::string name, std::function<Ipv4(const Model&)> address,
-                       std::function<void(Model&, const Ipv4&)> store) {
+// An address kept as typed; one that is not complete is refused by the
+// field's name, in the words the window uses.
+Setting addressSetting(std::string name, std::function<const Ipv4Field&(const Model&)> field,
+                       std::function<void(Model&, std::string)> type,
+                       std::function<std::optional<FieldIssue>(const Model&)> issue) {
   Setting s;
   s.name = std::move(name);
-  s.get = [address](const Model& m) { return ipv4Text(address(m), 0); };
-  s.set = [store](Model& m, std::string_view value) -> Problem {
-    Ipv4 parsed{};
-    if (!parseIpv4(std::string(value), parsed)) return "must be a dotted IPv4 address";
-    store(m, parsed);
+  s.get = [field](const Model& m) { return field(m).text(); };
+  s.set = [type, issue](Model& m, std::string_view value) -> Problem {
+    type(m, std::string(value));
+    if (const auto refused = issue(m)) return refused->label + ": " + refused->problem;
     return std::nullopt;
   };
   s.description = [](const Model&) { return describeAddress(); };
@@ -92,10 +94,12 @@ void addNodeAddresses(std::vector<Setting>& out, NodeId id, const std::string& p
       {{AddressField::Address, "ip"}, {AddressField::Mask, "mask"}, {AddressField::Gateway, "gateway"}}};
   for (const auto& [field, suffix] : kFields) {
     const auto index = static_cast<std::size_t>(field);
+    const auto address = [id, index](const Model& m) -> const Ipv4Field& { return m.basicPage().node(id).fields[index]; };
     auto s = addressSetting(
-        prefix + std::string(suffix), [id, index](const Model& m) { return m.basicPage().node(id).fields[index]; },
+        prefix + std::string(suffix), address,
         // A copy, not the binding: clang 14 cannot capture a structured binding.
-        [id, which = field](Model& m, const Ipv4& v) { m.basicPage().setAddress(id, which, v); });
+        [id, which = field](Model& m, std::string v) { m.basicPage().typeAddress(id, which, std::move(v)); },
+        [address](const Model& m) { return issueOf(address(m)); });
     s.enabled = [id](const Model& m) { return m.basicPage().node(id).enabled; };
     s.whyDisabled = "the IP type is not \"Custom IP\"";
     out.push_back(std::move(s));
@@ -198,8 +202,9 @@ void addPortSettings(std::vector<Setting>& out, const PortPageModel& model, int 
   unicast.whyDisabled = "the port's mode is not \"Input\"";
   out.push_back(std::move(unicast));
   auto address = addressSetting(
-      base + "unicast_ip", [port](const Model& m) { return port(m).unicastIp; },
-      [page, p](Model& m, const Ipv4& v) { m.portPage(page).setUnicastIp(p, v); });
+      base + "unicast_ip", [port](const Model& m) -> const Ipv4Field& { return port(m).unicastIp; },
+      [page, p](Model& m, std::string v) { m.portPage(page).typeUnicastIp(p, std::move(v)); },
+      [page, p, port](const Model& m) { return unicastIssue(p, m.portPage(page).portNumber(p), port(m).unicastIp); });
   address.enabled = [port](const Model& m) { return port(m).addressEnabled; };
   address.whyDisabled = "unicast is off";
   out.push_back(std::move(address));
@@ -243,8 +248,9 @@ void addGannetPortSettings(std::vector<Setting>& out, const GannetPortPageModel&
   unicast.whyDisabled = "the port's mode is not \"Input\"";
   out.push_back(std::move(unicast));
   auto address = addressSetting(
-      base + "unicast_ip", [port](const Model& m) { return port(m).unicastIp; },
-      [gannet, p](Model& m, const Ipv4& v) { gannet(m).setUnicastIp(p, v); });
+      base + "unicast_ip", [port](const Model& m) -> const Ipv4Field& { return port(m).unicastIp; },
+      [gannet, p](Model& m, std::string v) { gannet(m).typeUnicastIp(p, std::move(v)); },
+      [p, port](const Model& m) { return unicastIssue(p, p + 1, port(m).unicastIp); });
   address.enabled = [port](const Model& m) { return port(m).addressEnabled; };
   address.whyDisabled = "unicast is off";
   out.push_back(std::move(address));
@@ -364,7 +370,9 @@ std::string settingNameOf(const NodeOptionsModel& model, int portPage, const Fie
   if (portPage < 0) return issue.field == PortField::Net ? "strip.net" : "strip.sub_uni";
   const PortPageRow& row = model.portPageRow(portPage);
   const std::string prefix(row.valuePrefix);
-  const std::string_view number = issue.field == PortField::FrameRate ? "frame_rate" : "universe";
+  const std::string_view number = issue.field == PortField::FrameRate ? "frame_rate"
+                                  : issue.field == PortField::UnicastIp ? "unicast_ip"
+                                                                        : "universe";
   if (gannetPageLayout(row.page)) return portPrefix(prefix, issue.port + 1) + std::string(number);
   if (row.page == PortPageVariant::EmKlingNet) {
     const bool width = issue.label == KlingNetPageModel::ruleOf(KlingNetField::Width).label;

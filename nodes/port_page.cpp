@@ -39,6 +39,27 @@ const PortPageLayout& portPageLayout(PortPageVariant variant) {
                        [variant](const PortPageLayout& s) { return s.variant == variant; });
 }
 
+std::string unicastLabel(int portNumber) { return "DMX " + std::to_string(portNumber) + " Unicast"; }
+
+std::optional<FieldIssue> unicastIssue(int port, int portNumber, const Ipv4Field& address) {
+  const auto problem = address.problem();
+  if (!problem) return std::nullopt;
+  FieldIssue issue = fieldIssue(unicastLabel(portNumber), *problem);
+  issue.port = port;
+  issue.field = PortField::UnicastIp;
+  return issue;
+}
+
+void showUnicastIp(std::span<const std::uint8_t> record, Ipv4Field& address) {
+  Ipv4 shown{};
+  std::copy_n(record.begin() + portrec::kUnicastIp, shown.size(), shown.begin());
+  address.show(shown);
+}
+
+void putUnicastIp(std::span<std::uint8_t> record, const Ipv4Field& address) {
+  std::copy(address.value().begin(), address.value().end(), record.begin() + portrec::kUnicastIp);
+}
+
 ChoiceList PortPageModel::modeList() { return kModes; }
 ChoiceList PortPageModel::mergeList() { return kMerges; }
 
@@ -49,7 +70,8 @@ PortPageModel::PortPageModel(PortPageVariant variant)
 
 void PortPageModel::setMerge(int port, int index) { at(port).merge = clampSelection(mergeList(), index); }
 void PortPageModel::setFrameRateText(int port, std::string text) { at(port).frameRate.text = std::move(text); }
-void PortPageModel::setUnicastIp(int port, const Ipv4& address) { at(port).unicastIp = address; }
+void PortPageModel::setUnicastIp(int port, const Ipv4& address) { at(port).unicastIp.show(address); }
+void PortPageModel::typeUnicastIp(int port, std::string text) { at(port).unicastIp.type(std::move(text)); }
 
 std::optional<FieldIssue> PortPageModel::onModeChanged(int port, int index) {
   at(port).mode = clampSelection(modeList(), index);
@@ -85,7 +107,7 @@ void PortPageModel::showBlock(const PortBlock& block) {
     p.mode = selectionFromByte(modeList(), record[portrec::kMode]);
     p.merge = selectionFromByte(mergeList(), record[portrec::kMerge]);
     p.unicast = record[portrec::kUnicast] != 0;
-    std::copy_n(record.begin() + portrec::kUnicastIp, p.unicastIp.size(), p.unicastIp.begin());
+    showUnicastIp(record, p.unicastIp);
     p.universe.value = record[portrec::kSubUni];
     p.frameRate.value = record[portrec::kFrameRate];
     p.net = record[portrec::kNet];
@@ -115,13 +137,14 @@ std::vector<OutputUniverse> PortPageModel::outputs() const {
 
 PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
   PortCandidate candidate{lastRead, validate()};
+  for (int i = 0; i < portCount() && !candidate.issue; ++i) candidate.issue = unicastIssue(i, portNumber(i), port(i).unicastIp);
   for (int i = 0; i < portCount(); ++i) {
     const auto record = portRecord(candidate.block, static_cast<std::size_t>(layout_.firstSlot + i));
     const PortControls& p = port(i);
     record[portrec::kMode] = layout_.kind == K::Universe ? kOutput : byteFromSelection(p.mode, record[portrec::kMode]);
     record[portrec::kMerge] = byteFromSelection(p.merge, record[portrec::kMerge]);
     record[portrec::kUnicast] = p.unicast ? 1 : 0;
-    std::copy(p.unicastIp.begin(), p.unicastIp.end(), record.begin() + portrec::kUnicastIp);
+    putUnicastIp(record, p.unicastIp);
     record[portrec::kSubUni] = low8(p.universe.value);
     record[portrec::kFrameRate] = low8(p.frameRate.value);
     if (layout_.kind == K::Universe) record[portrec::kNet] = low8(net_.value);
@@ -159,6 +182,7 @@ NumberRule PortPageModel::ruleOf(int port, PortField field) const {
       return {labelOf(port, field), 0, layout_.universeFromOne ? kMaxByte : kMaxNet};
     case PortField::FrameRate: return {labelOf(port, field), 0, kMaxFrameRate};
     case PortField::Universe: break;
+    case PortField::UnicastIp: break;  // an address, not a number: never asked for
   }
   return {labelOf(port, field), 0, kMaxUniverse};
 }

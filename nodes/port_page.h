@@ -11,12 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "nodes/basic_page.h"
 #include "settings/field_issue.h"
+#include "settings/ipv4_field.h"
 #include "settings/choice_list.h"
 #include "settings/number_field.h"
 #include "nodes/port_block.h"
@@ -61,7 +63,7 @@ struct PortControls {
   std::uint32_t net = 0;  // the record's Net as read; only the universe page edits it (net())
   NumberField frameRate;
   bool unicast = false;
-  Ipv4 unicastIp{};
+  Ipv4Field unicastIp;  // as typed
   bool unicastEnabled = false;  // the check box
   bool addressEnabled = false;  // the address field
   std::string title;            // group title
@@ -71,6 +73,20 @@ struct PortCandidate {
   PortBlock block{};
   std::optional<FieldIssue> issue;  // set when validation failed
 };
+
+// How refusals name the unicast address of the port numbered portNumber:
+// "DMX 1 Unicast".
+std::string unicastLabel(int portNumber);
+
+// The refusal of port's unicast address while it holds no complete
+// address, or nullopt. Every port's address is written, ticked or not, so
+// every one is checked.
+std::optional<FieldIssue> unicastIssue(int port, int portNumber, const Ipv4Field& address);
+
+// A port record's unicast address into the field, and the field's last
+// complete address back into a record.
+void showUnicastIp(std::span<const std::uint8_t> record, Ipv4Field& address);
+void putUnicastIp(std::span<std::uint8_t> record, const Ipv4Field& address);
 
 class PortPageModel {
  public:
@@ -90,6 +106,7 @@ class PortPageModel {
   void setMerge(int port, int index);
   void setFrameRateText(int port, std::string text);
   void setUnicastIp(int port, const Ipv4& address);
+  void typeUnicastIp(int port, std::string text);
 
   // Handlers of user edits; each returns the validation warning to show, if any.
   std::optional<FieldIssue> onModeChanged(int port, int index);

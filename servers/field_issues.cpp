@@ -2,14 +2,6 @@
 
 namespace tavrik {
 
-FieldIssue serverFieldIssue(const std::string& label, const std::string& problem) {
-  FieldIssue issue;
-  issue.label = label;
-  issue.problem = problem;
-  issue.warning = problem + ".";
-  return issue;
-}
-
 std::optional<FieldIssue> takeRangedNumber(NumberField& field, const std::string& label, std::uint32_t min,
                                            std::uint32_t max) {
   if (!takeNumber(field, min, max)) return std::nullopt;
@@ -17,7 +9,7 @@ std::optional<FieldIssue> takeRangedNumber(NumberField& field, const std::string
   const std::string problem = parsed ? std::to_string(*parsed) + " is not between " + std::to_string(min) + " and " +
                                            std::to_string(max)
                                      : "\"" + field.text + "\" is not a whole number";
-  return serverFieldIssue(label, problem);
+  return fieldIssue(label, problem);
 }
 
 }  // namespace tavrik

@@ -9,16 +9,6 @@
 
 namespace tavrik {
 
-// label: problem.
-FieldIssue serverFieldIssue(const std::string& label, const std::string& problem);
-
-// A field with a problem() (address, text, secret) as an issue, or nullopt.
-template <class Field>
-std::optional<FieldIssue> issueOf(const Field& field) {
-  if (const auto problem = field.problem()) return serverFieldIssue(field.label(), *problem);
-  return std::nullopt;
-}
-
 // Takes a typed number into its field: refused, naming the label, when it
 // is no whole number or lies outside [min, max].
 std::optional<FieldIssue> takeRangedNumber(NumberField& field, const std::string& label, std::uint32_t min,

@@ -128,14 +128,14 @@ std::optional<FieldIssue> WirelessPageModel::keyIssue(int n) const {
   if (!keysEditable() || !key.edited) return std::nullopt;
   const std::size_t keyLength = keySize_ == kKeySize128 ? w::kKeys128Length : w::kKeys64Length;
   if (const auto problem = wepKeyProblem(key.text, keyLength, chosenKeyFormat()))
-    return serverFieldIssue("WEP 密钥 " + std::to_string(n + 1), *problem);
+    return fieldIssue("WEP 密钥 " + std::to_string(n + 1), *problem);
   return std::nullopt;
 }
 
 std::optional<FieldIssue> WirelessPageModel::passphraseIssue() const {
   const SecretField& passphrase = sentWpa().passphrase;
   if (!passphrase.edited()) return std::nullopt;
-  if (const auto problem = passphraseProblem(passphrase.reveal())) return serverFieldIssue(passphrase.label(), *problem);
+  if (const auto problem = passphraseProblem(passphrase.reveal())) return fieldIssue(passphrase.label(), *problem);
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kBackslash = '\\';
+constexpr const char* kNotUtf8 = "is not UTF-8 text";
 
 void appendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
@@ -128,6 +129,19 @@ std::optional<std::u32string> unquoted(std::string_view inner, std::string* prob
   return out;
 }
 
+// The characters as Latin-1 bytes; nullopt (with *problem) for one beyond it.
+std::optional<std::string> latin1Bytes(const std::u32string& chars, std::string* problem) {
+  std::string bytes;
+  for (const char32_t c : chars) {
+    if (c > 0xFF) {
+      *problem = "only single-byte (Latin-1) characters";
+      return std::nullopt;
+    }
+    bytes.push_back(static_cast<char>(c));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::string jsonDeviceText(std::string_view deviceText) {
@@ -143,22 +157,23 @@ std::string quotedDeviceText(std::string_view deviceText) {
 }
 
 std::optional<std::string> deviceTextFromTyped(std::string_view typed, std::string* problem) {
-  const bool quoted = looksQuoted(typed);
-  std::string why = "is not UTF-8 text";
-  const auto chars = quoted ? unquoted(typed.substr(1, typed.size() - 2), &why) : codePoints(typed);
+  if (!looksQuoted(typed)) return deviceTextFromUtf8(typed, problem);
+  std::string why = kNotUtf8;
+  const auto chars = unquoted(typed.substr(1, typed.size() - 2), &why);
   if (!chars) {
     *problem = why;
     return std::nullopt;
   }
-  std::string bytes;
-  for (const char32_t c : *chars) {
-    if (c > 0xFF) {
-      *problem = "only single-byte (Latin-1) characters";
-      return std::nullopt;
-    }
-    bytes.push_back(static_cast<char>(c));
+  return latin1Bytes(*chars, problem);
+}
+
+std::optional<std::string> deviceTextFromUtf8(std::string_view utf8, std::string* problem) {
+  const auto chars = codePoints(utf8);
+  if (!chars) {
+    *problem = kNotUtf8;
+    return std::nullopt;
   }
-  return bytes;
+  return latin1Bytes(*chars, problem);
 }
 
 std::size_t shownWidth(std::string_view utf8) {

@@ -32,6 +32,12 @@ std::string quotedDeviceText(std::string_view deviceText);
 // a character beyond Latin-1.
 std::optional<std::string> deviceTextFromTyped(std::string_view typed, std::string* problem);
 
+// UTF-8 as device bytes, taken literally (no quotes or escapes: what the
+// window's fields hold). nullopt, with the reason in *problem, for text
+// that is not UTF-8 or a character beyond Latin-1; the words are those
+// deviceTextFromTyped gives.
+std::optional<std::string> deviceTextFromUtf8(std::string_view utf8, std::string* problem);
+
 // The number of characters the UTF-8 text shows (for aligning columns).
 std::size_t shownWidth(std::string_view utf8);
 

@@ -1,11 +1,12 @@
 #pragma once
 // A field that failed its page's validation, named so that the window and
 // the CLI say the same thing about it.
+#include <optional>
 #include <string>
 
 namespace tavrik {
 
-enum class PortField { Net, Universe, FrameRate };
+enum class PortField { Net, Universe, FrameRate, UnicastIp };
 
 // The first field that failed validation.
 struct FieldIssue {
@@ -15,5 +16,16 @@ struct FieldIssue {
   std::string label;    // the field as the page names it: "DMX 1 Frame Rate", "Net"
   std::string problem;  // what is wrong with what it holds: "250 is not between 0 and 40"
 };
+
+// label: problem, the warning being the problem as a sentence.
+FieldIssue fieldIssue(const std::string& label, const std::string& problem);
+
+// A field with a problem() (address, text, secret) as an issue under its
+// own label, or nullopt.
+template <class Field>
+std::optional<FieldIssue> issueOf(const Field& field) {
+  if (const auto problem = field.problem()) return fieldIssue(field.label(), *problem);
+  return std::nullopt;
+}
 
 }  // namespace tavrik

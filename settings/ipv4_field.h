@@ -30,6 +30,9 @@ class Ipv4Field {
   // address"), or nullopt when it holds a complete address.
   std::optional<std::string> problem() const;
 
+  // Whether the field holds exactly this complete address.
+  bool operator==(const Ipv4& address) const { return !problem() && value_ == address; }
+
  private:
   std::string label_;
   std::string text_ = "0.0.0.0";

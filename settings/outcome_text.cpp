@@ -47,6 +47,12 @@ std::string RestoreOutcome::line() const {
   return readFailures.empty() ? line : line + "; reading: " + readFailures;
 }
 
+RestoreOutcome restoreAndRead(DeviceSettings& settings) {
+  RestoreOutcome outcome{settings.restoreDefaults(), {}};
+  if (!outcome.restore.failed()) outcome.reread = settings.read();
+  return outcome;
+}
+
 std::string restoreQuestion(const SummaryInfo& device) {
   return "Restore the factory settings of " + deviceLabel(device) + "? All its settings will be lost.";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/summary_info.h"
+#include "settings/device_settings.h"
 #include "settings/operation_report.h"
 
 namespace tavrik {
@@ -33,13 +34,8 @@ struct RestoreOutcome {
   bool failed() const { return restore.failed() || reread.failed(); }
 };
 
-// Runs model.restoreDefaults() and, when it was taken, model.open().
-template <class Model>
-RestoreOutcome restoreAndRead(Model& model) {
-  RestoreOutcome outcome{model.restoreDefaults(), {}};
-  if (!outcome.restore.failed()) outcome.reread = model.open();
-  return outcome;
-}
+// Runs settings.restoreDefaults() and, when it was taken, settings.read().
+RestoreOutcome restoreAndRead(DeviceSettings& settings);
 
 // "Restore the factory settings of Pavo-DMX8 Stage left (192.168.1.20)?
 // All its settings will be lost."

@@ -18,7 +18,7 @@ CIpAddressEdit::CIpAddressEdit(const QString& name, QWidget* parent) : QLineEdit
   const int width = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
   setMinimumWidth(width);
   setMaximumWidth(width * 5 / 4);
-  connect(this, &QLineEdit::textEdited, this, &CIpAddressEdit::onTextEdited);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) { emit textTyped(typed.toStdString()); });
 }
 
 void CIpAddressEdit::setAddress(const Ipv4& address) {
@@ -35,23 +35,6 @@ std::optional<Ipv4> CIpAddressEdit::address() const {
   Ipv4 parsed{};
   if (!hasAcceptableInput() || !parseIpv4(text().toStdString(), parsed)) return std::nullopt;
   return parsed;
-}
-
-void CIpAddressEdit::onTextEdited() {
-  emit textTyped(text().toStdString());
-  if (const auto typed = address()) emit addressEdited(*typed);
-}
-
-CIpAddressEdit* findIncompleteAddress(const QWidget* page) {
-  for (CIpAddressEdit* field : page->findChildren<CIpAddressEdit*>()) {
-    if (!field->address()) return field;
-  }
-  return nullptr;
-}
-
-QString incompleteAddressWarning(const CIpAddressEdit& field) {
-  return QStringLiteral("%1: \"%2\" is not a complete address. Nothing was written.")
-      .arg(field.accessibleName(), field.text());
 }
 
 }  // namespace tavrik

@@ -10,14 +10,14 @@
 
 #include "nodes/network_block.h"
 #include "widgets/ip_address_edit.h"
-#include "widgets/page_controls.h"
+#include "widgets/device_text_edit.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/page_controls.h"
 
 namespace tavrik {
 
 namespace {
 constexpr std::array kAddressLabels{"Local IP:", "Subnet Mask:", "Gateway:"};
-constexpr std::array kAddressTitles{"Local IP", "Subnet Mask", "Gateway"};  // in warnings, after the group
 constexpr std::array kAddressNames{"localIp", "subnetMask", "gateway"};
 }  // namespace
 
@@ -25,6 +25,7 @@ CBasicSettingDlg::CBasicSettingDlg(BasicPageModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
   name_ = new QLineEdit(this);
   name_->setObjectName("basic.device_name");
+  name_->setAccessibleName(tr("Device Name"));
   name_->setMaxLength(static_cast<int>(netblock::kNameSize) - 1);
   dmxHold_ = makeChoiceCombo(model_.dmxHoldList(), this);
   dmxHold_->setObjectName("basic.dmx_hold");
@@ -67,20 +68,19 @@ CBasicSettingDlg::NodeFields CBasicSettingDlg::makeNodeGroup(NodeId id, const QS
   node.group = new QGroupBox(title, this);
   auto* form = new QFormLayout(node.group);
   for (std::size_t i = 0; i < node.fields.size(); ++i) {
-    auto* edit = new CIpAddressEdit(title + " " + tr(kAddressTitles[i]), node.group);
+    auto* edit = new CIpAddressEdit(QString::fromStdString(model_.node(id).fields[i].label()), node.group);
     edit->setObjectName(title + "." + kAddressNames[i]);
     form->addRow(tr(kAddressLabels[i]), edit);
     node.fields[i] = edit;
-    connect(edit, &CIpAddressEdit::addressEdited, this, [this, id, i](const Ipv4& address) {
-      model_.setAddress(id, static_cast<AddressField>(i), address);
+    connect(edit, &CIpAddressEdit::textTyped, this, [this, id, i](const std::string& text) {
+      model_.typeAddress(id, static_cast<AddressField>(i), text);
     });
   }
   return node;
 }
 
 void CBasicSettingDlg::connectControls() {
-  connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.setDeviceName(toDeviceText(text)); });
+  bindDeviceText(name_, [this](std::string bytes) { model_.setDeviceName(std::move(bytes)); });
   connect(dmxHold_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setDmxHold(i); });
   connect(displayHold_, &QComboBox::currentIndexChanged, this,
           [this](int i) { model_.setDisplayHold(i); });
@@ -111,7 +111,7 @@ void CBasicSettingDlg::refreshNode(NodeId id) {
   const AddressGroup& values = model_.node(id);
   for (std::size_t i = 0; i < node.fields.size(); ++i) {
     const QSignalBlocker block(node.fields[i]);
-    node.fields[i]->setAddress(values.fields[i]);
+    node.fields[i]->showTyped(values.fields[i].text());
     node.fields[i]->setEnabled(values.enabled);
   }
 }

@@ -65,7 +65,7 @@ QGroupBox* CGannetPortSettingDlg::makePortGroup(int port) {
   form->addRow(tr("Frame Rate\n(10-40):"), ui.frameRate);
   ui.unicast = new QCheckBox(ui.group);
   ui.unicast->setObjectName(prefix + "unicast");
-  ui.address = new CIpAddressEdit(ui.group->title() + tr(" Unicast"), ui.group);
+  ui.address = new CIpAddressEdit(QString::fromStdString(unicastLabel(port + 1)), ui.group);
   ui.address->setObjectName(prefix + "unicastIp");
   auto* unicastRow = new QHBoxLayout;
   unicastRow->addWidget(ui.unicast);
@@ -104,8 +104,8 @@ void CGannetPortSettingDlg::connectPort(int port) {
     model_.onUnicastClicked(port, checked);
     refresh();
   });
-  connect(ui.address, &CIpAddressEdit::addressEdited, this,
-          [this, port](const Ipv4& address) { model_.setUnicastIp(port, address); });
+  connect(ui.address, &CIpAddressEdit::textTyped, this,
+          [this, port](const std::string& text) { model_.typeUnicastIp(port, text); });
   connect(ui.universe, &QLineEdit::textEdited, this,
           [this, port](const QString& text) { report(model_.onUniverseEdited(port, text.toStdString())); });
 }
@@ -131,7 +131,7 @@ void CGannetPortSettingDlg::refresh() {
     showText(ui.frameRate, QString::fromStdString(values.frameRate.text));
     ui.unicast->setChecked(values.unicast);
     ui.unicast->setEnabled(values.unicastEnabled);
-    ui.address->setAddress(values.unicastIp);
+    ui.address->showTyped(values.unicastIp.text());
     ui.address->setEnabled(values.addressEnabled);
     showText(ui.universe, QString::fromStdString(values.universe.text));
     ui.portAddress[0]->setText(QString::fromStdString(values.net));

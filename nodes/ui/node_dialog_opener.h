@@ -10,9 +10,9 @@ class QWidget;
 
 namespace tavrik {
 
-// Builds the model of the selected entry's node family, reads the device
-// under the wait cursor and runs the dialog modally; returns, when it has
-// closed, the information pane's line of what it wrote. Does nothing (and
+// Builds the settings of the selected entry through the factory, reads the
+// device under the wait cursor and runs the dialog modally; returns, when
+// it has closed, the information pane's line of what it wrote. Does nothing (and
 // returns "") when no entry is selected or its type code is no node family.
 // table and transport are used only during the call.
 std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);

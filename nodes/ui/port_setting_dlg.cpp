@@ -70,7 +70,7 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
 
   ui.unicast = new QCheckBox(ui.group);
   ui.unicast->setObjectName(prefix + "unicast");
-  ui.address = new CIpAddressEdit(tr("DMX %1 Unicast").arg(model_.portNumber(port)), ui.group);
+  ui.address = new CIpAddressEdit(QString::fromStdString(unicastLabel(model_.portNumber(port))), ui.group);
   ui.address->setObjectName(prefix + "unicastIp");
   auto* unicastRow = new QWidget(ui.group);
   auto* unicastLayout = new QHBoxLayout(unicastRow);
@@ -95,8 +95,8 @@ void CPortSettingDlg::connectPort(int port) {
     model_.onUnicastClicked(port, checked);
     refresh();
   });
-  connect(ui.address, &CIpAddressEdit::addressEdited, this,
-          [this, port](const Ipv4& address) { model_.setUnicastIp(port, address); });
+  connect(ui.address, &CIpAddressEdit::textTyped, this,
+          [this, port](const std::string& text) { model_.typeUnicastIp(port, text); });
   if (net_ != nullptr && port == 0) {
     connect(net_, &QLineEdit::textEdited, this,
             [this](const QString& text) { report(model_.onNetEdited(text.toStdString())); });
@@ -124,7 +124,7 @@ void CPortSettingDlg::refresh() {
     showText(ui.frameRate, QString::fromStdString(values.frameRate.text));
     ui.unicast->setChecked(values.unicast);
     ui.unicast->setEnabled(values.unicastEnabled);
-    ui.address->setAddress(values.unicastIp);
+    ui.address->showTyped(values.unicastIp.text());
     ui.address->setEnabled(values.addressEnabled);
   }
   if (net_ != nullptr) {

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "widgets/device_text_edit.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/page_controls.h"
@@ -41,8 +42,7 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
   layout->addLayout(form);
   layout->addStretch();
 
-  connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.deviceName().type(toDeviceText(text)); });
+  bindDeviceText(name_, [this](std::string bytes) { model_.deviceName().type(std::move(bytes)); });
   connect(addressType_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onAddressTypeChanged(i);
     refresh();

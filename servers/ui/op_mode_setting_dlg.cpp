@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "widgets/device_text_edit.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/page_controls.h"
 
@@ -89,7 +90,7 @@ QLineEdit* COpModeSettingDlg::addText(const QString& name, Field& field, int max
   edit->setObjectName(name);
   edit->setAccessibleName(QString::fromStdString(field.label()));
   edit->setMaxLength(maxLength);
-  connect(edit, &QLineEdit::textEdited, this, [&field](const QString& typed) { field.type(toDeviceText(typed)); });
+  bindDeviceText(edit, [&field](std::string bytes) { field.type(std::move(bytes)); });
   texts_.emplace_back(edit, [&field]() -> const std::string& { return field.text(); });
   return edit;
 }

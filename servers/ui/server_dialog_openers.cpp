@@ -1,6 +1,6 @@
 #include "servers/ui/server_dialog_openers.h"
 
-#include "core/device_label.h"
+#include "factory/device_settings_factory.h"
 #include "servers/ui/rt5350_options_dlg.h"
 #include "servers/ui/server_options_dlg.h"
 
@@ -8,22 +8,15 @@ namespace tavrik {
 
 std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
   if (table.selected() == nullptr) return {};
-  const std::string label = deviceLabel(*table.selected());
-  ServerOptionsModel model(transport, *table.selected());
-  COptionsDlg dialog(model, showValidationWarning, parent);
-  dialog.openDevice();
-  dialog.exec();
-  return dialog.outcome().paneText(label);
+  const auto settings = makeDeviceSettings(*table.selected(), transport);
+  return runOptionsDialog<ServerDeviceSettings, COptionsDlg>(*settings, parent, WarningSink(showValidationWarning));
 }
 
 std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
   if (table.selected() == nullptr) return {};
-  const std::string label = deviceLabel(*table.selected());
-  WifiModuleModel model(transport, *table.selected());
-  CRT5350OptionsDlg dialog(model, askYesNo, showValidationWarning, parent);
-  dialog.openDevice();
-  dialog.exec();
-  return dialog.outcome().paneText(label);
+  const auto settings = makeDeviceSettings(*table.selected(), transport);
+  return runOptionsDialog<WifiModuleSettings, CRT5350OptionsDlg>(*settings, parent, QuestionSink(askYesNo),
+                                                                  WarningSink(showValidationWarning));
 }
 
 }  // namespace tavrik

@@ -11,10 +11,11 @@ class QWidget;
 
 namespace tavrik {
 
-// Builds the model, reads the device under the wait cursor and runs the
-// dialog modally; returns, when it has closed, the information pane's line
-// of what it wrote. Nothing happens (and "" is returned) when no entry is
-// selected. table and transport are used only during the call.
+// Builds the settings through the factory, reads the device under the
+// wait cursor and runs the dialog modally; returns, when it has closed, the
+// information pane's line of what it wrote. Nothing happens (and "" is
+// returned) when no entry is selected or it is of another family. table
+// and transport are used only during the call.
 std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
 std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
 

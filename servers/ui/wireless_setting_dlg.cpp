@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "servers/ui/secret_edit.h"
+#include "widgets/device_text_edit.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/page_controls.h"
 
@@ -45,7 +46,7 @@ CWirelessSettingDlg::CWirelessSettingDlg(WirelessPageModel& model, QWidget* pare
   layout->addStretch();
 
   connect(mode_, &QComboBox::currentIndexChanged, this, [this](int i) { model_.setMode(i); });
-  connect(ssid_, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ssid().type(toDeviceText(t)); });
+  bindDeviceText(ssid_, [this](std::string bytes) { model_.ssid().type(std::move(bytes)); });
   connect(security_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onSecurityChanged(i);
     refresh();
@@ -76,8 +77,7 @@ QWidget* CWirelessSettingDlg::makeWepPage() {
     keys_[n]->setMaxLength(kKeyTextLength);
     keys_[n]->setAccessibleName(QStringLiteral("WEP 密钥 %1").arg(n + 1));
     form->addRow(qText(kKeyLabels[n]), secret);
-    connect(keys_[n], &QLineEdit::textEdited, this,
-            [this, n](const QString& t) { model_.setKeyText(static_cast<int>(n), toDeviceText(t)); });
+    bindDeviceText(keys_[n], [this, n](std::string bytes) { model_.setKeyText(static_cast<int>(n), std::move(bytes)); });
   }
   connect(keySize_, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.onKeySizeChanged(i);
@@ -105,8 +105,8 @@ QWidget* CWirelessSettingDlg::makeWpaPage(SecuritySubPage which, const char* cla
   form->addRow(QStringLiteral("密码类型："), controls.cipher);
   form->addRow(QStringLiteral("密码串："), secret);
   connect(controls.cipher, &QComboBox::currentIndexChanged, this, [this, which](int i) { model_.setCipher(which, i); });
-  connect(controls.passphrase, &QLineEdit::textEdited, this,
-          [this, which](const QString& t) { model_.setPassphrase(which, toDeviceText(t)); });
+  bindDeviceText(controls.passphrase,
+                 [this, which](std::string bytes) { model_.setPassphrase(which, std::move(bytes)); });
   return page;
 }
 

@@ -44,7 +44,7 @@ class DmxFamilyDialogTest : public ::testing::Test {
     for (std::size_t i = 0; i < table.size(); ++i)
       if (table.at(i).typeCode() == typeCode) table.setSelectedIndex(static_cast<int>(i));
     device = static_cast<std::size_t>(table.selectedIndex());
-    model = std::make_unique<NodeOptionsModel>(*findNodeFamily(typeCode), *transport, *table.selected());
+    model = std::make_unique<NodeDeviceSettings>(*findNodeFamily(typeCode), *table.selected(), *transport);
     dialog = std::make_unique<CNodeOptionsDlg>(*model, [this](QWidget*, const QString& text) { messages << text; });
     dialog->openDevice();
     dialog->show();
@@ -74,7 +74,7 @@ class DmxFamilyDialogTest : public ::testing::Test {
   std::unique_ptr<UdpTransport> transport;
   DeviceTable table;
   std::size_t device = 0;
-  std::unique_ptr<NodeOptionsModel> model;
+  std::unique_ptr<NodeDeviceSettings> model;
   std::unique_ptr<CNodeOptionsDlg> dialog;
   QStringList messages;
 };

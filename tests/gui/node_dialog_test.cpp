@@ -22,6 +22,8 @@
 #include "gui_app.h"
 #include "nodes/fake_node.h"
 #include "nodes/node_family.h"
+#include "nodes/port_page.h"
+#include "settings/ipv4_field.h"
 #include "nodes/ui/node_options_dlg.h"
 #include "shell/family_dialogs.h"
 #include "sim/default_blocks.h"
@@ -109,7 +111,7 @@ class NodeDialogTest : public ::testing::Test {
     dialog.reset();  // before the model it is bound to
     table.setSelectedIndex(device);
     const NodeFamily* family = findNodeFamily(table.selected()->typeCode());
-    model = std::make_unique<NodeOptionsModel>(*family, through ? *through : *transport, *table.selected());
+    model = std::make_unique<NodeDeviceSettings>(*family, *table.selected(), through ? *through : *transport);
     dialog = std::make_unique<CNodeOptionsDlg>(
         *model, [this](QWidget*, const QString& text) { warnings << text; },
         [this](QWidget*, const QString& text) {
@@ -132,7 +134,7 @@ class NodeDialogTest : public ::testing::Test {
   std::unique_ptr<sim::Simulator> simulator;
   std::unique_ptr<UdpTransport> transport;
   DeviceTable table;
-  std::unique_ptr<NodeOptionsModel> model;
+  std::unique_ptr<NodeDeviceSettings> model;
   std::unique_ptr<CNodeOptionsDlg> dialog;
   QStringList warnings;
   QStringList questions;
@@ -153,7 +155,7 @@ TEST_F(NodeDialogTest, EveryFamilyShowsItsTabsAndTheTabSelectsThePage) {
   silent.faults[OP_READ_INFO] = test::FakeNode::Fault::Silent;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeCode);
-    NodeOptionsModel m(*findNodeFamily(c.typeCode), silent, table.at(0));
+    NodeDeviceSettings m(*findNodeFamily(c.typeCode), table.at(0), silent);
     CNodeOptionsDlg d(m);
     EXPECT_EQ(d.windowTitle(), "Parameter settings");
     auto* tabs = d.findChild<QTabWidget*>();
@@ -161,7 +163,7 @@ TEST_F(NodeDialogTest, EveryFamilyShowsItsTabsAndTheTabSelectsThePage) {
     for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
     EXPECT_EQ(titles, c.tabs);
     tabs->setCurrentIndex(tabs->count() - 1);
-    EXPECT_EQ(m.visiblePage(), tabs->count() - 1);
+    EXPECT_EQ(m.model().visiblePage(), tabs->count() - 1);
   }
 }
 
@@ -293,13 +295,13 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
   struct Case {
     int tab;
     const char* field;
-    QString name;
-    QString written;  // the status line once the address is complete
+    std::string name;
+    std::string block;
   };
   const Case cases[] = {
-      {0, "NodeA.localIp", "NodeA Local IP", "Written: network"},
-      {0, "NodeB.gateway", "NodeB Gateway", "Written: network"},
-      {1, "port1.unicastIp", "DMX 1 Unicast", "Written: ports1"},
+      {0, "NodeA.localIp", "NodeA Local IP", "network"},
+      {0, "NodeB.gateway", "NodeB Gateway", "network"},
+      {1, "port1.unicastIp", unicastLabel(1), "ports1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -320,9 +322,10 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
     ASSERT_EQ(field->text(), "10.1.2.");
     QTest::keyClick(field, Qt::Key_Return);  // the default button: Confirm
 
-    const QString warning = c.name + ": \"10.1.2.\" is not a complete address. Nothing was written.";
-    EXPECT_EQ(warnings, QStringList{warning});
-    EXPECT_EQ(status(d), "Confirm: " + warning);
+    const std::string refusal = incompleteAddressRefusal(c.name, "10.1.2.");
+    EXPECT_EQ(warnings, QStringList{QString::fromStdString(refusal)});
+    EXPECT_EQ(status(d).toStdString(), "Confirm: " + c.block + ": invalid (" + c.name + ": \"10.1.2.\" is not a complete address); nothing written");
+    EXPECT_EQ(d.focusWidget(), field);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(field->text(), "10.1.2.");
     button(d, "Apply")->click();
@@ -333,7 +336,7 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
 
     QTest::keyClicks(field, "9");
     button(d, "Apply")->click();
-    EXPECT_EQ(status(d), c.written);
+    EXPECT_EQ(status(d).toStdString(), "Written: " + c.block);
     EXPECT_EQ(opcodesSeen().back(), OP_APPLY);
   }
   // What the last field showed is what the device holds.

@@ -74,7 +74,7 @@ class ServerDialogTest : public ::testing::Test {
 
   COptionsDlg& openServer(int device) {
     table.setSelectedIndex(device);
-    serverModel = std::make_unique<ServerOptionsModel>(*transport, *table.selected());
+    serverModel = std::make_unique<ServerDeviceSettings>(*table.selected(), *transport);
     serverDialog = std::make_unique<COptionsDlg>(*serverModel, recordWarning());
     serverDialog->openDevice();
     serverDialog->show();
@@ -84,7 +84,7 @@ class ServerDialogTest : public ::testing::Test {
 
   CRT5350OptionsDlg& openWifi() {
     table.setSelectedIndex(2);
-    wifiModel = std::make_unique<WifiModuleModel>(*transport, *table.selected());
+    wifiModel = std::make_unique<WifiModuleSettings>(*table.selected(), *transport);
     wifiDialog = std::make_unique<CRT5350OptionsDlg>(*wifiModel, [this](QWidget*, const QString& text) {
       questions << text;
       return answer;
@@ -103,9 +103,9 @@ class ServerDialogTest : public ::testing::Test {
   std::unique_ptr<sim::Simulator> simulator;
   std::unique_ptr<UdpTransport> transport;
   DeviceTable table;
-  std::unique_ptr<ServerOptionsModel> serverModel;
+  std::unique_ptr<ServerDeviceSettings> serverModel;
   std::unique_ptr<COptionsDlg> serverDialog;
-  std::unique_ptr<WifiModuleModel> wifiModel;
+  std::unique_ptr<WifiModuleSettings> wifiModel;
   std::unique_ptr<CRT5350OptionsDlg> wifiDialog;
   QStringList questions;
   QStringList warnings;
