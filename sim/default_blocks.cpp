@@ -1,6 +1,7 @@
 #include "sim/default_blocks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/bytes.h"
 #include "core/catalogue.h"
@@ -107,7 +108,7 @@ void plainNetworkBlock(const BlockSeed& seed, Out b) {
   putStaticTriple(b, any_net::kIp, seed.ip[0], seed.ip[1], seed.ip[2], seed.ip[3]);
 }
 
-void fill(const BlockSeed& seed, ProtocolFamily family, Opcode op, Out b) {
+void fillBlock(const BlockSeed& seed, ProtocolFamily family, Opcode op, Out b) {
   if (op == OP_READ_INFO) return infoBlock(seed, b);
   if (family == ProtocolFamily::SerialServer) return writeServerBlock(seed, op, b);
   if (op == OP_READ_NETWORK)
@@ -122,7 +123,7 @@ void fill(const BlockSeed& seed, ProtocolFamily family, Opcode op, Out b) {
 
 void writeDefaultBlock(const BlockSeed& seed, ProtocolFamily family, Opcode readOp, std::span<std::uint8_t> out) {
   std::fill(out.begin(), out.end(), std::uint8_t{0});
-  fill(seed, family, readOp, out);
+  fillBlock(seed, family, readOp, out);
   refreshCheckWord(out, readOp, family);
 }
 

@@ -14,7 +14,6 @@ namespace tavrik::sim {
 // Offsets inside a node's 88-byte network block that the simulator touches.
 namespace node_net {
 constexpr std::size_t kName = 0;
-constexpr std::size_t kNameSize = 32;
 constexpr std::size_t kIpType = 35;
 constexpr std::size_t kCurrent = 36;  // address, mask, gateway
 constexpr std::size_t kStatic = 48;

@@ -58,7 +58,7 @@ DeviceBlocks& DeviceBlocks::operator=(const DeviceBlocks& other) {
 
 std::optional<DeviceBlocks::Place> DeviceBlocks::placeOf(Opcode readOp) const {
   const auto i = indexOf(readOp);
-  if (!i || (erased_ >> *i & 1) != 0) return std::nullopt;
+  if (!i || ((erased_ >> *i) & 1u) != 0) return std::nullopt;
   const Layout& layout = layoutOf(family_);
   if (layout.sizes[*i] == 0) return std::nullopt;
   return Place{layout.offsets[*i], layout.sizes[*i]};
@@ -114,7 +114,7 @@ Block DeviceBlocks::at(Opcode readOp) const {
 }
 
 void DeviceBlocks::erase(Opcode readOp) {
-  if (const auto i = indexOf(readOp)) erased_ = static_cast<std::uint8_t>(erased_ | 1u << *i);
+  if (const auto i = indexOf(readOp)) erased_ = static_cast<std::uint8_t>(erased_ | (1u << *i));
 }
 
 bool DeviceBlocks::replaceStarting(Opcode readOp, std::span<const std::uint8_t> bytes) {
