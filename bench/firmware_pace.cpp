@@ -4,32 +4,24 @@
 // (the sender sleeps until each packet is due; it must not spin). Target:
 // within 5 % of the pace, at a small share of a core. The unpaced rate
 // against a bare sendto loop is firmware_throughput's.
-#include <time.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <thread>
-#include <vector>
 
-#include "core/socket_layer.h"
+#include "bench/firmware_bench.h"
 #include "firmware/packet_pace.h"
 #include "firmware/upgrade_sender.h"
 #include "firmware/upgrade_sockets.h"
 
 using namespace tavrik;
+using namespace tavrik::bench;
 
 namespace {
 
 constexpr auto kRunTime = std::chrono::seconds(3);
 constexpr double kTolerance = 0.05;
-
-double processCpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 struct Paced {
   double packetsPerSecond = 0;
@@ -53,18 +45,11 @@ Paced sendPaced(std::uint16_t port, const FirmwareImage& image, const CipherStat
 }  // namespace
 
 int main() {
-  auto sink = systemSocketLayer().openUdp("127.0.0.1", 0);
-  if (!sink) {
-    std::fprintf(stderr, "cannot open the loopback sink\n");
-    return 1;
-  }
+  const auto sink = openSink();
+  if (!sink) return 1;
   std::mt19937 random(11);
-  PacketKey key;  // made here: the benchmark needs no device's key
-  for (auto& b : key) b = static_cast<std::uint8_t>(random());
-  const CipherState cipher = scheduleKey(key);
-  std::vector<std::uint8_t> file(std::size_t{64} << 10);
-  for (auto& b : file) b = static_cast<std::uint8_t>(random());
-  const FirmwareImage image{static_cast<std::uint32_t>(file.size()), cutIntoBlocks(file)};
+  const CipherState cipher = madeUpCipher(random);
+  const FirmwareImage image = randomImage(std::size_t{64} << 10, random);
 
   std::printf("paced firmware broadcast to a loopback sink, 272-byte datagrams, %lld s per run\n",
               static_cast<long long>(kRunTime.count()));

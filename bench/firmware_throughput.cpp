@@ -14,15 +14,15 @@
 #include <random>
 #include <sys/socket.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
-#include "core/socket_layer.h"
+#include "bench/firmware_bench.h"
 #include "firmware/upgrade_sender.h"
 #include "firmware/upgrade_sockets.h"
 
 using namespace tavrik;
+using namespace tavrik::bench;
 
 namespace {
 
@@ -35,12 +35,6 @@ struct Rate {
   double wall = 0;
   double cpu = 0;
 };
-
-double processCpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Runs send (which returns the packets it sent) and measures it.
 template <class Send>
@@ -87,27 +81,19 @@ Rate best(Rate a, Rate b) { return Rate{std::max(a.wall, b.wall), std::max(a.cpu
 }  // namespace
 
 int main() {
-  // A sink that is never read: bound, so that sends are not refused.
-  auto sink = systemSocketLayer().openUdp("127.0.0.1", 0);
-  if (!sink) {
-    std::fprintf(stderr, "cannot open the loopback sink\n");
-    return 1;
-  }
+  const auto sink = openSink();
+  if (!sink) return 1;
   const std::uint16_t port = sink->localEndpoint().port;
 
   std::mt19937 random(7);
-  PacketKey key;  // made here: the benchmark needs no device's key
-  for (auto& b : key) b = static_cast<std::uint8_t>(random());
-  const CipherState cipher = scheduleKey(key);
+  const CipherState cipher = madeUpCipher(random);
   std::printf("firmware broadcast to a loopback sink, 272-byte datagrams, best of %d interleaved runs of %lld s\n",
               kRounds, static_cast<long long>(kRunTime.count()));
   std::printf("%-34s %14s %14s %9s\n", "", "packets/s", "per CPU second", "of bare");
   // A small image's packets stay in the processor's caches; a large one's
   // are read from memory at each pass, which the bare loop never does.
   for (const std::size_t size : {std::size_t{64} << 10, std::size_t{1} << 20}) {
-    std::vector<std::uint8_t> file(size);
-    for (auto& b : file) b = static_cast<std::uint8_t>(random());
-    const FirmwareImage image{static_cast<std::uint32_t>(file.size()), cutIntoBlocks(file)};
+    const FirmwareImage image = randomImage(size, random);
     Rate bare;
     Rate sender;
     for (int round = 0; round < kRounds; ++round) {

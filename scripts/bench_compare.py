@@ -32,6 +32,9 @@ EXCHANGE_ROUNDS = 2000
 EXCHANGE_DEVICES = 16
 # Device 1 of the references' fleet: type 0x90000008, key byte 5 = 1, MAC 02:54:57:00:00:01.
 EXCHANGE_KEY = "080000900001025457000001"
+# Device 1 of `tavrik-sim --count`: the same eight-port node with key bytes 5A 01.
+SHOW_KEY = "080000905a01025457000001"
+SHOW_READS = 4  # information, network and the two port blocks of eight ports
 
 
 class Run:
@@ -255,15 +258,38 @@ def exchange_rows(build, refs, runs):
         ratio(median(times["ours"]), median(times["theirs"])))
 
 
+# ---------------------------------------------------------------- show
+
+
+def show_rows(build, refs, runs):
+    """`show` of an eight-port node as a process beside a raw client's as
+    many exchanges as a process, both against tavrik-sim on loopback."""
+    sim, port, out = start_server([f"{build}/sim/tavrik-sim", "--address", "127.0.0.1", "--port", "0",
+                                   "--count", str(EXCHANGE_DEVICES), "--spread", "0"])
+    ours = [f"{build}/cli/tavrik-cli", "--interface", "127.0.0.1", "--broadcast", "127.0.0.1",
+            "--device-port", str(port), "show", "--key", SHOW_KEY]
+    theirs = [f"{refs}/bench/ref_client", str(port), SHOW_KEY, str(SHOW_READS)]
+    walls = {"ours": [], "theirs": []}
+    try:
+        for _ in range(runs):
+            for name, argv in (("ours", ours), ("theirs", theirs)):
+                result = run(argv)
+                if result.status == 0:
+                    walls[name].append(result.wall_s * 1000)
+    finally:
+        sim.send_signal(signal.SIGTERM)
+        sim.wait()
+        out.close()
+    row(f"`show` of an eight-port node, {SHOW_READS} reads (process start included)",
+        f"{median(walls['ours']):.1f} ms", f"raw client, {SHOW_READS} exchanges {median(walls['theirs']):.1f} ms",
+        ratio(median(walls["ours"]), median(walls["theirs"])))
+
+
 # ---------------------------------------------------------------- firmware
 
 
 def firmware_rows(build, refs, runs):
     cli = f"{build}/cli/tavrik-cli"
-    usage = subprocess.run([cli, "--help"], capture_output=True, text=True)
-    if "--rate" not in usage.stdout + usage.stderr:
-        print("| firmware --cycles 1 --rate 0 | (skipped: this tavrik-cli has no --rate yet) | bare sendto loop | - |")
-        return
     with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as discard:
         discard.bind(("127.0.0.1", 0))
         port = discard.getsockname()[1]
@@ -280,7 +306,7 @@ def firmware_rows(build, refs, runs):
                     if r.status == 0:
                         walls["ours"].append(r.wall_s * 1000)
                     walls["theirs"].append(run([f"{refs}/bench/ref_sendto", str(size), str(port)]).wall_s * 1000)
-                row(f"firmware --cycles 1, {size // 1024} KiB (process start included)",
+                row(f"firmware --cycles 1 --rate 0, {size // 1024} KiB (process start included)",
                     f"{median(walls['ours']):.1f} ms", f"bare sendto loop {median(walls['theirs']):.1f} ms",
                     ratio(median(walls["ours"]), median(walls["theirs"])))
 
@@ -295,16 +321,36 @@ def demo_rows(build, runs):
           f"| {median(walls):.1f} ms | - | - |")
 
 
-def window_rows(refs, runs):
-    program = f"{refs}/bench/ref_window"
-    if not os.path.exists(program):
+def first_frame_ms(out):
+    for line in out.splitlines():
+        if line.startswith("first frame after "):
+            return float(line.split()[3])
+    return float("nan")
+
+
+def window_rows(build, refs, runs):
+    """Start to first painted frame, offscreen: the workbench (its
+    TAVRIK_FIRST_FRAME_PROBE quits after the first frame) beside a minimal
+    Qt window that does the same. Both as processes, start included."""
+    ours = [f"{build}/shell/tavrik", "--interface", "127.0.0.1", "--broadcast", "127.0.0.1"]
+    theirs = [f"{refs}/bench/ref_window"]
+    if not os.path.exists(ours[0]) or not os.path.exists(theirs[0]):
         return
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
-    os.environ.update(env)
-    results = [run([program]) for _ in range(runs)]
-    print(f"| window start to first frame (offscreen) | (no first-frame probe in the workbench yet) "
-          f"| minimal Qt window {median([r.wall_s * 1000 for r in results]):.1f} ms, "
-          f"{median([r.peak_kb / 1024 for r in results]):.1f} MB | - |")
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    os.environ["TAVRIK_FIRST_FRAME_PROBE"] = "1"
+    results = {"ours": [], "theirs": []}
+    for _ in range(runs):
+        for name, argv in (("ours", ours), ("theirs", theirs)):
+            result = run(argv)
+            if result.status == 0:
+                results[name].append(result)
+    del os.environ["TAVRIK_FIRST_FRAME_PROBE"]
+    wall = {k: median([r.wall_s * 1000 for r in v]) for k, v in results.items()}
+    peak = {k: median([r.peak_kb / 1024 for r in v]) for k, v in results.items()}
+    inside = median([first_frame_ms(r.out) for r in results["ours"]])
+    row("window start to first frame (offscreen; in-process figure from start-up)",
+        f"{wall['ours']:.1f} ms ({inside:.0f} ms), {peak['ours']:.1f} MB",
+        f"minimal Qt window {wall['theirs']:.1f} ms, {peak['theirs']:.1f} MB", ratio(wall["ours"], wall["theirs"]))
 
 
 def main():
@@ -328,9 +374,10 @@ def main():
     burst_rows(build, refs, runs)
     simulator_rows(build, refs, runs)
     exchange_rows(build, refs, runs)
+    show_rows(build, refs, runs)
     firmware_rows(build, refs, runs)
     demo_rows(build, runs)
-    window_rows(refs, runs)
+    window_rows(build, refs, runs)
     load = os.getloadavg()
     print(f"machine load at end: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
     return 0

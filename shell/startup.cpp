@@ -1,7 +1,14 @@
 #include "shell/startup.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QSettings>
+#include <QTimer>
 
 #include "comports/serial_driver.h"
 #include "core/clock.h"
@@ -27,6 +34,32 @@ std::unique_ptr<comports::DriverBackend> makeDriverBackend(const AppOptions& opt
   if (options.comRegistry.isEmpty()) return comports::systemDriverBackend();
   return comports::sampleDriverBackend(options.comRegistry.toStdString(), error);
 }
+
+// With TAVRIK_FIRST_FRAME_PROBE set, the window prints how long start-up
+// took to its first painted frame and quits, for scripts/bench --compare.
+class FirstFrameProbe : public QObject {
+ public:
+  static bool wanted() { return std::getenv("TAVRIK_FIRST_FRAME_PROBE") != nullptr; }
+
+  FirstFrameProbe() {
+    clock_.start();
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      std::printf("first frame after %lld ms\n", static_cast<long long>(clock_.elapsed()));
+      std::fflush(stdout);
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer clock_;
+  bool painted_ = false;
+};
 }  // namespace
 
 QStringList loadRecentFiles() {
@@ -41,6 +74,8 @@ QStringList loadRecentFiles() {
 }
 
 int runWorkbench(const AppOptions& options) {
+  std::unique_ptr<FirstFrameProbe> probe;
+  if (FirstFrameProbe::wanted()) probe = std::make_unique<FirstFrameProbe>();
   if (!initSocketLayer()) {
     showMessageBox(nullptr, kSocketLayerFailedText);
     return 1;

@@ -1,6 +1,7 @@
 #include "sim/default_blocks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/bytes.h"
 #include "core/catalogue.h"
@@ -27,74 +28,70 @@ constexpr std::size_t kPortRecords = 4;
 constexpr std::size_t kPortCheckWord = 48;
 constexpr std::uint8_t kFrameRate = 40;
 
-void putBytes(Block& b, std::size_t off, const std::uint8_t* src, std::size_t n) {
-  std::copy(src, src + n, b.begin() + static_cast<std::ptrdiff_t>(off));
+using Out = std::span<std::uint8_t>;
+
+void putBytes(Out b, std::size_t off, std::span<const std::uint8_t> src) {
+  std::copy(src.begin(), src.end(), b.begin() + static_cast<std::ptrdiff_t>(off));
 }
 
 // A text field filled up to its width; a text as long as the field has no
 // NUL, as devices do with a 16-character model name.
-void putField(Block& b, std::size_t off, std::size_t width, const std::string& text) {
+void putField(Out b, std::size_t off, std::size_t width, const std::string& text) {
   const std::size_t n = std::min(width, text.size());
   std::copy_n(text.begin(), n, b.begin() + static_cast<std::ptrdiff_t>(off));
 }
 
-void putIp(Block& b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
+void putIp(Out b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
   const std::uint8_t ip[4] = {a, c, d, e};
-  putBytes(b, off, ip, 4);
+  putBytes(b, off, ip);
 }
 
-Block infoBlock(const DeviceIdentity& id, std::size_t size) {
-  Block b(size, 0);
-  putU32BE(b, info::kSerial, id.serialNumber);
+void infoBlock(const BlockSeed& seed, Out b) {
+  putU32BE(b, info::kSerial, seed.serialNumber);
   putField(b, info::kFirmware, info::kTextSize, "V1.0.3");
   putField(b, info::kHardware, info::kTextSize, "V2.1");
-  std::string model = modelName(id.typeCode);
+  std::string model = modelName(seed.typeCode);
   putField(b, info::kModule, info::kTextSize, model.empty() ? "SERIAL-SERVER" : model);
-  putBytes(b, info::kMacA, id.mac, 6);
-  std::uint8_t macB[6];
-  std::copy(id.mac, id.mac + 6, macB);
+  putBytes(b, info::kMacA, seed.mac);
+  std::array<std::uint8_t, 6> macB = seed.mac;
   macB[5] = static_cast<std::uint8_t>(macB[5] ^ 0x80);  // the second interface's own MAC
-  putBytes(b, info::kMacB, macB, 6);
-  return b;
+  putBytes(b, info::kMacB, macB);
 }
 
 // IP type follows the record's address: 2.x and 10.x are the node's own
 // automatic ranges, anything else is a custom address.
-std::uint8_t ipTypeFor(const std::uint8_t ip[4]) {
+std::uint8_t ipTypeFor(const std::array<std::uint8_t, 4>& ip) {
   if (ip[0] == 2) return 0;
   if (ip[0] == 10) return 1;
   return node_net::kCustomIp;
 }
 
-void putStaticTriple(Block& b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d,
-                     std::uint8_t host) {
+void putStaticTriple(Out b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t host) {
   putIp(b, off, a, c, d, host);
   putIp(b, off + 4, 255, 255, 255, 0);
   putIp(b, off + 8, a, c, d, 1);
 }
 
-Block nodeNetworkBlock(const DeviceIdentity& id, std::size_t size) {
+void nodeNetworkBlock(const BlockSeed& seed, Out b) {
   using namespace node_net;
-  Block b(size, 0);
-  putText(b, kName, kNameSize, id.name);
-  b[kIpType] = ipTypeFor(id.ip);
+  const auto& ip = seed.ip;
+  putBytes(b, kName, seed.name);
+  b[kIpType] = ipTypeFor(ip);
   if (b[kIpType] == kCustomIp) {
-    putStaticTriple(b, kCurrent, id.ip[0], id.ip[1], id.ip[2], id.ip[3]);
-    putStaticTriple(b, kStatic, id.ip[0], id.ip[1], id.ip[2], id.ip[3]);
+    putStaticTriple(b, kCurrent, ip[0], ip[1], ip[2], ip[3]);
+    putStaticTriple(b, kStatic, ip[0], ip[1], ip[2], ip[3]);
   } else {
-    putBytes(b, kCurrent, id.ip, 4);
+    putBytes(b, kCurrent, ip);
     putIp(b, kCurrent + 4, 255, 0, 0, 0);
-    putStaticTriple(b, kStatic, 192, 168, 1, id.ip[3]);
+    putStaticTriple(b, kStatic, 192, 168, 1, ip[3]);
   }
-  putIp(b, kNodeBCurrent, 2, id.mac[3], id.mac[4], static_cast<std::uint8_t>(id.mac[5] + 1));
+  putIp(b, kNodeBCurrent, 2, seed.mac[3], seed.mac[4], static_cast<std::uint8_t>(seed.mac[5] + 1));
   putIp(b, kNodeBCurrent + 4, 255, 0, 0, 0);
-  putStaticTriple(b, kNodeBStatic, 192, 168, 2, id.ip[3]);
-  return b;
+  putStaticTriple(b, kNodeBStatic, 192, 168, 2, ip[3]);
 }
 
 // Four output ports numbered on from the ports of the blocks before it.
-Block nodePortBlock(std::size_t blockIndex, std::size_t size) {
-  Block b(size, 0);
+void nodePortBlock(std::size_t blockIndex, Out b) {
   for (std::size_t slot = 0; slot < kPortRecords; ++slot) {
     const std::size_t r = slot * kPortRecordSize;
     b[r + 0] = 1;  // Output
@@ -102,38 +99,35 @@ Block nodePortBlock(std::size_t blockIndex, std::size_t size) {
     b[r + 3] = kFrameRate;
     b[r + 4] = 1;  // HTP
   }
-  return b;
 }
 
 // The Wi-Fi module: a name and the address (with mask and gateway);
 // the rest stays zero until someone needs more.
-Block plainNetworkBlock(const DeviceIdentity& id, std::size_t size) {
-  Block b(size, 0);
-  putText(b, any_net::kName, node_net::kNameSize, id.name);
-  putStaticTriple(b, any_net::kIp, id.ip[0], id.ip[1], id.ip[2], id.ip[3]);
-  return b;
+void plainNetworkBlock(const BlockSeed& seed, Out b) {
+  putBytes(b, any_net::kName, seed.name);
+  putStaticTriple(b, any_net::kIp, seed.ip[0], seed.ip[1], seed.ip[2], seed.ip[3]);
 }
 
-Block blockFor(const DeviceIdentity& id, ProtocolFamily family, Opcode op, std::size_t size) {
-  if (op == OP_READ_INFO) return infoBlock(id, size);
-  if (family == ProtocolFamily::SerialServer) return *serverBlock(id, op, size);
+void fillBlock(const BlockSeed& seed, ProtocolFamily family, Opcode op, Out b) {
+  if (op == OP_READ_INFO) return infoBlock(seed, b);
+  if (family == ProtocolFamily::SerialServer) return writeServerBlock(seed, op, b);
   if (op == OP_READ_NETWORK)
-    return family == ProtocolFamily::Node ? nodeNetworkBlock(id, size) : plainNetworkBlock(id, size);
-  if (family == ProtocolFamily::Node) return nodePortBlock(static_cast<std::size_t>(op - OP_READ_PORTS1), size);
-  return Block(size, 0);
+    return family == ProtocolFamily::Node ? nodeNetworkBlock(seed, b) : plainNetworkBlock(seed, b);
+  if (family == ProtocolFamily::Node) {
+    nodePortBlock(static_cast<std::size_t>(op - OP_READ_PORTS1), b);
+    shapeFamilyBlock(seed.typeCode, op, b);
+  }
 }
 
 }  // namespace
 
-BlockMap defaultBlocks(const DeviceIdentity& identity, ProtocolFamily family) {
-  BlockMap blocks;
-  for (Opcode op : readOpcodesOf(family)) blocks.emplace(op, blockFor(identity, family, op, *blockSize(op, family)));
-  shapeFamilyBlocks(blocks, identity.typeCode);
-  for (auto& [op, b] : blocks) refreshCheckWord(b, op, family);
-  return blocks;
+void writeDefaultBlock(const BlockSeed& seed, ProtocolFamily family, Opcode readOp, std::span<std::uint8_t> out) {
+  std::fill(out.begin(), out.end(), std::uint8_t{0});
+  fillBlock(seed, family, readOp, out);
+  refreshCheckWord(out, readOp, family);
 }
 
-void refreshCheckWord(Block& block, Opcode readOp, ProtocolFamily family) {
+void refreshCheckWord(std::span<std::uint8_t> block, Opcode readOp, ProtocolFamily family) {
   std::size_t at = 0;
   if (family == ProtocolFamily::Node && readOp == OP_READ_NETWORK) at = node_net::kCheckWord;
   if (family == ProtocolFamily::Node && readOp >= OP_READ_PORTS1 && readOp <= OP_READ_PORTS3)

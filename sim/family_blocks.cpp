@@ -28,34 +28,36 @@ namespace slot0 {
 constexpr std::size_t kMode = 0, kNet = 1, kSubUni = 2, kFrameRate = 3, kMerge = 4;
 }
 
-void putLE16(Block& b, std::size_t off, std::uint16_t v) {
+using Block = std::span<std::uint8_t>;
+
+void putLE16(Block b, std::size_t off, std::uint16_t v) {
   b[off] = static_cast<std::uint8_t>(v);
   b[off + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
-void clear(Block& b) { std::fill(b.begin(), b.end(), std::uint8_t{0}); }
+void clear(Block b) { std::fill(b.begin(), b.end(), std::uint8_t{0}); }
 
-void stripLayout(Block& b, std::uint8_t unisPerPort, std::uint8_t offered, std::uint8_t used) {
+void stripLayout(Block b, std::uint8_t unisPerPort, std::uint8_t offered, std::uint8_t used) {
   b[strip::kUnisPerPort] = unisPerPort;
   b[strip::kPortsOffered] = offered;
   b[strip::kPortCount] = used;
 }
 
-void klingNet(Block& b) {
+void klingNet(Block b) {
   clear(b);
   putLE16(b, kling::kWidth, 320);
   putLE16(b, kling::kHeight, 24);
   b[kling::kColors] = 1;  // RGBW
 }
 
-void stripBlock(Block& b) {
+void stripBlock(Block b) {
   clear(b);
   b[strip::kSubUni] = 0x10;
   b[strip::kNet] = 0x01;
   stripLayout(b, 1, 8, 4);  // 2 universes per port, 4 of 8 ports
 }
 
-void lyraOutput(Block& b) {
+void lyraOutput(Block b) {
   b[slot0::kMode] = 1;
   b[slot0::kNet] = 0;
   b[slot0::kSubUni] = 0x20;
@@ -63,7 +65,7 @@ void lyraOutput(Block& b) {
   b[slot0::kMerge] = 0;
 }
 
-void barSettings(Block& b) {
+void barSettings(Block b) {
   clear(b);
   putLE16(b, bar::kAddress, 101);
   b[bar::kChannelMode] = 2;
@@ -73,28 +75,27 @@ void barSettings(Block& b) {
   b[bar::kSound] = 4;
 }
 
-Block* find(BlockMap& blocks, Opcode op) {
-  const auto it = blocks.find(op);
-  return it == blocks.end() ? nullptr : &it->second;
-}
-
 }  // namespace
 
-void shapeFamilyBlocks(BlockMap& blocks, std::uint32_t typeCode) {
-  Block* ports1 = find(blocks, OP_READ_PORTS1);
-  Block* ports2 = find(blocks, OP_READ_PORTS2);
-  Block* ports3 = find(blocks, OP_READ_PORTS3);
-  if (!ports1 || !ports2 || !ports3) return;
+void shapeFamilyBlock(std::uint32_t typeCode, Opcode readOp, std::span<std::uint8_t> block) {
   switch (typeCode) {
-    case kGannetEm: klingNet(*ports2); break;
-    case kGannet8Strip:
-    case kRill: stripBlock(*ports3); break;
-    case kLyra:
-      lyraOutput(*ports1);
-      clear(*ports2);
-      stripLayout(*ports2, 3, 6, 2);  // 4 universes per port, 2 of 6 ports
+    case kGannetEm:
+      if (readOp == OP_READ_PORTS2) klingNet(block);
       break;
-    case kBrisa: barSettings(*ports2); break;
+    case kGannet8Strip:
+    case kRill:
+      if (readOp == OP_READ_PORTS3) stripBlock(block);
+      break;
+    case kLyra:
+      if (readOp == OP_READ_PORTS1) lyraOutput(block);
+      if (readOp == OP_READ_PORTS2) {
+        clear(block);
+        stripLayout(block, 3, 6, 2);  // 4 universes per port, 2 of 6 ports
+      }
+      break;
+    case kBrisa:
+      if (readOp == OP_READ_PORTS2) barSettings(block);
+      break;
     default: break;
   }
 }

@@ -4,13 +4,14 @@
 // nodes and the BrisaHub's LED bar settings. The simulator keeps its own
 // offsets for them, apart from the workbench's codecs.
 #include <cstdint>
+#include <span>
 
-#include "sim/sim_device.h"
+#include "core/opcodes.h"
 
 namespace tavrik::sim {
 
-// Reshapes the port blocks of the families that have such blocks (check
-// words left to the caller); other families' blocks are left alone.
-void shapeFamilyBlocks(BlockMap& blocks, std::uint32_t typeCode);
+// Reshapes a node's port block readOp when its type has such a block there
+// (check word left to the caller); other blocks are left alone.
+void shapeFamilyBlock(std::uint32_t typeCode, Opcode readOp, std::span<std::uint8_t> block);
 
 }  // namespace tavrik::sim

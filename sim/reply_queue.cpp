@@ -4,35 +4,34 @@
 
 namespace tavrik::sim {
 
-void ReplyQueue::push(PendingReply reply) {
+ReplyQueue::ReplyQueue(std::size_t capacity)
+    : capacity_(capacity ? capacity : 1), keyed_(kMaxReplySize, capacity_), search_(kSearchAnswerBytes, capacity_) {}
+
+void ReplyQueue::push(std::int64_t dueMs, const Endpoint& to, std::span<const std::uint8_t> bytes,
+                      bool searchAnswer) {
   if (size() >= capacity_) {
-    Queue& victims = search_.empty() ? keyed_ : search_;
-    victims.erase(victims.begin());
+    (search_.empty() ? keyed_ : search_).drop();
     ++dropped_;
   }
-  const Slot slot{reply.dueMs, seq_++};
-  (reply.searchAnswer ? search_ : keyed_).emplace(slot, std::move(reply));
+  (searchAnswer ? search_ : keyed_).push(dueMs, order_++, to, bytes);
 }
 
 std::optional<std::int64_t> ReplyQueue::nextDue() const {
   if (keyed_.empty() && search_.empty()) return std::nullopt;
-  if (keyed_.empty()) return search_.begin()->first.first;
-  if (search_.empty()) return keyed_.begin()->first.first;
-  return std::min(keyed_.begin()->first.first, search_.begin()->first.first);
+  if (keyed_.empty()) return search_.nextDue();
+  if (search_.empty()) return keyed_.nextDue();
+  return std::min(keyed_.nextDue(), search_.nextDue());
 }
 
-std::vector<PendingReply> ReplyQueue::takeDue(std::int64_t nowMs, std::size_t max) {
-  std::vector<PendingReply> due;
-  takeFrom(keyed_, nowMs, max, due);
-  takeFrom(search_, nowMs, max, due);
-  return due;
+std::size_t ReplyQueue::sendDue(std::int64_t nowMs, std::size_t max, const Send& send) {
+  const std::size_t keyed = sendFrom(keyed_, nowMs, max, send);
+  return keyed + sendFrom(search_, nowMs, max - keyed, send);
 }
 
-void ReplyQueue::takeFrom(Queue& queue, std::int64_t nowMs, std::size_t max, std::vector<PendingReply>& out) {
-  while (out.size() < max && !queue.empty() && queue.begin()->first.first <= nowMs) {
-    out.push_back(std::move(queue.begin()->second));
-    queue.erase(queue.begin());
-  }
+std::size_t ReplyQueue::sendFrom(ReplyHeap& heap, std::int64_t nowMs, std::size_t max, const Send& send) {
+  std::size_t sent = 0;
+  for (; sent < max && !heap.empty() && heap.nextDue() <= nowMs; ++sent) heap.pop(send);
+  return sent;
 }
 
 }  // namespace tavrik::sim

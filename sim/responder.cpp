@@ -18,26 +18,33 @@ std::uint8_t replyCodeFor(Opcode op) {
   return op == OP_QUERY_DEVICE ? replyCodeOf(OP_SEARCH) : replyCodeOf(op);
 }
 
-std::vector<std::uint8_t> replyHeader(std::uint8_t code, std::uint8_t status, std::uint16_t lengthField,
-                                      std::size_t total) {
-  std::vector<std::uint8_t> r(total, 0);
+// An answer of total bytes, zeros after the header. nullopt for a reply
+// longer than any the table holds.
+std::optional<Answer> replyHeader(std::uint8_t code, std::uint8_t status, std::uint16_t lengthField,
+                                  std::size_t total) {
+  if (total >= kMaxReplySize) return std::nullopt;
+  Answer a;
+  a.size = total;
+  const std::span<std::uint8_t> r = std::span(a.buffer).first(total);
   r[header::kOpcode] = code;
   r[header::kStatus] = status;
   putU16BE(r, header::kLength, lengthField);
-  return r;
+  return a;
 }
 
-std::vector<std::uint8_t> recordReply(const SimDevice& device, std::uint8_t code) {
+std::optional<Answer> recordReply(const SimDevice& device, std::uint8_t code) {
   auto r = replyHeader(code, 0, kRecordReplyLengthField, header::kSize + record::kSize);
-  std::copy(device.record.bytes.begin(), device.record.bytes.end(), r.begin() + header::kSize);
+  std::copy(device.record.bytes.begin(), device.record.bytes.end(), r->buffer.begin() + header::kSize);
   return r;
 }
 
-std::optional<Answer> withFaults(const DeviceFaults& f, std::vector<std::uint8_t> bytes) {
-  if (f.silent) return std::nullopt;
-  if (f.wrongCode) bytes[header::kOpcode] &= 0x7F;
-  if (f.wrongLength) bytes.push_back(0);
-  return Answer{std::move(bytes), f.delayMs, f.everyInterface ? 2 : 1};
+std::optional<Answer> withFaults(const DeviceFaults& f, std::optional<Answer> answer) {
+  if (f.silent || !answer) return std::nullopt;
+  if (f.wrongCode) answer->buffer[header::kOpcode] &= 0x7F;
+  if (f.wrongLength) answer->buffer[answer->size++] = 0;
+  answer->delayMs = f.delayMs;
+  answer->copies = f.everyInterface ? 2 : 1;
+  return answer;
 }
 
 // The table row the device answers by: its own family's, the device query's,
@@ -55,27 +62,25 @@ bool framingHolds(const OpcodeEntry& row, std::span<const std::uint8_t> request)
   return getU16BE(request, kCheckWordOffset) == crc16Modbus(request.first(kCheckWordOffset));
 }
 
-std::optional<std::vector<std::uint8_t>> readReply(const SimDevice& device, const OpcodeEntry& row) {
-  auto it = device.blocks.find(row.opcode);
-  if (it == device.blocks.end() || header::kSize + it->second.size() != row.replyLength) return std::nullopt;
+std::optional<Answer> readReply(const SimDevice& device, const OpcodeEntry& row) {
+  const auto size = device.blocks.size(row.opcode);
+  if (!size || header::kSize + *size != row.replyLength) return std::nullopt;
   auto r = replyHeader(replyCodeFor(row.opcode), 0, row.replyLength, row.replyLength);
-  std::copy(it->second.begin(), it->second.end(), r.begin() + header::kSize);
+  if (r) device.blocks.read(row.opcode, std::span(r->buffer).subspan(header::kSize, *size));
   return r;
 }
 
-std::optional<std::vector<std::uint8_t>> writeReply(SimDevice& device, const OpcodeEntry& row,
-                                                    std::span<const std::uint8_t> request) {
-  auto readOp = readOpcodeForWrite(row.opcode);
-  auto it = readOp ? device.blocks.find(*readOp) : device.blocks.end();
-  if (it == device.blocks.end() || kBodyOffset + it->second.size() != request.size()) return std::nullopt;
-  const Block body(request.begin() + kBodyOffset, request.end());
+std::optional<Answer> writeReply(SimDevice& device, const OpcodeEntry& row, std::span<const std::uint8_t> request) {
+  const auto readOp = readOpcodeForWrite(row.opcode);
+  const auto size = readOp ? device.blocks.size(*readOp) : std::nullopt;
+  if (!size || kBodyOffset + *size != request.size()) return std::nullopt;
+  const auto body = request.subspan(kBodyOffset);
   const bool refused = device.faults.writeStatus1 || !takesWrittenBlock(device.family(), *readOp, body);
   if (!refused) device.storeWritten(*readOp, body);
   return replyHeader(replyCodeFor(row.opcode), refused ? 1 : 0, header::kSize, header::kSize);
 }
 
-std::optional<std::vector<std::uint8_t>> replyTo(SimDevice& device, const OpcodeEntry& row,
-                                                 std::span<const std::uint8_t> request) {
+std::optional<Answer> replyTo(SimDevice& device, const OpcodeEntry& row, std::span<const std::uint8_t> request) {
   switch (row.opcode) {
     case OP_QUERY_DEVICE:
       return recordReply(device, replyCodeFor(row.opcode));
@@ -120,9 +125,7 @@ std::optional<Answer> answerKeyed(SimDevice& device, std::span<const std::uint8_
   const auto op = static_cast<Opcode>(request[header::kOpcode]);
   auto row = rowFor(op, device.family());
   if (!row || row->form == RequestForm::Search || !framingHolds(*row, request)) return std::nullopt;
-  auto reply = replyTo(device, *row, request);
-  if (!reply) return std::nullopt;
-  return withFaults(device.faults, std::move(*reply));
+  return withFaults(device.faults, replyTo(device, *row, request));
 }
 
 }  // namespace tavrik::sim

@@ -2,6 +2,7 @@
 // What a simulated device answers to one datagram: checks the framing,
 // applies the request to the device (stores written blocks, restores
 // defaults) and builds the reply with the device's faults. No sockets here.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,10 +13,19 @@
 
 namespace tavrik::sim {
 
+// The longest reply: a server's last port block (368 bytes), and the byte
+// a wrong-length fault adds.
+constexpr std::size_t kMaxReplySize = 369;
+
+// One reply, held in place: a search is answered by every device of the
+// fleet, and an answer costs no allocation.
 struct Answer {
-  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, kMaxReplySize> buffer{};
+  std::size_t size = 0;
   int delayMs = 0;   // the device's own lateness (the search spread is added by the caller)
   int copies = 1;    // 2 when the device answers as from every interface
+
+  std::span<const std::uint8_t> bytes() const { return std::span(buffer).first(size); }
 };
 
 // The keys a well-formed search request lists; nullopt when the datagram

@@ -46,26 +46,26 @@ constexpr std::size_t kOmTargetSize = 40;
 // Wi-Fi module network block: check word over 0..55 at 56.
 constexpr std::size_t kWifiCheckWord = 56;
 
-void putIp(Block& b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
+using Block = std::span<std::uint8_t>;
+
+void putIp(Block b, std::size_t off, std::uint8_t a, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
   b[off] = a;
   b[off + 1] = c;
   b[off + 2] = d;
   b[off + 3] = e;
 }
 
-Block networkBlock(const DeviceIdentity& id, std::size_t size) {
-  Block b(size, 0);
-  putText(b, kNetName, kNetNameSize, id.name);
+void networkBlock(const BlockSeed& id, Block b) {
+  static_assert(kNetNameSize == any_net::kNameSize);
+  std::copy(id.name.begin(), id.name.end(), b.begin() + kNetName);
   putIp(b, kNetIp, id.ip[0], id.ip[1], id.ip[2], id.ip[3]);  // address type 0: static
   putIp(b, kNetMask, 255, 255, 255, 0);
   putIp(b, kNetGateway, id.ip[0], id.ip[1], id.ip[2], 1);
   putIp(b, kNetDns1, id.ip[0], id.ip[1], id.ip[2], 1);
   putIp(b, kNetDns2, 8, 8, 8, 8);
-  return b;
 }
 
-Block wirelessBlock(const DeviceIdentity& id, std::size_t size) {
-  Block b(size, 0);
+void wirelessBlock(const BlockSeed& id, Block b) {
   putText(b, kWlSsid, kWlSsidSize, "Workshop-" + std::to_string(id.mac[5]));
   putU32BE(b, kWlMode, 1);  // station
   // Devices with an even last MAC byte use WEP with 128-bit keys in HEX,
@@ -83,18 +83,14 @@ Block wirelessBlock(const DeviceIdentity& id, std::size_t size) {
   }
   putU32BE(b, kWlCipher, 2);  // AES
   putText(b, kWlPassphrase, kWlPassphraseSize, "tavrik-demo-passphrase");
-  return b;
 }
 
-Block serialBlock(std::size_t size) {
-  Block b(size, 0);
+void serialBlock(Block b) {
   putU32BE(b, 0, 16);  // 115200 baud
   putU32BE(b, 4, 3);   // 8 data bits; 1 stop bit, no parity
-  return b;
 }
 
-Block modeBlock(const DeviceIdentity& id, std::size_t size) {
-  Block b(size, 0);
+void modeBlock(const BlockSeed& id, Block b) {
   putU32BE(b, kOmMode, 1);  // TCP server
   for (const std::size_t off : kOmKeepAlive) putU32BE(b, off, 5);
   putU16BE(b, kOmServerPort, 4001);
@@ -107,25 +103,24 @@ Block modeBlock(const DeviceIdentity& id, std::size_t size) {
     putU16BE(b, kOmUdpPorts + 2 * i, static_cast<std::uint16_t>(6000 + i));
   }
   putU16BE(b, kOmUdpListen, 4002);
-  return b;
 }
 
 }  // namespace
 
-std::optional<Block> serverBlock(const DeviceIdentity& identity, Opcode readOp, std::size_t size) {
+void writeServerBlock(const BlockSeed& seed, Opcode readOp, std::span<std::uint8_t> out) {
   switch (readOp) {
-    case OP_READ_NETWORK: return networkBlock(identity, size);
-    case OP_READ_PORTS1: return wirelessBlock(identity, size);
-    case OP_READ_PORTS2: return serialBlock(size);
-    case OP_READ_PORTS3: return modeBlock(identity, size);
-    default: return std::nullopt;
+    case OP_READ_NETWORK: return networkBlock(seed, out);
+    case OP_READ_PORTS1: return wirelessBlock(seed, out);
+    case OP_READ_PORTS2: return serialBlock(out);
+    case OP_READ_PORTS3: return modeBlock(seed, out);
+    default: return;
   }
 }
 
-bool takesWrittenBlock(ProtocolFamily family, Opcode readOp, const Block& block) {
+bool takesWrittenBlock(ProtocolFamily family, Opcode readOp, std::span<const std::uint8_t> block) {
   if (family != ProtocolFamily::WifiModule || readOp != OP_READ_NETWORK) return true;
   if (block.size() < kWifiCheckWord + 2) return false;
-  return getU16BE(block, kWifiCheckWord) == crc16Modbus(std::span(block).first(kWifiCheckWord));
+  return getU16BE(block, kWifiCheckWord) == crc16Modbus(block.first(kWifiCheckWord));
 }
 
 }  // namespace tavrik::sim

@@ -44,7 +44,7 @@ SummaryInfo recordOf(const DeviceIdentity& id) {
 // address at 36. A node whose IP type is "Custom IP" first takes its static
 // NodeA address, mask and gateway as the ones it uses now, as a node does
 // once it has switched over; other IP types keep the current address.
-void followNetworkBlock(SummaryInfo& record, Block& block, ProtocolFamily family) {
+void followNetworkBlock(SummaryInfo& record, std::span<std::uint8_t> block, ProtocolFamily family) {
   if (family == ProtocolFamily::Node && block[node_net::kIpType] == node_net::kCustomIp) {
     std::copy_n(block.begin() + node_net::kStatic, 12, block.begin() + node_net::kCurrent);
     refreshCheckWord(block, OP_READ_NETWORK, family);
@@ -54,56 +54,43 @@ void followNetworkBlock(SummaryInfo& record, Block& block, ProtocolFamily family
   std::copy_n(block.begin() + any_net::kIp, 4, record.bytes.begin() + rec::kIp);
 }
 
+// The record's name and address, the only fields a written block changes,
+// are the seed's; the blocks are made from the rest of it.
+BlockSeed seedOf(const SummaryInfo& record, std::uint32_t serialNumber) {
+  BlockSeed seed;
+  seed.typeCode = getU32LE(record.bytes, rec::kTypeCode);
+  std::copy_n(record.bytes.begin() + rec::kMac, seed.mac.size(), seed.mac.begin());
+  std::copy_n(record.bytes.begin() + rec::kIp, seed.ip.size(), seed.ip.begin());
+  std::copy_n(record.bytes.begin() + rec::kName, seed.name.size(), seed.name.begin());
+  seed.serialNumber = serialNumber;
+  return seed;
+}
+
 }  // namespace
 
 SimDevice SimDevice::fromIdentity(const DeviceIdentity& identity) {
   SimDevice d;
   d.record = recordOf(identity);
-  d.blocks = defaultBlocks(identity, protocolFamilyFor(identity.typeCode));
-  d.initialRecord = d.record;
+  d.blocks = DeviceBlocks(seedOf(d.record, identity.serialNumber), protocolFamilyFor(identity.typeCode));
   return d;
 }
 
-ProtocolFamily SimDevice::family() const { return protocolFamilyFor(record.typeCode()); }
-
-bool SimDevice::setInitialBlock(Opcode readOp, const Block& bytes) {
-  auto it = blocks.find(readOp);
-  if (it == blocks.end() || it->second.size() != bytes.size()) return false;
-  it->second = bytes;
-  if (!initialBlocks.empty()) initialBlocks[readOp] = bytes;
-  return true;
+bool SimDevice::setInitialBlock(Opcode readOp, std::span<const std::uint8_t> bytes) {
+  return blocks.replaceStarting(readOp, bytes);
 }
 
-bool SimDevice::storeWritten(Opcode readOp, const Block& bytes) {
-  auto it = blocks.find(readOp);
-  if (it == blocks.end() || it->second.size() != bytes.size()) return false;
-  if (initialBlocks.empty()) initialBlocks = blocks;
-  it->second = bytes;
-  if (readOp == OP_READ_NETWORK) followNetworkBlock(record, it->second, family());
+bool SimDevice::storeWritten(Opcode readOp, std::span<const std::uint8_t> bytes) {
+  const std::span<std::uint8_t> stored = blocks.replaceCurrent(readOp, bytes);
+  if (stored.empty()) return false;
+  if (readOp == OP_READ_NETWORK) followNetworkBlock(record, stored, family());
   return true;
 }
 
 void SimDevice::restoreDefaults() {
-  record = initialRecord;
-  if (!initialBlocks.empty()) blocks = initialBlocks;
-}
-
-std::vector<Opcode> readOpcodesOf(ProtocolFamily family) {
-  std::vector<Opcode> ops;
-  for (Opcode op : {OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1, OP_READ_PORTS2, OP_READ_PORTS3})
-    if (blockSize(op, family)) ops.push_back(op);
-  return ops;
-}
-
-std::optional<std::size_t> blockSize(Opcode readOp, ProtocolFamily family) {
-  auto entry = findOpcode(readOp, family);
-  if (!entry || entry->replyLength <= header::kSize) return std::nullopt;
-  return entry->replyLength - header::kSize;
-}
-
-std::optional<Opcode> readOpcodeForWrite(Opcode writeOp) {
-  if (writeOp < OP_WRITE_NETWORK || writeOp > OP_WRITE_PORTS3) return std::nullopt;
-  return static_cast<Opcode>(writeOp - (OP_WRITE_NETWORK - OP_READ_NETWORK));
+  blocks.restore();
+  const BlockSeed& seed = blocks.seed();
+  std::copy(seed.name.begin(), seed.name.end(), record.bytes.begin() + rec::kName);
+  std::copy(seed.ip.begin(), seed.ip.end(), record.bytes.begin() + rec::kIp);
 }
 
 }  // namespace tavrik::sim

@@ -25,7 +25,17 @@ Simulator::Simulator(Fleet fleet, SimulatorOptions options, SocketLayer& layer, 
     : fleet_(std::move(fleet)), options_(std::move(options)), layer_(layer), clock_(clock),
       log_(options_.requestLogSize), replies_(options_.replyQueueSize),
       rng_(options_.seed ? options_.seed : std::random_device{}()) {
-  for (std::size_t i = 0; i < fleet_.devices.size(); ++i) byKey_.emplace(fleet_.devices[i].key(), i);
+  byKey_.reserve(fleet_.devices.size());
+  for (std::size_t i = 0; i < fleet_.devices.size(); ++i)
+    byKey_.emplace_back(fleet_.devices[i].key(), static_cast<std::uint32_t>(i));
+  std::stable_sort(byKey_.begin(), byKey_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::optional<std::size_t> Simulator::deviceWith(const DeviceKey& key) const {
+  const auto it = std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                                   [](const auto& entry, const DeviceKey& k) { return entry.first < k; });
+  if (it == byKey_.end() || it->first != key) return std::nullopt;
+  return it->second;
 }
 
 Simulator::~Simulator() { stop(); }
@@ -77,10 +87,7 @@ SummaryInfo Simulator::record(std::size_t i) const {
 
 std::optional<Block> Simulator::block(std::size_t i, Opcode readOp) const {
   std::lock_guard lock(mutex_);
-  const auto& blocks = fleet_.devices.at(i).blocks;
-  auto it = blocks.find(readOp);
-  if (it == blocks.end()) return std::nullopt;
-  return it->second;
+  return fleet_.devices.at(i).blocks.find(readOp);
 }
 
 void Simulator::setFaults(std::size_t i, const DeviceFaults& faults) {
@@ -125,8 +132,7 @@ void Simulator::handle(std::span<const std::uint8_t> datagram, const Endpoint& f
   if (listed) {
     answerSearch(*listed, from);
   } else if (auto key = requestKey(datagram)) {
-    auto it = byKey_.find(*key);
-    if (it != byKey_.end()) queue(answerKeyed(fleet_.devices[it->second], datagram), clock_.nowMs(), from, false);
+    if (const auto i = deviceWith(*key)) queue(answerKeyed(fleet_.devices[*i], datagram), clock_.nowMs(), from, false);
   }
 }
 
@@ -152,14 +158,14 @@ void Simulator::queue(const std::optional<Answer>& answer, std::int64_t sinceMs,
                       bool searchAnswer) {
   if (!answer) return;
   const std::int64_t due = sinceMs + answer->delayMs;
-  for (int c = 0; c < answer->copies; ++c) replies_.push(PendingReply{due, to, answer->bytes, searchAnswer});
+  for (int c = 0; c < answer->copies; ++c) replies_.push(due, to, answer->bytes(), searchAnswer);
 }
 
 void Simulator::sendDue() {
-  for (const PendingReply& r : replies_.takeDue(clock_.nowMs(), kRepliesPerPass)) {
-    socket_->sendTo(r.to, r.bytes);
-    ++repliesSent_;
-  }
+  repliesSent_ += replies_.sendDue(clock_.nowMs(), kRepliesPerPass,
+                                   [this](const Endpoint& to, std::span<const std::uint8_t> bytes) {
+                                     socket_->sendTo(to, bytes);
+                                   });
 }
 
 }  // namespace tavrik::sim

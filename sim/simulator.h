@@ -5,13 +5,13 @@
 // public function may be called from any thread.
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/clock.h"
@@ -84,8 +84,11 @@ class Simulator {
   void queue(const std::optional<Answer>& answer, std::int64_t sinceMs, const Endpoint& to, bool searchAnswer);
   void sendDue();
 
+  // The device index of a key; the first device of a key shared by more.
+  std::optional<std::size_t> deviceWith(const DeviceKey& key) const;
+
   Fleet fleet_;
-  std::map<DeviceKey, std::size_t> byKey_;
+  std::vector<std::pair<DeviceKey, std::uint32_t>> byKey_;  // sorted by key
   SimulatorOptions options_;
   SocketLayer& layer_;
   Clock& clock_;

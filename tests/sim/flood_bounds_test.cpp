@@ -9,45 +9,81 @@
 namespace tavrik::sim {
 namespace {
 
-PendingReply reply(std::int64_t dueMs, std::uint8_t tag, bool search) {
-  return PendingReply{dueMs, Endpoint{"127.0.0.1", 9}, {tag}, search};
+void push(ReplyQueue& q, std::int64_t dueMs, std::uint8_t tag, bool search) {
+  const std::uint8_t bytes[] = {tag};
+  q.push(dueMs, Endpoint{"127.0.0.1", 9}, bytes, search);
 }
 
-std::vector<std::uint8_t> tags(const std::vector<PendingReply>& replies) {
+// The first byte of each reply sendDue() hands out.
+std::vector<std::uint8_t> tags(ReplyQueue& q, std::int64_t nowMs, std::size_t max = SIZE_MAX) {
   std::vector<std::uint8_t> out;
-  for (const auto& r : replies) out.push_back(r.bytes.at(0));
+  const std::size_t sent = q.sendDue(nowMs, max, [&](const Endpoint& to, std::span<const std::uint8_t> bytes) {
+    EXPECT_EQ(to.address, "127.0.0.1");
+    EXPECT_EQ(to.port, 9);
+    out.push_back(bytes[0]);
+  });
+  EXPECT_EQ(sent, out.size());
   return out;
 }
 
 TEST(ReplyQueue, SendsKeyedRepliesFirstThenEachKindInDueOrder) {
   ReplyQueue q;
-  q.push(reply(5, 1, true));
-  q.push(reply(3, 2, true));
-  q.push(reply(5, 3, false));
-  q.push(reply(5, 4, true));  // same time as 1: queued later, goes later
-  q.push(reply(9, 5, false));
+  push(q, 5, 1, true);
+  push(q, 3, 2, true);
+  push(q, 5, 3, false);
+  push(q, 5, 4, true);  // same time as 1: queued later, goes later
+  push(q, 9, 5, false);
   EXPECT_EQ(q.nextDue(), 3);
-  EXPECT_EQ(tags(q.takeDue(5, 3)), (std::vector<std::uint8_t>{3, 2, 1}));
-  EXPECT_EQ(tags(q.takeDue(5)), (std::vector<std::uint8_t>{4}));
+  EXPECT_EQ(tags(q, 5, 3), (std::vector<std::uint8_t>{3, 2, 1}));
+  EXPECT_EQ(tags(q, 5), (std::vector<std::uint8_t>{4}));
   EXPECT_EQ(q.nextDue(), 9);
-  EXPECT_EQ(tags(q.takeDue(9)), (std::vector<std::uint8_t>{5}));
+  EXPECT_EQ(tags(q, 9), (std::vector<std::uint8_t>{5}));
   EXPECT_FALSE(q.nextDue());
 }
 
 TEST(ReplyQueue, WhenFullDropsTheOldestSearchAnswerBeforeAnyKeyedReply) {
   ReplyQueue q(3);
-  q.push(reply(1, 1, false));
-  q.push(reply(2, 2, true));
-  q.push(reply(3, 3, true));
-  q.push(reply(4, 4, true));   // 2 goes
-  q.push(reply(5, 5, false));  // 3 goes
+  push(q, 1, 1, false);
+  push(q, 2, 2, true);
+  push(q, 3, 3, true);
+  push(q, 4, 4, true);   // 2 goes
+  push(q, 5, 5, false);  // 3 goes
   EXPECT_EQ(q.size(), 3u);
   EXPECT_EQ(q.dropped(), 2u);
-  EXPECT_EQ(tags(q.takeDue(10)), (std::vector<std::uint8_t>{1, 5, 4}));
+  EXPECT_EQ(tags(q, 10), (std::vector<std::uint8_t>{1, 5, 4}));
 
   ReplyQueue keyedOnly(2);
-  for (std::uint8_t t = 1; t <= 3; ++t) keyedOnly.push(reply(t, t, false));
-  EXPECT_EQ(tags(keyedOnly.takeDue(10)), (std::vector<std::uint8_t>{2, 3}));
+  for (std::uint8_t t = 1; t <= 3; ++t) push(keyedOnly, t, t, false);
+  EXPECT_EQ(tags(keyedOnly, 10), (std::vector<std::uint8_t>{2, 3}));
+}
+
+// Replies are copied into fixed slots: the longest of each kind goes out
+// whole, a longer one or one to an address that is not IPv4 is not queued,
+// and slots freed by sending are taken again.
+TEST(ReplyQueue, HoldsEachReplyWholeInItsKindsSlot) {
+  ReplyQueue q(4);
+  std::vector<std::uint8_t> longest(kMaxReplySize);
+  for (std::size_t i = 0; i < longest.size(); ++i) longest[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  const std::vector<std::uint8_t> answer(ReplyQueue::kSearchAnswerBytes, 0x81);
+  const std::vector<std::uint8_t> tooLongAnswer(ReplyQueue::kSearchAnswerBytes + 1, 0x81);
+  const std::vector<std::uint8_t> tooLong(kMaxReplySize + 1, 0x11);
+  const Endpoint to{"10.1.2.3", 65535};
+  for (int round = 0; round < 3; ++round) {
+    q.push(0, to, longest, false);
+    q.push(0, to, answer, true);
+    q.push(0, to, tooLongAnswer, true);
+    q.push(0, to, tooLong, false);
+    q.push(0, Endpoint{"localhost", 9}, answer, true);
+    std::vector<std::vector<std::uint8_t>> sent;
+    q.sendDue(0, SIZE_MAX, [&](const Endpoint& at, std::span<const std::uint8_t> bytes) {
+      EXPECT_EQ(at.address, to.address);
+      EXPECT_EQ(at.port, to.port);
+      sent.emplace_back(bytes.begin(), bytes.end());
+    });
+    EXPECT_EQ(sent, (std::vector<std::vector<std::uint8_t>>{longest, answer})) << "round " << round;
+    EXPECT_EQ(q.size(), 0u);
+  }
+  EXPECT_EQ(q.dropped(), 0u);
 }
 
 TEST(RequestLog, KeepsTheNewestInARingAndCountsThemAll) {
