@@ -10,4 +10,6 @@ FieldIssue fieldIssue(const std::string& label, const std::string& problem) {
   return issue;
 }
 
+std::string refusalText(const FieldIssue& issue) { return issue.label + ": " + issue.warning + " Nothing was written."; }
+
 }  // namespace tavrik

@@ -20,6 +20,10 @@ struct FieldIssue {
 // label: problem, the warning being the problem as a sentence.
 FieldIssue fieldIssue(const std::string& label, const std::string& problem);
 
+// What the window shows of a refused field: "<label>: <warning> Nothing
+// was written.", the words every refusal ends with.
+std::string refusalText(const FieldIssue& issue);
+
 // A field with a problem() (address, text, secret) as an issue under its
 // own label, or nullopt.
 template <class Field>

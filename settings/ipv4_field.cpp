@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/bytes.h"
+#include "settings/field_issue.h"
 
 namespace tavrik {
 
 namespace {
-
-constexpr const char* kNothingWritten = " Nothing was written.";
 
 // Digits and fewer than four parts, or a trailing dot: on its way to a
 // complete address.
@@ -43,7 +42,7 @@ std::optional<std::string> Ipv4Field::problem() const {
 }
 
 std::string incompleteAddressRefusal(const std::string& label, const std::string& text) {
-  return label + ": " + incompleteProblem(text) + "." + kNothingWritten;
+  return refusalText(fieldIssue(label, incompleteProblem(text)));
 }
 
 }  // namespace tavrik

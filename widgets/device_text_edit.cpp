@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "settings/device_text.h"
+#include "settings/field_issue.h"
 
 namespace tavrik {
 
@@ -14,8 +15,8 @@ QValidator::State CDeviceTextValidator::validate(QString& input, int&) const {
   std::string problem;
   if (deviceTextFromUtf8(input.toStdString(), &problem)) return Acceptable;
   // validate() is const for Qt's sake; telling the user is not a change of state.
-  emit const_cast<CDeviceTextValidator*>(this)->refused(
-      edit_->accessibleName() + ": " + QString::fromStdString(problem) + ". Nothing was written.");
+  const FieldIssue issue = fieldIssue(edit_->accessibleName().toStdString(), problem);
+  emit const_cast<CDeviceTextValidator*>(this)->refused(QString::fromStdString(refusalText(issue)));
   return Invalid;
 }
 

@@ -153,7 +153,7 @@ void COptionsDialogShell::showRefusal(const OperationReport& report) {
   const FieldIssue& issue = *refused->issue;
   tabs_->setCurrentIndex(refused->page);
   if (QWidget* field = fieldNamed(tabs_->widget(refused->page), QString::fromStdString(issue.label))) field->setFocus();
-  warn_(this, QString::fromStdString(issue.label + ": " + issue.warning + " Nothing was written."));
+  warn_(this, QString::fromStdString(refusalText(issue)));
 }
 
 void COptionsDialogShell::showReport(const std::string& line, bool problem) {
