@@ -39,9 +39,18 @@ std::vector<BlockBinding> NodeDeviceSettings::blockBindings() {
   bindings.push_back(bindReadOnly<DeviceInfoBlock>(
       "info", [this, networkRead] { return networkRead() ? &model_.lastReadInfo() : nullptr; }));
   bindings.push_back(bindBlock<NetworkBlock>(
-      "network", [this, networkRead] { return networkRead() ? &model_.lastReadNetwork() : nullptr; },
-      [this](const NetworkBlock& saved) { return model_.stageNetwork(saved); },
-      [this](const NetworkBlock& base) { return model_.basicPage().buildCandidate(base); }));
+      "network",
+      {[this, networkRead] { return networkRead() ? &model_.lastReadNetwork() : nullptr; },
+       [this](const NetworkBlock& saved) { return model_.stageNetwork(saved); },
+       // A half-typed address is refused here as Apply refuses it, so a
+       // preview never shows a block Apply would not write.
+       [this](const NetworkBlock& base, std::string* refusal) -> std::optional<NetworkBlock> {
+         if (const auto issue = model_.basicPage().validate()) {
+           *refusal = issue->label + ": " + issue->problem;
+           return std::nullopt;
+         }
+         return model_.basicPage().buildCandidate(base);
+       }}));
   for (int i = 0; i < model_.portBlockCount(); ++i) bindings.push_back(portBinding(i));
   return bindings;
 }

@@ -217,16 +217,17 @@ void PortPageModel::UpdatePortTitles() {
 }
 
 std::optional<FieldIssue> PortPageModel::SyncSubNet(int port) {
-  auto issue = validate();
+  // A value out of range stays as typed, refused by Apply; cutting it to
+  // its byte here would write a universe nobody typed.
+  if (auto issue = validate()) return issue;
   const int mode = at(port).mode;
   const std::uint32_t subNet = at(port).universe.value & 0xF0;
   for (int j = 0; j < portCount(); ++j) {
     if (j == port || at(j).mode != mode) continue;
     at(j).universe.value = subNet | (at(j).universe.value & 0x0F);
   }
-  for (auto& p : ports_) p.universe.value = low8(p.universe.value);
   showNumbers();
-  return issue;
+  return std::nullopt;
 }
 
 void PortPageModel::UpdateUnicastControls(int port) {

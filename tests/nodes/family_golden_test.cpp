@@ -349,5 +349,16 @@ TEST(FamilyGoldenHidden, PavoOnePortPageReadsSlotOneAndKeepsItsMerge) {
   EXPECT_EQ(port.title, "DMX 1 UNIVERSE = 36 ( 2-4 )");
 }
 
+// The preview and the site file's restore go through the same build as
+// Apply, so a half-typed address stops them too, by the field's name.
+TEST(FamilyGoldenPreview, HalfTypedAddressIsRefusedByName) {
+  GoldenDevice device(pavoNode(0x90000008));
+  device.settings().model().basicPage().typeAddress(NodeId::A, AddressField::Address, "192.168.1.");
+  const ApplyPreview preview = device.settings().preview();
+  EXPECT_TRUE(preview.writes.empty());
+  EXPECT_EQ(preview.refusedBlock, "network");
+  EXPECT_NE(preview.refusal.find("NodeA Local IP: \"192.168.1.\""), std::string::npos) << preview.refusal;
+}
+
 }  // namespace
 }  // namespace tavrik::test

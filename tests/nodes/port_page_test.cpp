@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {0x31, 0x33, 0x14, 0x15}},
         SyncCase{"Input to Output copies its Sub-Net", {{kOut, 0x12}, {kOut, 0x13}, {kIn, 0x54}, {kIn, 0x25}}, 2,
                  true, "", {0x52, 0x53, 0x54, 0x25}},
-        SyncCase{"300 is cut to 44", {{kOut, 0x00}, {kOut, 0x01}, {kOut, 0x02}, {kOut, 0x03}}, 1, false, "300",
-                 {0x20, 44, 0x22, 0x23}}));
+        // Out of range: nothing synced or cut to its byte; Apply refuses it.
+        SyncCase{"300 stays as typed", {{kOut, 0x00}, {kOut, 0x01}, {kOut, 0x02}, {kOut, 0x03}}, 1, false, "300",
+                 {0x00, 300, 0x02, 0x03}}));
 
 TEST(PortPage, TitlesShowPortAddressArithmetic) {
   PortPageModel multi(PortPageVariant::Pavo8NodeA);
