@@ -160,13 +160,9 @@ PortCandidate GannetPortPageModel::buildCandidate(const PortBlock& lastRead) {
 }
 
 std::optional<FieldIssue> GannetPortPageModel::validate() {
-  const auto check = [this](int port, PortField field) -> std::optional<FieldIssue> {
+  const auto check = [this](int port, PortField field) {
     GannetPortControls& p = at(port);
-    auto issue = takeNumber(field == PortField::FrameRate ? p.frameRate : p.universe, ruleOf(port, field));
-    if (!issue) return std::nullopt;
-    issue->port = port;
-    issue->field = field;
-    return issue;
+    return takeNumber(field == PortField::FrameRate ? p.frameRate : p.universe, ruleOf(port, field), port, field);
   };
   for (int i = 0; i < portCount(); ++i) {
     if (layout_.resetsUniverse) {
@@ -205,6 +201,12 @@ void GannetPortPageModel::UpdatePortTitles() {
 }
 
 std::optional<FieldIssue> GannetPortPageModel::SyncNetSubNet(int port) {
+  // The edited universe, out of range or no number yet, stays as typed for
+  // Apply to refuse: putting the old number back would replace what the
+  // user is typing.
+  if (auto own = takeNumber(at(port).universe, ruleOf(port, PortField::Universe), port, PortField::Universe)) {
+    return own;
+  }
   auto issue = validate();
   const int direction = at(port).direction;
   const std::uint16_t source = portAddressOf(at(port).universe.value);

@@ -156,12 +156,8 @@ PortCandidate PortPageModel::buildCandidate(const PortBlock& lastRead) {
 }
 
 std::optional<FieldIssue> PortPageModel::validate() {
-  const auto check = [this](int port, PortField field, NumberField& number) -> std::optional<FieldIssue> {
-    auto issue = takeNumber(number, ruleOf(port, field));
-    if (!issue) return std::nullopt;
-    issue->port = port;
-    issue->field = field;
-    return issue;
+  const auto check = [this](int port, PortField field, NumberField& number) {
+    return takeNumber(number, ruleOf(port, field), port, field);
   };
   if (layout_.kind == K::Universe) {
     if (auto issue = check(0, PortField::Net, net_)) return issue;
@@ -217,9 +213,13 @@ void PortPageModel::UpdatePortTitles() {
 }
 
 std::optional<FieldIssue> PortPageModel::SyncSubNet(int port) {
-  // A value out of range stays as typed, refused by Apply; cutting it to
-  // its byte here would write a universe nobody typed.
-  if (auto issue = validate()) return issue;
+  // The edited universe, out of range or no number yet, stays as typed for
+  // Apply to refuse: cutting it to its byte or putting the old number back
+  // would replace what the user is typing.
+  if (auto own = takeNumber(at(port).universe, ruleOf(port, PortField::Universe), port, PortField::Universe)) {
+    return own;
+  }
+  auto issue = validate();
   const int mode = at(port).mode;
   const std::uint32_t subNet = at(port).universe.value & 0xF0;
   for (int j = 0; j < portCount(); ++j) {
@@ -227,7 +227,7 @@ std::optional<FieldIssue> PortPageModel::SyncSubNet(int port) {
     at(j).universe.value = subNet | (at(j).universe.value & 0x0F);
   }
   showNumbers();
-  return std::nullopt;
+  return issue;
 }
 
 void PortPageModel::UpdateUnicastControls(int port) {

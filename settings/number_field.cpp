@@ -66,4 +66,12 @@ std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule)
   return issue;
 }
 
+std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule, int port, PortField which) {
+  auto issue = takeNumber(field, rule);
+  if (!issue) return std::nullopt;
+  issue->port = port;
+  issue->field = which;
+  return issue;
+}
+
 }  // namespace tavrik

@@ -50,5 +50,7 @@ std::optional<FieldIssue> checkNumber(const std::string& text, const NumberRule&
 // whole number is taken into the value even when out of range (and then
 // refused); text that is no number leaves the value as it was.
 std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule);
+// The same for one field of a port page, the issue naming its port and field.
+std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule, int port, PortField which);
 
 }  // namespace tavrik

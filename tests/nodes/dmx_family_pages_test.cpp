@@ -105,6 +105,28 @@ TEST(GannetPages, FourPortPageResetsAnOutOfRangeUniverseAndTheOthersReport) {
   EXPECT_TRUE(two.buildCandidate(PortBlock{}).issue) << "the block is not written with it";
 }
 
+// A field cleared to type a new universe must not get its old number back
+// between keys, or the next digit lands after it ("17" became "11417").
+TEST(GannetPages, UniverseTypedKeyByKeyIsKeptAsTyped) {
+  GannetPortPageModel page = fourPorts({kOutput, kOutput, kOutput, kOutput}, {114, 115, 116, 117});
+  const GannetEdit cleared = page.onUniverseEdited(0, "");
+  EXPECT_EQ(page.port(0).universe.text, "");
+  ASSERT_TRUE(cleared.issue);
+  EXPECT_EQ(cleared.issue->label, "DMX 1 Universe");
+  page.onUniverseEdited(0, "1");
+  page.onUniverseEdited(0, "17");
+  EXPECT_EQ(page.port(0).universe.text, "17");
+  EXPECT_EQ(page.port(1).universe.text, "19") << "the others follow the finished number (p 0x12)";
+
+  PortPageModel pavo(PortPageVariant::Pavo8NodeA);
+  pavo.onUniverseEdited(0, "");
+  EXPECT_EQ(pavo.port(0).universe.text, "");
+  pavo.onUniverseEdited(0, "4");
+  pavo.onUniverseEdited(0, "49");
+  EXPECT_EQ(pavo.port(0).universe.text, "49");
+  EXPECT_EQ(pavo.port(1).universe.text, "48") << "Sub-Net 3 shared";
+}
+
 TEST(GannetPages, RdmSwitchOnlyForOutputPortsSpeakingArtNet) {
   struct Case {
     int direction, protocol;
