@@ -43,6 +43,25 @@ TEST(CheckWord, StoresStandardCheckValuesHighByteFirst) {
   EXPECT_EQ(zeros[21], 0x24);
 }
 
+// The check word is taken several bytes a step; every length, whatever is
+// left over after the last whole step, agrees with the polynomial taken one
+// bit at a time.
+TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
+  const auto bitwise = [](std::span<const std::uint8_t> data) {
+    std::uint16_t crc = 0xFFFF;
+    for (std::uint8_t byte : data) {
+      crc ^= byte;
+      for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc;
+  };
+  Bytes data;
+  for (int n = 0; n < 13; ++n) {
+    EXPECT_EQ(crc16Modbus(data), bitwise(data)) << n << " bytes";
+    data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
+  }
+}
+
 TEST(Requests, QueryDeviceMatchesWorkedExample) {
   const Bytes expected = {
       0x02, 0x00, 0x00, 0x18,                          // OP_QUERY_DEVICE, status 0, length 24
