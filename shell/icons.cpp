@@ -1,10 +1,15 @@
 #include "shell/icons.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 namespace tavrik {
@@ -139,20 +144,56 @@ void drawApp(QPainter& p) {
 
 using Drawer = void (*)(QPainter&);
 
-QIcon iconFrom(Drawer draw, std::initializer_list<int> sizes) {
-  QIcon icon;
-  for (int size : sizes) {
-    QPixmap pixmap(size, size);
+// Draws an icon at the size it is asked for, when it is asked for, and keeps
+// each size and mode drawn: start-up paints only the sizes the window
+// shows, and painting the caption strip draws nothing again.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(Drawer draw) : draw_(draw) {}
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, drawn);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    const QString key = QStringLiteral("tavrik-icon-%1-%2-%3x%4")
+                            .arg(reinterpret_cast<quintptr>(draw_))
+                            .arg(static_cast<int>(mode))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn)) return drawn;
+    drawn = draw(size);
+    // Disabled and selected looks come from the style, as for image icons.
+    if (mode != QIcon::Normal) {
+      QStyleOption option;
+      option.palette = QGuiApplication::palette();
+      drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    QPixmapCache::insert(key, drawn);
+    return drawn;
+  }
+
+ private:
+  QPixmap draw(QSize size) const {
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
+    if (size.isEmpty()) return pixmap;
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(static_cast<qreal>(size) / kGrid, static_cast<qreal>(size) / kGrid);
-    draw(p);
-    icon.addPixmap(pixmap);
+    p.scale(static_cast<qreal>(size.width()) / kGrid, static_cast<qreal>(size.height()) / kGrid);
+    draw_(p);
+    return pixmap;
   }
-  return icon;
-}
+
+  Drawer draw_;
+};
 
 Drawer drawerFor(ToolIcon which) {
   switch (which) {
@@ -169,8 +210,8 @@ Drawer drawerFor(ToolIcon which) {
 
 }  // namespace
 
-QIcon toolIcon(ToolIcon which) { return iconFrom(drawerFor(which), {24, 48}); }
+QIcon toolIcon(ToolIcon which) { return QIcon(new DrawnIconEngine(drawerFor(which))); }
 
-QIcon appIcon() { return iconFrom(drawApp, {16, 24, 32, 48, 64}); }
+QIcon appIcon() { return QIcon(new DrawnIconEngine(drawApp)); }
 
 }  // namespace tavrik

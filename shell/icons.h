@@ -7,7 +7,8 @@ namespace tavrik {
 
 enum class ToolIcon { Search, IpSearch, Config, Import, Export, ClearAll, WebConfig };
 
-// The toolbar icon, drawn at 24 x 24 and at twice that for dense screens.
+// The toolbar icon, drawn at whatever size it is shown (24 x 24, twice that
+// on dense screens).
 QIcon toolIcon(ToolIcon which);
 
 // The application icon (window, caption strip, About box).
