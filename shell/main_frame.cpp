@@ -19,6 +19,7 @@
 #include "shell/device_list.h"
 #include "shell/el_view.h"
 #include "shell/icons.h"
+#include "shell/language.h"
 #include "shell/ip_search_dialog.h"
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
@@ -151,6 +152,8 @@ void CMainFrame::createMenus() {
   view->addAction(addCommand(kViewStatusBar, QStringLiteral("&Status bar")));
   view->addSeparator();
   view->addAction(action(kViewComMapping));
+  view->addSeparator();
+  view->addMenu(createLanguageMenu(this));
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(action(kAbout));
 }

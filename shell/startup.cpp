@@ -17,6 +17,7 @@
 #include "core/udp_transport.h"
 #include "shell/app_identity.h"
 #include "shell/family_dialogs.h"
+#include "shell/language.h"
 #include "shell/main_frame.h"
 #include "shell/messages.h"
 #include "shell/screenshot_script.h"
@@ -82,6 +83,7 @@ int runWorkbench(const AppOptions& options) {
   }
   QCoreApplication::setOrganizationName(kAppTitle);
   QCoreApplication::setApplicationName(kAppTitle);
+  applyLanguage(savedLanguageChoice());
   [[maybe_unused]] const QStringList recentFiles = loadRecentFiles();
   std::string driverError;
   const auto driver = makeDriverBackend(options, &driverError);
