@@ -5,12 +5,11 @@
 #   cmake -DMODE=check ... -P cmake/translations.cmake
 #     does the same on copies and fails when a file has a text left
 #     unfinished, so that a new text cannot ship untranslated
-# Texts of the Qt-free models are marked TAVRIK_TEXT("Context", "text")
-# where they are defined (settings/ui_text.h).
 cmake_minimum_required(VERSION 3.21)
 set(folders core settings nodes servers firmware comports sitefile widgets shell)
-set(lupdate_flags -silent -locations none -no-obsolete -extensions cpp,h -I ${SOURCE_DIR}
-    -tr-function-alias QT_TRANSLATE_NOOP+=TAVRIK_TEXT)
+# -I: the contexts are the classes' names with their namespace, as tr() at
+# run time has them.
+set(lupdate_flags -silent -locations none -no-obsolete -extensions cpp,h -I ${SOURCE_DIR})
 file(GLOB ts_files ${SOURCE_DIR}/translations/*.ts)
 if(NOT ts_files)
   message(FATAL_ERROR "no .ts file under ${SOURCE_DIR}/translations")
