@@ -56,6 +56,8 @@ class ChoiceList {
   constexpr std::size_t size() const { return shown_.size(); }
   constexpr bool empty() const { return shown_.empty(); }
   constexpr std::string_view operator[](std::size_t i) const { return shown_[i]; }
+  constexpr std::string_view front() const { return shown_.front(); }
+  constexpr std::string_view back() const { return shown_.back(); }
   constexpr auto begin() const { return shown_.begin(); }
   constexpr auto end() const { return shown_.end(); }
   constexpr operator std::span<const std::string_view>() const { return shown_; }  // NOLINT: the window's texts
