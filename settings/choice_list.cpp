@@ -58,7 +58,10 @@ const ChoiceEntry* entryShownAs(std::span<const ChoiceEntry> entries, std::strin
 
 std::string notAnEntry(ChoiceList list) {
   std::string ids;
-  for (const ChoiceEntry& e : list.entries()) ids += (ids.empty() ? "" : ", ") + std::string(e.id);
+  for (const ChoiceEntry& e : list.entries()) {
+    ids += (ids.empty() ? "" : ", ") + std::string(e.id);
+    if (!sameLetters(e.id, e.english)) ids.append(" (").append(e.english).append(")");
+  }
   return "must be one of " + ids;
 }
 

@@ -106,7 +106,8 @@ int entryOf(ChoiceList list, std::string_view value);
 // The entry the window's text names, or nullptr (a number off the list).
 const ChoiceEntry* entryShownAs(std::span<const ChoiceEntry> entries, std::string_view shown);
 
-// The refusal of a value that is no entry: "must be one of static, dhcp".
+// The refusal of a value that is no entry, by identifier and English text:
+// "must be one of static (Static IP address), dhcp (Dynamic IP address (DHCP))".
 std::string notAnEntry(ChoiceList list);
 
 }  // namespace tavrik

@@ -160,7 +160,7 @@ TEST_F(ScriptInterfaceTest, ValuesFileFaultsAreRefusedBeforeAnythingIsSent) {
       {R"({"values": [{"name": "nodeA.port9.mode", "value": "input"}]})", "unknown setting nodeA.port9.mode"},
       {R"({"values": [{"name": "nodeA.port1.universe", "value": -3}]})", "nodeA.port1.universe: expected a number"},
       {R"({"values": [{"name": "nodeA.port1.unicast", "value": 3}]})", "expected a switch value, got 3"},
-      {R"({"values": [{"name": "basic.ip_type", "value": "static"}]})", "must be one of auto_2, auto_10, dhcp, custom"},
+      {R"({"values": [{"name": "basic.ip_type", "value": "static"}]})", "must be one of auto_2 (2.x.x.x(Auto)), auto_10 (10.x.x.x(Auto)), dhcp, custom (Custom IP)"},
       {R"({"values": [{"value": 3}]})", "each value needs a \"name\" and a \"value\""},
   };
   const std::string file = (dir_.path() / "bad.json").string();
