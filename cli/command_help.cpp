@@ -106,7 +106,9 @@ std::string usageText() {
     text.append("  ").append(c.synopsis).append("\n      ").append(c.summary).append("\n");
   }
   text.append(kLinkOptions);
-  text += "tavrik-cli COMMAND --help tells one command's options; --version prints the version.\n";
+  text += "exit status: 0 success; 1 a device did not answer or a read or write failed (import: the rig\n"
+          "differs from the file); 2 a bad command line or a refused value\n"
+          "tavrik-cli COMMAND --help tells one command's options; --version prints the version.\n";
   return text;
 }
 
