@@ -64,7 +64,8 @@ constexpr std::array<CommandHelp, 11> kCommands{{
      "  --ip ADDR            the device server's address\n"
      "  --port N             its TCP port\n"
      "  --link PATH          also make PATH a link to the pseudo-terminal\n"
-     "example: tavrik-cli comport open --ip 192.168.1.20 --port 4001 --link /tmp/ttyRig\n"},
+     "example: tavrik-cli comport open --ip 192.168.1.20 --port 4001 --link /tmp/ttyRig\n",
+     false},
     {"export", "export FILE [--settings [--with-secrets]] [--partial] [--seconds N]",
      "search and write the device list (and every device's settings) to a site file",
      "  --settings           read and write every device's settings too\n"
@@ -113,14 +114,15 @@ std::string usageText() {
 }
 
 std::string commandUsageLine(const CommandHelp& command) {
-  return std::string(kProgram).append(command.synopsis).append("\n");
+  const std::string_view program = command.linkOptions ? kProgram : std::string_view("usage: tavrik-cli ");
+  return std::string(program).append(command.synopsis).append("\n");
 }
 
 std::string commandHelpText(const CommandHelp& command) {
   std::string text = commandUsageLine(command);
   text.append(command.summary).append("\n").append(command.details);
   if (takesDevice(command)) text.append("the device:\n").append(kDeviceOptions);
-  text.append(kLinkOptions);
+  if (command.linkOptions) text.append(kLinkOptions);
   return text;
 }
 

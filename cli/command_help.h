@@ -14,6 +14,7 @@ struct CommandHelp {
   std::string_view synopsis;  // "search [--seconds N] [--json]": what follows the link options
   std::string_view summary;   // one line: what it does
   std::string_view details;   // its options, one a line, then an example
+  bool linkOptions = true;    // false: the command talks to no device by UDP (comport)
 };
 
 std::span<const CommandHelp> commandHelps();

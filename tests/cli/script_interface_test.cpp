@@ -245,7 +245,8 @@ TEST(CliHelp, EachCommandHasItsOwnHelp) {
     SCOPED_TRACE(c.command);
     const CliRun help = runWith({c.command, "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.out, StartsWith("usage: tavrik-cli [LINK OPTIONS] " + c.command + " "));
+    const std::string link = c.command == "comport" ? "" : "[LINK OPTIONS] ";
+    EXPECT_THAT(help.out, StartsWith("usage: tavrik-cli " + link + c.command + " "));
     EXPECT_THAT(help.out, HasSubstr("example: tavrik-cli " + c.command));
     for (const std::string& option : c.own) EXPECT_THAT(help.out, HasSubstr(option));
     EXPECT_THAT(help.out, Not(HasSubstr(c.other)));
