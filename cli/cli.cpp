@@ -1,12 +1,15 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/cli_args.h"
+#include "cli/command_help.h"
 #include "cli/comport_command.h"
 #include "sim/loopback_fleet.h"
 #include "cli/device_lookup.h"
 #include "cli/firmware_command.h"
+#include "cli/names_command.h"
 #include "cli/record_output.h"
 #include "cli/settings_commands.h"
 #include "cli/site_commands.h"
@@ -23,6 +26,10 @@ namespace {
 
 constexpr int kMacLookupSeconds = 2;
 constexpr const char* kSocketFailure = "Can not create Search Socket!";
+
+// The status of a failure before any device answered: for import, as for
+// diff, 1 means "differs", so trouble is 2.
+int failureStatus(const std::string& command) { return command == "import" ? kExitTrouble : kExitNoAnswer; }
 
 // What every command works with once the line is parsed.
 struct Session {
@@ -103,7 +110,8 @@ int runQueryCommand(const Session& s, Transport& transport) {
 int runDeviceCommand(const Session& s, Transport& transport) {
   const auto selected = selectDevice(s);
   if (!selected) return kExitNoAnswer;
-  const SettingsCommand command{s.args.command, s.args.json, s.args.showSecrets, s.args.assignments};
+  const SettingsCommand command{s.args.command, s.args.json, s.args.showSecrets, s.args.assignments,
+                                s.args.valuesFile};
   return runSettingsCommand(command, *selected, transport, {s.out, s.err});
 }
 
@@ -120,7 +128,7 @@ int runSiteCommand(const Session& s, Transport& transport) {
   if (s.args.command == "import") {
     const auto found =
         search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds, InterfaceNotes::Kept);
-    return found ? runImportCommand(*file, *found, s.args.json, io) : kExitNoAnswer;
+    return found ? runImportCommand(*file, *found, s.args.json, io) : kExitTrouble;
   }
   const auto selected = selectDevice(s);
   return selected ? runRestoreCommand(*file, s.args.site, *selected, transport, io) : kExitNoAnswer;
@@ -131,7 +139,7 @@ int dispatch(const Session& s) {
   if (s.args.command == "firmware") return runFirmwareCommand(s.args, s.interfaces, s.out, s.err);
   if (s.interfaces.empty()) {
     s.err << "tavrik-cli: no local IPv4 address to send from\n";
-    return kExitNoAnswer;
+    return failureStatus(s.args.command);
   }
   UdpTransport transport(systemSocketLayer(), steadyClock(), s.args.link, s.interfaces);
   if (s.args.command == "query") return runQueryCommand(s, transport);
@@ -142,6 +150,11 @@ int dispatch(const Session& s) {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args.front() == "comport" &&
+      std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+    out << commandHelpText(*findCommandHelp("comport"));
+    return kExitOk;
+  }
   if (!args.empty() && args.front() == "comport") {
     InterruptSignal interrupt;
     return runComportCommand({args.begin() + 1, args.end()}, out, err, interrupt);
@@ -149,7 +162,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CliArgs parsed;
   const std::string problem = parseCliArgs(args, &parsed);
   if (parsed.help) {
-    out << usageText();
+    const CommandHelp* command = findCommandHelp(parsed.command);
+    out << (command != nullptr ? commandHelpText(*command) : usageText());
     return kExitOk;
   }
   if (parsed.version) {
@@ -157,12 +171,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitOk;
   }
   if (!problem.empty()) {
-    err << "tavrik-cli: " << problem << '\n' << usageText();
+    const CommandHelp* command = findCommandHelp(parsed.command);
+    err << "tavrik-cli: " << problem << '\n' << (command != nullptr ? commandUsageLine(*command) : usageText());
     return kExitUsage;
   }
+  if (parsed.command == "names") return runNamesCommand(parsed.modelType, parsed.json, out, err);
   if (!initSocketLayer()) {
     err << "tavrik-cli: cannot start the socket layer\n";
-    return kExitNoAnswer;
+    return failureStatus(parsed.command);
   }
   std::unique_ptr<sim::Simulator> demo;
   if (parsed.demo) {
@@ -170,7 +186,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     demo = sim::startDemoFleet(parsed.link, &error);
     if (!demo) {
       err << "tavrik-cli: the demonstration fleet cannot start: " << error << '\n';
-      return kExitNoAnswer;
+      return failureStatus(parsed.command);
     }
   }
   const Session session{parsed, resolveInterfaces(parsed.link), out, err};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 
+#include "cli/command_help.h"
 #include "core/bytes.h"
 #include "firmware/packet_pace.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int kMaxSeconds = 3600;
 constexpr long kMaxCycles = 1000000;
 
-const std::set<std::string> kCommands = {"search", "query", "show",   "set",   "default",
-                                         "firmware", "export", "import", "restore"};
 const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default", "restore"};
 const std::set<std::string> kSiteCommands = {"export", "import", "restore"};
 
@@ -74,6 +73,10 @@ std::string takeValueOption(const std::string& option, const std::string& value,
     const auto seconds = parseNumber(value, 1, kMaxSeconds);
     if (!seconds) return "--seconds: expected 1 to " + std::to_string(kMaxSeconds) + ", got " + value;
     out->seconds = static_cast<int>(*seconds);
+  } else if (option == "--values") {
+    out->valuesFile = value;
+  } else if (option == "--type") {
+    out->modelType = value;  // checked against the catalogue by the names command
   } else if (option == "--key") {
     out->device.key = parseKeyHex(value);
     if (!out->device.key) return "--key: expected 24 hex digits, got " + value;
@@ -122,7 +125,8 @@ std::string takeSiteFlag(const std::string& arg, CliArgs* out) {
 bool takesValue(const std::string& option) {
   static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
                                                 "--seconds",   "--key",       "--mac",         "--firmware-port",
-                                                "--cycles",    "--firmware-key", "--from",          "--rate"};
+                                                "--cycles",    "--firmware-key", "--from",          "--rate",
+                                                "--type",      "--values"};
   return kValued.count(option) > 0;
 }
 
@@ -165,7 +169,10 @@ std::string checkCommand(const CliArgs& args) {
   if (args.json && (args.command == "set" || args.command == "default")) return args.command + " takes no --json";
   if (args.showSecrets && args.command != "show") return "--show-secrets only applies to show";
   if (args.seconds > 0 && keyed && args.device.key) return "--seconds only applies to a search (or a --mac lookup)";
-  if (args.command == "set" && args.assignments.empty()) return "set needs at least one NAME=VALUE";
+  if (args.command == "set" && args.assignments.empty() && args.valuesFile.empty())
+    return "set needs at least one NAME=VALUE or --values FILE";
+  if (!args.valuesFile.empty() && args.command != "set") return "--values only applies to set";
+  if (!args.modelType.empty() && args.command != "names") return "--type only applies to names";
   if (const std::string problem = checkSiteCommand(args); !problem.empty()) return problem;
   return checkFirmwareCommand(args);
 }
@@ -173,7 +180,7 @@ std::string checkCommand(const CliArgs& args) {
 // A positional word: the command, or an assignment of "set".
 std::string takeWord(const std::string& word, CliArgs* out) {
   if (out->command.empty()) {
-    if (kCommands.count(word) == 0) return "unknown command " + word;
+    if (findCommandHelp(word) == nullptr || word == "comport") return "unknown command " + word;
     out->command = word;
     return "";
   }
@@ -194,37 +201,22 @@ std::string takeWord(const std::string& word, CliArgs* out) {
 
 }  // namespace
 
-const char* usageText() {
-  return "usage: tavrik-cli [--interface ADDR]... [--broadcast ADDR] [--device-port N] [--search-port N]"
-         " [--firmware-port N] [--demo] COMMAND\n"
-         "  search [--seconds N] [--json]                  search for N seconds (5) and list what answered\n"
-         "  query (--key HEX | --mac MAC) [--json]         ask one device for its record\n"
-         "  show (--key HEX | --mac MAC) [--json] [--show-secrets]\n"
-         "                                                 read a device's settings and print its page values\n"
-         "  set (--key HEX | --mac MAC) NAME=VALUE...      change page values and write the changed blocks\n"
-         "  firmware FILE [--cycles N | --seconds N] [--rate N] [--firmware-key HEX]\n"
-         "                                                 broadcast a customer firmware file to port 1698 for N\n"
-         "                                                 whole cycles (1) or N seconds, at most --rate packets a\n"
-         "                                                 second from each interface (10000, 0: no pace; else the\n"
-         "                                                 Firmware/PacketsPerSecond setting); the key is 32 hex\n"
-         "                                                 digits, else TAVRIK_FIRMWARE_KEY, else Firmware/PacketKey\n"
-         "  comport open --ip ADDR --port N [--link PATH]  a pseudo-terminal bridged to a device server's TCP port\n"
-         "  default (--key HEX | --mac MAC)                restore a node's or the Wi-Fi module's factory settings\n"
-         "  export FILE [--settings [--with-secrets]] [--partial]\n"
-         "                                                 search and write the device list (and every device's\n"
-         "                                                 settings) to a site file; with a device not read whole,\n"
-         "                                                 only with --partial\n"
-         "  import FILE [--json]                           search and compare the answers with a site file\n"
-         "  restore (--key HEX | --mac MAC) FILE [--from MAC] [--dry-run | --yes] [--keep-identity=yes|no]\n"
-         "                                                 show what the file's settings change, write them with --yes\n"
-         "  --mac searches first (--seconds N, default 2) to find the device's key.\n"
-         "  --version prints the version, --help this text.\n";
+std::string commandNamed(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (takesValue(args[i])) {
+      ++i;
+    } else if (args[i].rfind("-", 0) != 0 && findCommandHelp(args[i]) != nullptr) {
+      return args[i];
+    }
+  }
+  return "";
 }
 
 std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
   // Asking for help anywhere on the line wins over whatever else is wrong with it.
   if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
     out->help = true;
+    out->command = commandNamed(args);
     return "";
   }
   if (std::find(args.begin(), args.end(), "--version") != args.end()) {

@@ -34,21 +34,24 @@ struct CliArgs {
   bool demo = false;
   bool help = false;
   bool version = false;    // --version: print the version and nothing else
-  std::string command;     // "search", "query", "show", "set", "default", "firmware", "export", "import", "restore"
+  std::string command;     // a command of commandHelps(); with help, the command asked about or ""
   int seconds = 0;         // --seconds, 0 when not given
   bool json = false;
   bool showSecrets = false;  // show: print keys and passphrases in the clear
   DeviceSelector device;
   std::vector<std::string> assignments;  // NAME=VALUE of "set"
+  std::string valuesFile;                 // set --values FILE
   std::string firmwareFile;               // FILE of "firmware"
   long cycles = 0;                        // --cycles, 0 when not given
   std::optional<std::string> firmwareKey; // --firmware-key as typed; never echoed
   std::optional<long> rate;               // --rate, packets a second from each socket (0: no pace)
   SiteArgs site;                          // export, import, restore
+  std::string modelType;                  // names --type: a model name or type code as typed
 };
 
-// The usage text printed with every usage error and for --help.
-const char* usageText();
+// The first word of args that names a command, skipping option values;
+// "" when there is none.
+std::string commandNamed(const std::vector<std::string>& args);
 
 // Parses args (without the program name) into *out. Returns "" on success,
 // else a one-line message naming the option or value at fault.

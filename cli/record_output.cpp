@@ -9,6 +9,7 @@
 
 #include "settings/device_text.h"
 #include "core/catalogue.h"
+#include "core/universe_text.h"
 
 namespace tavrik::cli {
 
@@ -18,12 +19,6 @@ constexpr std::size_t kColumns = 8;
 using Row = std::array<std::string, kColumns>;
 
 const Row kHeader = {"No.", "Device Type", "MAC", "IP Address", "Name", "Universe", "Uni_count", "Description"};
-
-std::string typeText(std::uint32_t typeCode) {
-  char text[11];
-  std::snprintf(text, sizeof text, "0x%08X", typeCode);
-  return text;
-}
 
 Row rowOf(std::size_t number, const SummaryInfo& r) {
   return {std::to_string(number),         modelName(r.typeCode()), r.macText(),     r.ipText(),
@@ -59,6 +54,14 @@ void flushWhenFull(std::ostream& out, std::string& text) {
 // A string as a JSON value, quoted and escaped.
 std::string jsonString(const std::string& text) { return nlohmann::json(text).dump(); }
 
+// The universe as numbers, with the device list's text (unpadded) beside them.
+std::string universeJson(std::uint32_t portAddress) {
+  const UniverseTriple t = tripleOf(portAddress);
+  return "{\"number\": " + std::to_string(portAddress + 1) + ", \"net\": " + std::to_string(t.net) +
+         ", \"subnet\": " + std::to_string(t.subNet) + ", \"universe\": " + std::to_string(t.universe) +
+         ", \"text\": " + jsonString(universeNumberText(portAddress)) + "}";
+}
+
 void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& r) {
   const auto field = [&text](const char* name, const std::string& value, bool last = false) {
     text.append("    \"").append(name).append("\": ").append(value).append(last ? "\n" : ",\n");
@@ -70,7 +73,7 @@ void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& 
   field("mac", jsonString(r.macText()));
   field("ip", jsonString(r.ipText()));
   field("name", jsonString(jsonDeviceText(r.name())));
-  field("universe", jsonString(r.universeText()));
+  field("universe", universeJson(r.portAddress()));
   field("uni_count", std::to_string(r.bytes[record::kUniCount]));
   field("description", jsonString(jsonDeviceText(r.description())));
   field("key", jsonString(r.keyHex()), true);
@@ -78,6 +81,12 @@ void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& 
 }
 
 }  // namespace
+
+std::string typeText(std::uint32_t typeCode) {
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08X", typeCode);
+  return text;
+}
 
 // The widths come from a first pass over the rows, which are formatted
 // again as they are written.

@@ -1,7 +1,9 @@
 #pragma once
 // Device records as the CLI prints them: the device list's eight columns as
 // an aligned text table, or a JSON array with one object per record.
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/summary_info.h"
@@ -14,8 +16,13 @@ namespace tavrik::cli {
 void printRecordTable(std::ostream& out, const std::vector<SummaryInfo>& records);
 
 // One JSON array: no, type ("0x90000008"), model ("" when unknown), mac,
-// ip, name, universe (its text form), uni_count, description, key. Names
+// ip, name, universe ({"number": 292, "net": 1, "subnet": 2, "universe": 3,
+// "text": "292 ( 01-2-3 )"}: the number counted from 1, the Art-Net triple
+// from 0), uni_count, description, key. Names
 // and descriptions are their bytes read as Latin-1.
 void printRecordJson(std::ostream& out, const std::vector<SummaryInfo>& records);
+
+// A type code as the CLI prints it: "0x90000008".
+std::string typeText(std::uint32_t typeCode);
 
 }  // namespace tavrik::cli

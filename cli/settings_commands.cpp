@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/cli.h"
 #include "cli/settings_printer.h"
+#include "cli/typed_value.h"
+#include "core/file_read.h"
 #include "factory/device_settings_factory.h"
 #include "settings/device_text.h"
 
@@ -35,7 +39,7 @@ std::optional<std::string> parseAssignments(const DeviceSettings& settings, cons
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) return assignment + " is not NAME=VALUE";
     Assignment a{assignment.substr(0, equals), assignment.substr(equals + 1)};
-    if (!settings.knows(a.name)) return "unknown setting " + a.name + " for this device (see docs/cli.md)";
+    if (!settings.knows(a.name)) return "unknown setting " + a.name + " for this device (see tavrik-cli names)";
     if (settings.isDeviceText(a.name)) {
       std::string problem;
       const auto bytes = deviceTextFromTyped(a.value, &problem);
@@ -43,6 +47,41 @@ std::optional<std::string> parseAssignments(const DeviceSettings& settings, cons
       a.value = *bytes;
     }
     out.push_back(std::move(a));
+  }
+  return std::nullopt;
+}
+
+constexpr std::size_t kMaxValuesFileBytes = std::size_t{4} << 20;
+
+// One value of a show --json document as an assignment; nothing for a value
+// that cannot be set now (greyed out, hidden, off its list), so that giving
+// back what show printed changes nothing.
+std::optional<std::string> takeJsonValue(const DeviceSettings& settings, const nlohmann::json& v,
+                                         std::vector<Assignment>& out) {
+  if (!v.is_object() || !v.contains("name") || !v["name"].is_string() || !v.contains("value"))
+    return "each value needs a \"name\" and a \"value\"";
+  const std::string name = v["name"].get<std::string>();
+  const auto flag = [&v](const char* key) { return v.contains(key) && v[key].is_boolean() && v[key].get<bool>(); };
+  if ((v.contains("enabled") && !flag("enabled")) || flag("hidden")) return std::nullopt;
+  const auto description = settings.description(name);
+  if (!settings.knows(name) || !description) return "unknown setting " + name + " for this device (see tavrik-cli names)";
+  std::string problem;
+  const auto value = valueFromJson(v, *description, &problem);
+  if (!problem.empty()) return name + ": " + problem;
+  if (value) out.push_back({name, *value});
+  return std::nullopt;
+}
+
+// The values of a document that show --json printed, in its order.
+std::optional<std::string> parseValuesFile(const DeviceSettings& settings, const std::string& path,
+                                           std::vector<Assignment>& out) {
+  const FileRead read = readRegularFile(path, kMaxValuesFileBytes);
+  if (read.status != FileReadStatus::Ok) return path + ": " + fileReadText(read, kMaxValuesFileBytes);
+  const nlohmann::json doc = nlohmann::json::parse(read.bytes, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_array())
+    return path + ": not what show --json prints (an object with a \"values\" list)";
+  for (const nlohmann::json& v : doc["values"]) {
+    if (const auto problem = takeJsonValue(settings, v, out)) return path + ": " + *problem;
   }
   return std::nullopt;
 }
@@ -55,7 +94,9 @@ int show(DeviceSettings& settings, const SettingsCommand& command, const Command
 
 int set(DeviceSettings& settings, const SettingsCommand& command, const CommandIo& io) {
   std::vector<Assignment> assignments;
-  if (const auto problem = parseAssignments(settings, command.assignments, assignments)) {
+  auto problem = command.valuesFile.empty() ? std::nullopt : parseValuesFile(settings, command.valuesFile, assignments);
+  if (!problem) problem = parseAssignments(settings, command.assignments, assignments);
+  if (problem) {
     io.err << "tavrik-cli: " << *problem << '\n';
     return kExitUsage;
   }

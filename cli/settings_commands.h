@@ -17,6 +17,7 @@ struct SettingsCommand {
   bool json = false;                     // show: JSON instead of NAME=VALUE lines
   bool showSecrets = false;              // show: print keys and passphrases
   std::vector<std::string> assignments;  // set: NAME=VALUE
+  std::string valuesFile;                // set --values: what show --json printed, set before the assignments
 };
 
 struct CommandIo {

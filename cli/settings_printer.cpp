@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_args.h"
+#include "cli/typed_value.h"
 #include "settings/device_text.h"
 
 namespace tavrik::cli {
@@ -10,44 +12,53 @@ namespace {
 
 constexpr const char* kMasked = "********";
 
-struct Shown {
-  std::string name;
-  std::string value;  // UTF-8 for JSON; for lines see lineText
-  bool deviceText;
-  bool enabled;
-};
+// The window shows its MACs with dashes; the CLI says every MAC one way.
+std::string informationText(const NamedValue& v) {
+  const auto mac = normalizeMac(v.value);
+  return mac && v.name.rfind("info.mac", 0) == 0 ? *mac : v.value;
+}
 
-std::vector<Shown> valuesOf(const DeviceSettings& settings, const PrintOptions& options) {
-  std::vector<Shown> shown;
-  for (const auto& [v, description] : settings.describedValues()) {
-    const bool masked = description.kind == ValueKind::Secret && !options.showSecrets;
-    shown.push_back({v.name, masked ? kMasked : v.value, !masked && isDeviceTextKind(description.kind), v.enabled});
-  }
-  return shown;
+bool masked(const ValueDescription& d, const PrintOptions& options) {
+  return d.kind == ValueKind::Secret && !options.showSecrets;
 }
 
 // A device text escaped so that it cannot forge a line; the program's own
 // texts (list entries, numbers, addresses) hold no control character.
-std::string lineText(const std::string& value, bool deviceText) {
-  return deviceText ? quotedDeviceText(value) : value;
-}
-
-nlohmann::ordered_json jsonText(const std::string& value, bool deviceText) {
-  return deviceText ? jsonDeviceText(value) : value;
+std::string lineText(const NamedValue& v, const ValueDescription& d, const PrintOptions& options) {
+  if (masked(d, options)) return kMasked;
+  return isDeviceTextKind(d.kind) ? quotedDeviceText(v.value) : plainText(v.value, d);
 }
 
 void printLines(std::ostream& out, const DeviceSettings& settings, const PrintOptions& options) {
-  for (const NamedValue& v : settings.information()) out << v.name << '=' << quotedDeviceText(v.value) << '\n';
-  for (const Shown& v : valuesOf(settings, options))
-    out << v.name << '=' << lineText(v.value, v.deviceText) << (v.enabled ? "" : "  (disabled)") << '\n';
+  for (const NamedValue& v : settings.information()) out << v.name << '=' << quotedDeviceText(informationText(v)) << '\n';
+  for (const auto& [v, d] : settings.describedValues())
+    out << v.name << '=' << lineText(v, d, options) << (v.enabled ? "" : "  (disabled)") << '\n';
+}
+
+nlohmann::ordered_json jsonValue(const NamedValue& v, const ValueDescription& d, const PrintOptions& options) {
+  nlohmann::ordered_json value = {{"name", v.name}};
+  if (masked(d, options)) {
+    value["value"] = kMasked;
+    value["hidden"] = true;
+  } else {
+    const auto typed = typedJson(v.value, d);
+    // A list value: its identifier and its text side by side.
+    if (typed.is_object()) {
+      value.update(typed);
+    } else {
+      value["value"] = typed;
+    }
+  }
+  value["enabled"] = v.enabled;
+  return value;
 }
 
 void printJson(std::ostream& out, const DeviceSettings& settings, const PrintOptions& options) {
   nlohmann::ordered_json info = nlohmann::ordered_json::object();
-  for (const NamedValue& v : settings.information()) info[v.name.substr(v.name.find('.') + 1)] = jsonDeviceText(v.value);
+  for (const NamedValue& v : settings.information())
+    info[v.name.substr(v.name.find('.') + 1)] = jsonDeviceText(informationText(v));
   nlohmann::ordered_json values = nlohmann::ordered_json::array();
-  for (const Shown& v : valuesOf(settings, options))
-    values.push_back({{"name", v.name}, {"value", jsonText(v.value, v.deviceText)}, {"enabled", v.enabled}});
+  for (const auto& [v, d] : settings.describedValues()) values.push_back(jsonValue(v, d, options));
   const nlohmann::ordered_json doc = {{"info", info}, {"values", values}};
   out << doc.dump(2) << '\n';
 }

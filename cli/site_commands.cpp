@@ -155,7 +155,7 @@ int runImportCommand(const site::SiteDocument& file, const SearchResult& found, 
                       {"changes", changes}});
     }
     io.out << list.dump(2) << '\n';
-    return kExitOk;
+    return compared.empty() ? kExitOk : kExitDiffers;
   }
   std::vector<Row> rows{{"difference", "MAC", "model", "field", "file", "now"}};
   for (const site::ComparedDevice& d : compared) {
@@ -171,7 +171,7 @@ int runImportCommand(const site::SiteDocument& file, const SearchResult& found, 
   } else {
     printTable(io.out, rows);
   }
-  return kExitOk;
+  return compared.empty() ? kExitOk : kExitDiffers;
 }
 
 int runRestoreCommand(const site::SiteDocument& file, const SiteArgs& args, const SummaryInfo& target,

@@ -27,7 +27,7 @@ std::optional<site::SiteDocument> loadSite(const std::string& path, std::ostream
 int runExportCommand(const SiteArgs& args, const SearchResult& found, Transport& transport, const SiteCommandIo& io);
 
 // Prints the devices missing, new and changed against the file, as a table
-// or JSON. Always 0: a difference is a result, not a failure.
+// or JSON. As diff: 0 when the rig matches the file, 1 when it differs.
 int runImportCommand(const site::SiteDocument& file, const SearchResult& found, bool json, const SiteCommandIo& io);
 
 // Shows the diff between the device and the file's settings and writes

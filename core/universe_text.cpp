@@ -3,21 +3,13 @@
 #include <cstdio>
 
 namespace tavrik {
-namespace {
-
-struct Triple {
-  unsigned net, subNet, universe;
-};
-
-Triple tripleOf(std::uint32_t portAddress) {
+UniverseTriple tripleOf(std::uint32_t portAddress) {
   return {static_cast<unsigned>(portAddress >> 8), static_cast<unsigned>(portAddress >> 4) & 0x0F,
           static_cast<unsigned>(portAddress) & 0x0F};
 }
 
-}  // namespace
-
 std::string universeNumberText(std::uint32_t portAddress) {
-  const Triple t = tripleOf(portAddress);
+  const UniverseTriple t = tripleOf(portAddress);
   char text[48];
   std::snprintf(text, sizeof text, "%lu ( %02X-%X-%X )", static_cast<unsigned long>(portAddress) + 1, t.net, t.subNet,
                 t.universe);
@@ -25,7 +17,7 @@ std::string universeNumberText(std::uint32_t portAddress) {
 }
 
 std::string universeTooltip(std::uint32_t portAddress) {
-  const Triple t = tripleOf(portAddress);
+  const UniverseTriple t = tripleOf(portAddress);
   char text[200];
   std::snprintf(text, sizeof text,
                 "Universe %lu (counted from 1, as the device list shows it) is Art-Net Port-Address %lu "

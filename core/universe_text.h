@@ -7,6 +7,12 @@
 
 namespace tavrik {
 
+// A Port-Address's Net, Sub-Net and Universe (each counted from 0).
+struct UniverseTriple {
+  unsigned net, subNet, universe;
+};
+UniverseTriple tripleOf(std::uint32_t portAddress);
+
 // "50 ( 00-3-1 )" for Port-Address 49 (Net 0, Sub-Net 3, Universe 1).
 std::string universeNumberText(std::uint32_t portAddress);
 

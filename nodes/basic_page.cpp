@@ -12,15 +12,27 @@ using namespace std::string_view_literals;
 
 constexpr int kCustomIp = 3;
 
-constexpr std::array kIpTypes{"2.x.x.x(Auto)"sv, "10.x.x.x(Auto)"sv, "DHCP"sv, "Custom IP"sv};
-constexpr std::array kDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
-                              "30 seconds"sv, "10 seconds"sv, "off"sv};
+constexpr ChoiceTable kIpTypes{std::array<ChoiceEntry, 4>{{{"auto_2", "2.x.x.x(Auto)", {}},
+                                                            {"auto_10", "10.x.x.x(Auto)", {}},
+                                                            {"dhcp", "DHCP", {}},
+                                                            {"custom", "Custom IP", {}}}}};
+constexpr ChoiceEntry kForever{"forever", "Forever", {}};
+constexpr ChoiceEntry k10Minutes{"10min", "10 minutes", {}};
+constexpr ChoiceEntry k5Minutes{"5min", "5 minutes", {}};
+constexpr ChoiceEntry k60Seconds{"60s", "60 seconds", {}};
+constexpr ChoiceEntry k30Seconds{"30s", "30 seconds", {}};
+constexpr ChoiceEntry k10Seconds{"10s", "10 seconds", {}};
+constexpr ChoiceTable kDmxHold{std::array<ChoiceEntry, 7>{
+    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", "off", {}}}}};
 // The RDM and strip pages spell the last entry "Off".
-constexpr std::array kCapitalOffDmxHold{"Forever"sv,    "10 minutes"sv, "5 minutes"sv, "60 seconds"sv,
-                                 "30 seconds"sv, "10 seconds"sv, "Off"sv};
-constexpr std::array kDisplayHold{"Always On"sv, "10 seconds"sv, "30 seconds"sv, "1 minutes"sv,
-                                  "2 minutes"sv};
-constexpr std::array kRdm{"Off"sv, "On"sv};
+constexpr ChoiceTable kCapitalOffDmxHold{std::array<ChoiceEntry, 7>{
+    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", "Off", {}}}}};
+constexpr ChoiceTable kDisplayHold{std::array<ChoiceEntry, 5>{{{"always_on", "Always On", {}},
+                                                               k10Seconds,
+                                                               k30Seconds,
+                                                               {"1min", "1 minutes", {}},
+                                                               {"2min", "2 minutes", {}}}}};
+constexpr ChoiceTable kRdm{std::array<ChoiceEntry, 2>{{{"off", "Off", {}}, {"on", "On", {}}}}};
 
 constexpr std::array kLayouts{
     BasicPageLayout{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/bytes.h"
+#include "nodes/port_page.h"
 
 namespace tavrik {
 
@@ -16,9 +17,8 @@ constexpr int kOutput = 1;
 constexpr int kArtNet = 0;
 constexpr std::uint32_t kMaxFrameRate = 40;
 
-constexpr std::array kDirections{"Input"sv, "Output"sv};
-constexpr std::array kProtocols{"Art-Net"sv, "sACN"sv, "Kling-Net"sv};
-constexpr std::array kMerges{"OFF"sv, "HTP"sv, "LTP"sv, "Backup"sv};
+constexpr ChoiceTable kProtocols{std::array<ChoiceEntry, 3>{
+    {{"artnet", "Art-Net", {}}, {"sacn", "sACN", {}}, {"klingnet", "Kling-Net", {}}}}};
 
 using V = PortPageVariant;
 constexpr std::array kLayouts{
@@ -40,11 +40,12 @@ const GannetPageLayout* gannetPageLayout(PortPageVariant variant) {
   return it == kLayouts.end() ? nullptr : &*it;
 }
 
-ChoiceList GannetPortPageModel::directionList() { return kDirections; }
+// The same lists as the Art-Net port page: one set of identifiers.
+ChoiceList GannetPortPageModel::directionList() { return PortPageModel::modeList(); }
 ChoiceList GannetPortPageModel::protocolList() const {
   return ChoiceList(kProtocols).first(layout_.klingNet ? 3 : 2);
 }
-ChoiceList GannetPortPageModel::mergeList() { return kMerges; }
+ChoiceList GannetPortPageModel::mergeList() { return PortPageModel::mergeList(); }
 
 GannetPortPageModel::GannetPortPageModel(PortPageVariant variant)
     : layout_(*gannetPageLayout(variant)), ports_(static_cast<std::size_t>(layout_.portCount)) {

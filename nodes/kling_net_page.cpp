@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kColors{"RGB"sv, "RGBW"sv};
+constexpr ChoiceTable kColors{std::array{"RGB"sv, "RGBW"sv}};
 
 constexpr std::uint32_t kMaxSize = 0xFFFF;  // two bytes each
 

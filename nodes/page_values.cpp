@@ -20,9 +20,6 @@ using Setting = NamedSetting<Model>;
 
 constexpr std::size_t kMaxNameBytes = netblock::kNameSize - 1;
 
-// What a check box takes, as a list.
-constexpr std::array<std::string_view, 2> kSwitchStates{"on", "off"};
-
 // A list value's byte as the page shows it, or nullopt before the block is read.
 using HeldByte = std::function<std::optional<std::uint32_t>(const Model&)>;
 
@@ -79,13 +76,14 @@ Setting switchSetting(std::string name, std::function<bool(const Model&)> state,
                       std::function<void(Model&, bool)> click) {
   Setting s;
   s.name = std::move(name);
-  s.get = [state](const Model& m) { return std::string(state(m) ? "on" : "off"); };
+  s.get = [state](const Model& m) { return std::string(switchText(state(m))); };
   s.set = [click](Model& m, std::string_view value) -> Problem {
-    if (!sameLetters(value, "on") && !sameLetters(value, "off")) return "must be \"on\" or \"off\"";
-    click(m, sameLetters(value, "on"));
+    const auto on = switchState(value);
+    if (!on) return kNotASwitch;
+    click(m, *on);
     return std::nullopt;
   };
-  s.description = [](const Model&) { return describe(kSwitchStates); };
+  s.description = [](const Model&) { return describeSwitch(); };
   return s;
 }
 

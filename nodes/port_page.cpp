@@ -16,8 +16,9 @@ constexpr std::uint32_t kMaxByte = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
 constexpr std::uint32_t kMaxNet = 127;  // the Port-Address has seven Net bits
 
-constexpr std::array kModes{"Input"sv, "Output"sv};
-constexpr std::array kMerges{"OFF"sv, "HTP"sv, "LTP"sv, "Backup"sv};
+constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{{{"input", "Input", {}}, {"output", "Output", {}}}}};
+constexpr ChoiceTable kMerges{
+    std::array<ChoiceEntry, 4>{{{"off", "OFF", {}}, {"htp", "HTP", {}}, {"ltp", "LTP", {}}, {"backup", "Backup", {}}}}};
 
 using K = PortPageKind;
 constexpr std::array kLayouts{

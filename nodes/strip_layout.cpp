@@ -18,12 +18,12 @@ ChoiceList countingList(std::size_t entries) {
     for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::to_string(i + 1);
     return t;
   }();
-  static const auto views = [] {
+  static const auto table = [] {
     std::array<std::string_view, kMaxEntries> v;
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = texts[i];
-    return v;
+    return ChoiceTable(v);
   }();
-  return ChoiceList(views).first(std::min(entries, kMaxEntries));
+  return ChoiceList(table).first(entries);
 }
 
 constexpr std::uint32_t kMaxNet = 127;  // "Net(0-127):", seven bits in the strip block

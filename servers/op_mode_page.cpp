@@ -9,7 +9,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kModes{"实串口模式"sv, "TCP 服务器模式"sv, "TCP 客户端模式"sv, "UDP 模式"sv};
+constexpr ChoiceTable kModes{std::array<ChoiceEntry, 4>{{{"real_com", "Real serial port mode", "实串口模式"},
+                                                         {"tcp_server", "TCP server mode", "TCP 服务器模式"},
+                                                         {"tcp_client", "TCP client mode", "TCP 客户端模式"},
+                                                         {"udp", "UDP mode", "UDP 模式"}}}};
 
 constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
     servermode::kRealComKeepAlive, servermode::kTcpServerKeepAlive, servermode::kTcpClientKeepAlive};
@@ -60,12 +63,12 @@ TargetTexts::TargetTexts(const std::string& page)
             TypedNumber(page + " 目标端口3", kMaxPort), TypedNumber(page + " 目标端口4", kMaxPort)} {}
 
 OpModePageModel::OpModePageModel()
-    : keepAlive_{TypedNumber(std::string(kModes[0]) + " " + kKeepAliveLabel, kMaxKeepAlive),
-                 TypedNumber(std::string(kModes[1]) + " " + kKeepAliveLabel, kMaxKeepAlive),
-                 TypedNumber(std::string(kModes[2]) + " " + kKeepAliveLabel, kMaxKeepAlive)},
+    : keepAlive_{TypedNumber(std::string(kModes.shown[0]) + " " + kKeepAliveLabel, kMaxKeepAlive),
+                 TypedNumber(std::string(kModes.shown[1]) + " " + kKeepAliveLabel, kMaxKeepAlive),
+                 TypedNumber(std::string(kModes.shown[2]) + " " + kKeepAliveLabel, kMaxKeepAlive)},
       tcpServerPort_("TCP 本地端口", kMaxPort),
-      tcpClient_(std::string(kModes[2])),
-      udp_(std::string(kModes[3])),
+      tcpClient_(std::string(kModes.shown[2])),
+      udp_(std::string(kModes.shown[3])),
       udpListenPort_("UDP 监听端口", kMaxPort) {}
 
 ChoiceList OpModePageModel::modeList() { return kModes; }

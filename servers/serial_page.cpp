@@ -10,12 +10,16 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kBaudRates{"110"sv,  "134"sv,  "150"sv,  "300"sv,   "600"sv,   "1200"sv,
+constexpr ChoiceTable kBaudRates{std::array{"110"sv,  "134"sv,  "150"sv,  "300"sv,   "600"sv,   "1200"sv,
                                 "1800"sv, "2400"sv, "4800"sv, "7200"sv,  "9600"sv,  "19200"sv,
-                                "38400"sv, "57600"sv, "115200"sv, "230400"sv};
-constexpr std::array kDataBits{"5"sv, "6"sv, "7"sv, "8"sv};
-constexpr std::array kStopBits{"1"sv, "2"sv};
-constexpr std::array kParities{"NONE"sv, "ODD"sv, "EVEN"sv, "MARK"sv, "SPACE"sv};
+                                "38400"sv, "57600"sv, "115200"sv, "230400"sv}};
+constexpr ChoiceTable kDataBits{std::array{"5"sv, "6"sv, "7"sv, "8"sv}};
+constexpr ChoiceTable kStopBits{std::array{"1"sv, "2"sv}};
+constexpr ChoiceTable kParities{std::array<ChoiceEntry, 5>{{{"none", "NONE", {}},
+                                                             {"odd", "ODD", {}},
+                                                             {"even", "EVEN", {}},
+                                                             {"mark", "MARK", {}},
+                                                             {"space", "SPACE", {}}}}};
 
 // The device counts baud rates from 2: "110" is code 2.
 constexpr std::uint32_t kBaudCodeOffset = 2;

@@ -11,7 +11,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kAddressTypes{"静态 IP 地址"sv, "动态 IP 地址(DHCP)"sv};
+constexpr ChoiceTable kAddressTypes{std::array<ChoiceEntry, 2>{
+    {{"static", "Static IP address", "静态 IP 地址"}, {"dhcp", "Dynamic IP address (DHCP)", "动态 IP 地址(DHCP)"}}}};
 constexpr int kStatic = 0;
 
 constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{

@@ -13,12 +13,21 @@ namespace {
 using namespace std::string_view_literals;
 namespace w = serverwireless;
 
-constexpr std::array kModes{"接入点(AP)模式"sv, "无线客户端模式"sv};
-constexpr std::array kSecurities{"不加密"sv, "WEP"sv, "WPA-Personal"sv, "WPA2-Personal"sv};
-constexpr std::array kKeySizes{"64bit(10 hex digts)"sv, "128bit(26 hex digts)"sv};
-constexpr std::array kKeyFormats{"ASCII"sv, "HEX"sv};
-constexpr std::array kDefaultKeys{"WEP 密钥1"sv, "WEP 密钥2"sv, "WEP 密钥3"sv, "WEP 密钥4"sv};
-constexpr std::array kCiphers{"TKIP"sv, "AES"sv, "TKIP and AES"sv};
+constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{
+    {{"ap", "Access point (AP) mode", "接入点(AP)模式"}, {"station", "Wireless client mode", "无线客户端模式"}}}};
+constexpr ChoiceTable kSecurities{std::array<ChoiceEntry, 4>{{{"none", "No encryption", "不加密"},
+                                                              {"wep", "WEP", {}},
+                                                              {"wpa", "WPA-Personal", {}},
+                                                              {"wpa2", "WPA2-Personal", {}}}}};
+constexpr ChoiceTable kKeySizes{std::array<ChoiceEntry, 2>{
+    {{"64bit", "64bit(10 hex digts)", {}}, {"128bit", "128bit(26 hex digts)", {}}}}};
+constexpr ChoiceTable kKeyFormats{std::array<ChoiceEntry, 2>{{{"ascii", "ASCII", {}}, {"hex", "HEX", {}}}}};
+constexpr ChoiceTable kDefaultKeys{std::array<ChoiceEntry, 4>{{{"key1", "WEP key 1", "WEP 密钥1"},
+                                                               {"key2", "WEP key 2", "WEP 密钥2"},
+                                                               {"key3", "WEP key 3", "WEP 密钥3"},
+                                                               {"key4", "WEP key 4", "WEP 密钥4"}}}};
+constexpr ChoiceTable kCiphers{std::array<ChoiceEntry, 3>{
+    {{"tkip", "TKIP", {}}, {"aes", "AES", {}}, {"tkip_aes", "TKIP and AES", {}}}}};
 
 constexpr int kSecurityWpa = 2;
 constexpr std::uint32_t kHexFormat = 1;

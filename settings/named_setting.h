@@ -56,19 +56,10 @@ const NamedSetting<Model>* findSetting(const SettingTable<Model>& table, std::st
   return it == table.end() ? nullptr : &*it;
 }
 
-// Whether two texts are the same letters, whatever their case.
-bool sameLetters(std::string_view a, std::string_view b);
-
 // A list's value: the selected entry; a held number the list has no entry
 // for as "7 (not in list)", so that it is not mistaken for an empty one;
 // "" before the block is read (held nullopt).
 std::string entryText(ChoiceList list, int selection, std::optional<std::uint32_t> held);
-
-// The position of the entry value names, whatever its case, or -1.
-int entryOf(ChoiceList list, std::string_view value);
-
-// The refusal of a value that is no entry: "must be one of \"a\", \"b\"".
-std::string notAnEntry(ChoiceList list);
 
 // A list setting: shows the selection, takes an entry by its text and
 // hands its position to select.

@@ -17,7 +17,7 @@ ValueDescription describe(const NumberRule& rule) {
 ValueDescription describe(ChoiceList list) {
   ValueDescription d;
   d.kind = ValueKind::List;
-  d.entries.assign(list.begin(), list.end());
+  d.entries.assign(list.entries().begin(), list.entries().end());
   return d;
 }
 
@@ -27,6 +27,18 @@ ValueDescription describeSecret() {
   ValueDescription d;
   d.kind = ValueKind::Secret;
   return d;
+}
+
+ValueDescription describeSwitch() {
+  ValueDescription d;
+  d.kind = ValueKind::Switch;
+  return d;
+}
+
+std::optional<bool> switchState(std::string_view typed) {
+  if (sameLetters(typed, "on") || sameLetters(typed, "true")) return true;
+  if (sameLetters(typed, "off") || sameLetters(typed, "false")) return false;
+  return std::nullopt;
 }
 
 ValueDescription describeAddress() {

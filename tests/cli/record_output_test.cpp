@@ -34,7 +34,7 @@ TEST(RecordOutput, JsonKeepsItsLayoutAndEscapesDeviceTexts) {
       "    \"mac\": \"00:1A:2B:3C:4D:5E\",\n"
       "    \"ip\": \"192.168.1.20\",\n"
       "    \"name\": \"S\\\"\\u001b\\\\\xc3\xa9\",\n"
-      "    \"universe\": \"" + record.universeText() + "\",\n"
+      "    \"universe\": {\"number\": 292, \"net\": 1, \"subnet\": 2, \"universe\": 3, \"text\": \"292 ( 01-2-3 )\"},\n"
       "    \"uni_count\": 4,\n"
       "    \"description\": \"Truss 3 DMX\",\n"
       "    \"key\": \"080000905a17001a2b3c4d5e\"\n"

@@ -96,7 +96,8 @@ TEST_F(CliTest, SearchJsonListsEveryCatalogueModelAndTheUnknownOne) {
   EXPECT_EQ(it->at("model"), "Pavo-DMX8");
   EXPECT_EQ(it->at("mac"), sim_->record(dmx8).macText());
   EXPECT_EQ(it->at("key"), "080000905a04025456000004");
-  EXPECT_EQ(it->at("universe"), " 52 ( 00-3-3 )");
+  EXPECT_EQ(it->at("universe"),
+            nlohmann::json({{"number", 52}, {"net", 0}, {"subnet", 3}, {"universe", 3}, {"text", "52 ( 00-3-3 )"}}));
   EXPECT_EQ(it->at("uni_count"), 4);
   const auto unknown = std::find_if(list.begin(), list.end(), [](const auto& d) { return d.at("type") == "0x12345678"; });
   ASSERT_NE(unknown, list.end());

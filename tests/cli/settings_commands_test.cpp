@@ -82,14 +82,29 @@ TEST_F(SettingsCommandsTest, DeviceTextsAreEscapedAndRoundTripAsLatin1) {
   }
 }
 
-TEST_F(SettingsCommandsTest, ServerListTextsStayTheProgramsOwn) {
+// Plain lines give a list value's English text; a list value is taken by
+// its identifier, its English text (any case) or its Chinese text.
+TEST_F(SettingsCommandsTest, ListValuesShowInEnglishAndAreTakenInEveryForm) {
   const std::string key = keyOf(kSorrel);
   const CliRun show = run({"show", "--key", key});
   ASSERT_EQ(show.status, 0) << show.err;
-  EXPECT_THAT(show.out, HasSubstr("\nbasic.address_type=\xE9\x9D\x99\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80\n"));
-  // A list entry beyond Latin-1 is still taken as typed.
-  EXPECT_EQ(run({"set", "--key", key, "basic.address_type=\xE9\x9D\x99\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80"}).status,
-            0);
+  EXPECT_THAT(show.out, HasSubstr("\nbasic.address_type=Static IP address\n"));
+  EXPECT_THAT(show.out, HasSubstr("\nmode.operation_mode=TCP server mode\n"));
+  struct Case {
+    std::string typed;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"dhcp", "Dynamic IP address (DHCP)"},
+      {"STATIC", "Static IP address"},
+      {"dynamic ip address (dhcp)", "Dynamic IP address (DHCP)"},
+      {"\xE9\x9D\x99\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80", "Static IP address"},  // 静态 IP 地址
+  };
+  for (const Case& c : cases) {
+    const CliRun set = run({"set", "--key", key, "basic.address_type=" + c.typed});
+    EXPECT_EQ(set.status, 0) << c.typed << ": " << set.err;
+    EXPECT_THAT(run({"show", "--key", key}).out, HasSubstr("\nbasic.address_type=" + c.shown + "\n")) << c.typed;
+  }
 }
 
 TEST_F(SettingsCommandsTest, ASharedUniverseIsAWarningOnStderr) {
@@ -159,8 +174,10 @@ TEST_F(SettingsCommandsTest, ShowMasksSecretsUnlessAskedAndPrintsJson) {
   EXPECT_EQ(doc["info"]["module_name"], "SORREL-10");
   std::map<std::string, nlohmann::json> values;
   for (const auto& v : doc["values"]) values[v["name"]] = v;
-  EXPECT_EQ(values["wireless.security"]["value"], "WPA2-Personal");
+  EXPECT_EQ(values["wireless.security"]["value"], "wpa2");
+  EXPECT_EQ(values["wireless.security"]["text"], "WPA2-Personal");
   EXPECT_EQ(values["wireless.wpa2.passphrase"]["value"], "********");
+  EXPECT_EQ(values["wireless.wpa2.passphrase"]["hidden"], true);
   EXPECT_EQ(values["wireless.wep.key1"]["value"], "********");
   EXPECT_EQ(values["wireless.wep.key1"]["enabled"], false);  // WEP is not the security
   EXPECT_EQ(values["basic.subnet_mask"]["value"], "255.255.255.0");
@@ -193,7 +210,7 @@ TEST_F(SettingsCommandsTest, RefusedValuesWriteNothing) {
     const char* assignment;
     const char* message;
   } cases[] = {
-      {"serial.parity=SOMETIMES", "must be one of \"NONE\""},
+      {"serial.parity=SOMETIMES", "must be one of none, odd, even, mark, space"},
       {"wireless.wpa.passphrase=secret", "cannot be set now"},
       {"mode.udp.listen_port=7000", "the operation mode is not \"UDP 模式\""},
   };

@@ -92,10 +92,12 @@ TEST_F(SiteCommandsTest, ImportListsWhatChanged) {
   ASSERT_EQ(exportSite().status, 0);
   const std::size_t i = deviceOfType(kPavo8);
   ASSERT_EQ(run({"set", "--key", sim_->record(i).keyHex(), "basic.device_name=Swapped"}).status, 0);
+  // As diff: 1 for a difference.
   const CliRun table = run({"import", file_, "--seconds", "1"});
-  ASSERT_EQ(table.status, 0) << table.err;
+  ASSERT_EQ(table.status, 1) << table.err;
   EXPECT_THAT(table.out, HasSubstr("changed     02:54:56:00:00:04  Pavo-DMX8  name   Pavo-DMX8-4  Swapped"));
   const CliRun json = run({"import", file_, "--json", "--seconds", "1"});
+  EXPECT_EQ(json.status, 1);
   EXPECT_THAT(json.out, HasSubstr("\"difference\": \"changed\""));
 }
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"query", "--key", kKey, "--mac", "02:54:56:00:00:04"}, "give either --key or --mac, not both"},
         UsageCase{{"query", "--key", kKey, "--seconds", "2"},
                   "--seconds only applies to a search (or a --mac lookup)"},
-        UsageCase{{"set", "--key", kKey}, "set needs at least one NAME=VALUE"},
+        UsageCase{{"set", "--key", kKey}, "set needs at least one NAME=VALUE or --values FILE"},
         UsageCase{{"set", "--key", kKey, "=5"}, "unexpected argument =5"},
         UsageCase{{"default", "--key", kKey, "--json"}, "default takes no --json"},
         // Leading zeros: refused alike by every address the line carries.

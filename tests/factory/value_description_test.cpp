@@ -24,6 +24,7 @@ std::optional<NamedValue> valueOf(const DeviceSettings& settings, const std::str
 struct Trial {
   std::string value;
   bool taken;
+  std::string shown = {};  // a list or switch value taken: what the value then shows
 };
 
 std::vector<Trial> trialsOf(const ValueDescription& d) {
@@ -38,8 +39,19 @@ std::vector<Trial> trialsOf(const ValueDescription& d) {
       trials.push_back({"twelve", false});
       break;
     case ValueKind::List:
-      for (const std::string& entry : d.entries) trials.push_back({entry, true});
+      // Each entry by its identifier, its English text and its Chinese text.
+      for (const ChoiceEntry& entry : d.entries) {
+        for (const std::string_view typed : {entry.id, entry.english, entry.chinese}) {
+          if (!typed.empty()) trials.push_back({std::string(typed), true, std::string(entry.shown())});
+        }
+      }
       trials.push_back({"no such entry", false});
+      break;
+    case ValueKind::Switch:
+      trials.push_back({"on", true, "on"});
+      trials.push_back({"FALSE", true, "off"});
+      trials.push_back({"true", true, "on"});
+      trials.push_back({"yes", false});
       break;
     case ValueKind::Address:
       trials.push_back({"10.1.2.3", true});
@@ -67,8 +79,8 @@ void tryValue(DeviceSettings& settings, const std::string& name) {
     SCOPED_TRACE(name + "=" + t.value);
     const auto refusal = settings.set(name, t.value);
     EXPECT_EQ(!refusal, t.taken) << refusal.value_or("taken");
-    if (t.taken && description->kind == ValueKind::List) {
-      EXPECT_EQ(valueOf(settings, name)->value, t.value);
+    if (t.taken && !t.shown.empty()) {
+      EXPECT_EQ(valueOf(settings, name)->value, t.shown);
     }
   }
   settings.set(name, before->value);

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"nodeA.port1.frame_rate=41",
                     "nodeA.port1.frame_rate=\"41\" refused: DMX 1 Frame Rate: 41 is not between 0 and 40"},
         RefusalCase{"basic.ip_type=Static",
-                    "basic.ip_type=\"Static\" refused: must be one of \"2.x.x.x(Auto)\", \"10.x.x.x(Auto)\", "
-                    "\"DHCP\", \"Custom IP\""},
+                    "basic.ip_type=\"Static\" refused: must be one of auto_2 (2.x.x.x(Auto)), auto_10 (10.x.x.x(Auto)), "
+                    "dhcp, custom (Custom IP)"},
         RefusalCase{"basic.nodeA.ip=1.2.3.4",
                     "basic.nodeA.ip cannot be set now: the IP type is not \"Custom IP\""},
         RefusalCase{"nodeA.port1.unicast=on",
