@@ -16,7 +16,8 @@ constexpr int kMaxSeconds = 3600;
 constexpr long kMaxCycles = 1000000;
 
 const std::set<std::string> kCommands = {"search", "query", "show",   "set",   "default",
-                                         "firmware", "export", "import", "restore"};
+                                         "firmware", "export", "import", "restore",
+                                         "address",  "apply"};
 const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default", "restore"};
 const std::set<std::string> kSiteCommands = {"export", "import", "restore"};
 
@@ -217,6 +218,11 @@ const char* usageText() {
          "  import FILE [--json]                           search and compare the answers with a site file\n"
          "  restore (--key HEX | --mac MAC) FILE [--from MAC] [--dry-run | --yes] [--keep-identity=yes|no]\n"
          "                                                 show what the file's settings change, write them with --yes\n"
+         "  address [--type MODEL]... [--match TEXT] [--order ip|mac|name|list] [--ip FIRST [--mask M] [--gateway G]]\n"
+         "          [--universe FIRST] [--name PATTERN] (--dry-run | --yes) [--allow-conflicts] [--json]\n"
+         "                                                 search, plan addresses, universes and names in a row, write\n"
+         "  apply PLAN.csv (--dry-run | --yes) [--allow-conflicts] [--json]\n"
+         "                                                 search, plan the settings of a CSV table (mac, NAME...), write\n"
          "  --mac searches first (--seconds N, default 2) to find the device's key.\n"
          "  --version prints the version, --help this text.\n";
 }
@@ -233,7 +239,10 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--demo") {
+    if (isPlanWord(out->command, arg)) {
+      out->plan.words.push_back(arg);
+      if (planOptionTakesValue(arg) && i + 1 < args.size()) out->plan.words.push_back(args[++i]);
+    } else if (arg == "--demo") {
       out->demo = true;
     } else if (arg == "--json") {
       out->json = true;
@@ -250,6 +259,9 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
       const std::string problem = takeWord(arg, out);
       if (!problem.empty()) return problem;
     }
+  }
+  if (isPlanCommand(out->command)) {
+    if (std::string problem = parsePlanArgs(out->command, out->plan); !problem.empty()) return problem;
   }
   return checkCommand(*out);
 }

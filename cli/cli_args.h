@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/plan_args.h"
 #include "core/link_settings.h"
 #include "core/request.h"
 
@@ -45,6 +46,7 @@ struct CliArgs {
   std::optional<std::string> firmwareKey; // --firmware-key as typed; never echoed
   std::optional<long> rate;               // --rate, packets a second from each socket (0: no pace)
   SiteArgs site;                          // export, import, restore
+  PlanArgs plan;                          // address, apply
 };
 
 // The usage text printed with every usage error and for --help.

@@ -87,6 +87,19 @@ void planAddress(DeviceSettings& settings, PlannedDevice& d, const AddressRule& 
   }
 }
 
+std::vector<std::uint32_t> consecutive(std::uint32_t first, std::uint32_t count) {
+  std::vector<std::uint32_t> row;
+  for (std::uint32_t i = 0; i < count; ++i) row.push_back(first + i);
+  return row;
+}
+
+// "46, 47, 48, 33" as the device list numbers them.
+std::string universeList(const std::vector<std::uint32_t>& portAddresses) {
+  std::string text;
+  for (std::uint32_t p : portAddresses) text += (text.empty() ? "" : ", ") + std::to_string(p + 1);
+  return text;
+}
+
 // The first universe of the next device: after all the universes this one takes.
 void planUniverses(DeviceSettings& settings, PlannedDevice& d, std::uint32_t& next) {
   const UniverseLayout layout = universeLayoutOf(settings);
@@ -94,7 +107,15 @@ void planUniverses(DeviceSettings& settings, PlannedDevice& d, std::uint32_t& ne
     d.skipped.push_back("no universe settings: universes left as they are");
     return;
   }
-  if (auto refusal = setUniverses(settings, layout, next)) refuse(d, *refusal);
+  if (auto refusal = setUniverses(settings, layout, next)) {
+    refuse(d, *refusal);
+  } else if (const auto carried = carriedUniverses(settings, layout); carried != consecutive(next, layout.count())) {
+    // Ports of one mode share Net and Sub-Net on most pages: a row of
+    // universes that crosses a Sub-Net cannot be held.
+    refuse(d, "its pages' rules give it universes " + universeList(carried) + " instead of " +
+                  universeList(consecutive(next, layout.count())) +
+                  " (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)");
+  }
   next += layout.count();
 }
 
@@ -104,6 +125,10 @@ void planName(DeviceSettings& settings, PlannedDevice& d, const std::string& pat
     return;
   }
   const auto old = valueOf(settings, kName);
+  if (old && !old->enabled) {
+    d.skipped.push_back("its name cannot be set on this device: left as it is");
+    return;
+  }
   setOrRefuse(settings, d, kName,
               expandNamePattern(pattern, d.position, modelName(d.record.typeCode()), old ? old->value : ""));
 }

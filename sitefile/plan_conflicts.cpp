@@ -59,9 +59,8 @@ void checkUniverses(PlannedDevice& d, const std::vector<Other>& others) {
       if (std::find(o.universes.begin(), o.universes.end(), u) != o.universes.end()) shared.push_back(u);
     }
     if (shared.empty()) continue;
-    const std::string which = shared.size() == 1 ? "universe " + universeText(shared.front())
-                                                 : "universes " + universeText(shared.front()) + " to " +
-                                                       universeText(shared.back());
+    std::string which = shared.size() == 1 ? "universe " : "universes ";
+    for (std::size_t i = 0; i < shared.size(); ++i) which += (i ? ", " : "") + universeText(shared[i]);
     d.conflicts.push_back({ConflictKind::SharedUniverse, which + " also output by " + deviceLabel(*o.record)});
   }
 }
