@@ -1,5 +1,6 @@
 #include "sitefile/address_plan.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/catalogue.h"
@@ -154,8 +155,11 @@ bool changed(const PlannedDevice& d, const std::string& setting) {
 }
 
 // What planning left on the settings: the changes, a page's refusal, and
-// the address and universes the conflict checks compare.
-void finish(const DeviceSettings& settings, PlannedDevice& d, const std::vector<NamedValue>& before) {
+// the address and universes the conflict checks compare. Only universes
+// the device did not output before count: a rig's old overlaps are not
+// this plan's.
+void finish(const DeviceSettings& settings, PlannedDevice& d, const std::vector<NamedValue>& before,
+            const std::vector<std::uint32_t>& universesBefore) {
   d.changes = changesOf(settings, before);
   if (d.conflicts.empty()) {
     if (const ApplyPreview preview = settings.preview(); !preview.refusal.empty()) refuse(d, preview.refusal);
@@ -165,12 +169,14 @@ void finish(const DeviceSettings& settings, PlannedDevice& d, const std::vector<
     d.address = addressValue(settings, n.ip);
     d.mask = addressValue(settings, n.mask);
     d.gateway = addressValue(settings, n.gateway);
-    d.addressPlanned = changed(d, n.ip) || changed(d, n.mask) || changed(d, n.gateway);
+    d.addressPlanned = changed(d, n.ip);
+    d.subnetPlanned = d.addressPlanned || changed(d, n.mask) || changed(d, n.gateway);
   }
-  const UniverseLayout layout = universeLayoutOf(settings);
-  d.universes = carriedUniverses(settings, layout);
-  for (const std::string& name : layout.ports) d.universesPlanned = d.universesPlanned || changed(d, name);
-  d.universesPlanned = d.universesPlanned || changed(d, layout.groupNet) || changed(d, layout.groupLow);
+  d.universes = carriedUniverses(settings, universeLayoutOf(settings));
+  for (std::uint32_t u : d.universes) {
+    if (std::find(universesBefore.begin(), universesBefore.end(), u) == universesBefore.end())
+      d.newUniverses.push_back(u);
+  }
 }
 
 // Runs `step` on each read device and finishes it; an unread one is a conflict.
@@ -189,8 +195,9 @@ AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<Sum
     }
     DeviceSettings& settings = *inputs[i].settings;
     const std::vector<NamedValue> before = settings.values();
+    const std::vector<std::uint32_t> universesBefore = carriedUniverses(settings, universeLayoutOf(settings));
     step(settings, d, i);
-    finish(settings, d, before);
+    finish(settings, d, before, universesBefore);
     plan.devices.push_back(std::move(d));
   }
   addRigConflicts(plan.devices, rest);

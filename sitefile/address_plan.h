@@ -60,9 +60,10 @@ struct PlannedDevice {
   std::vector<PlanConflict> conflicts;
   // The device as planned, for the conflict checks.
   std::optional<std::uint32_t> address, mask, gateway;
-  std::vector<std::uint32_t> universes;     // Port-Addresses, counted from 0
-  bool addressPlanned = false;
-  bool universesPlanned = false;
+  std::vector<std::uint32_t> universes;     // Port-Addresses it outputs as planned, counted from 0
+  std::vector<std::uint32_t> newUniverses;  // those of them it did not output before
+  bool addressPlanned = false;              // the address changes
+  bool subnetPlanned = false;               // the address, mask or gateway changes
 };
 
 struct AddressPlan {

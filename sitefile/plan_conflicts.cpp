@@ -34,7 +34,7 @@ std::vector<Other> othersOf(const std::vector<PlannedDevice>& devices, const std
 std::string universeText(std::uint32_t portAddress) { return std::to_string(portAddress + 1); }
 
 void checkAddress(PlannedDevice& d, const std::vector<Other>& others) {
-  if (!d.addressPlanned || !d.address) return;
+  if (!d.subnetPlanned || !d.address) return;
   const std::string address = addressText(*d.address);
   if (d.mask && !isHostAddress(*d.address, *d.mask)) {
     d.conflicts.push_back({ConflictKind::OutsideSubnet, address + " is not a host address of its subnet (mask " +
@@ -45,17 +45,16 @@ void checkAddress(PlannedDevice& d, const std::vector<Other>& others) {
                                                              address + " (mask " + addressText(*d.mask) + ")"});
   }
   for (const Other& o : others) {
-    if (o.record->key() == d.record.key() || o.address != d.address) continue;
+    if (!d.addressPlanned || o.record->key() == d.record.key() || o.address != d.address) continue;
     d.conflicts.push_back({ConflictKind::SameAddress, address + " is also the address of " + deviceLabel(*o.record)});
   }
 }
 
 void checkUniverses(PlannedDevice& d, const std::vector<Other>& others) {
-  if (!d.universesPlanned) return;
   for (const Other& o : others) {
     if (o.record->key() == d.record.key()) continue;
     std::vector<std::uint32_t> shared;
-    for (std::uint32_t u : d.universes) {
+    for (std::uint32_t u : d.newUniverses) {
       if (std::find(o.universes.begin(), o.universes.end(), u) != o.universes.end()) shared.push_back(u);
     }
     if (shared.empty()) continue;
