@@ -179,6 +179,20 @@ void finish(const DeviceSettings& settings, PlannedDevice& d, const std::vector<
   }
 }
 
+// The assignments in the order the pages hold the settings, as a user
+// fills them in: an IP type before the addresses it lets be typed, a
+// column's place in a table notwithstanding. Names the family lacks last.
+Assignments inPageOrder(const DeviceSettings& settings, Assignments assignments) {
+  const std::vector<ValueDescription> order = settings.describe();
+  const auto place = [&order](const std::string& name) {
+    const auto it = std::find_if(order.begin(), order.end(), [&name](const ValueDescription& d) { return d.name == name; });
+    return it - order.begin();
+  };
+  std::stable_sort(assignments.begin(), assignments.end(),
+                   [&place](const auto& a, const auto& b) { return place(a.first) < place(b.first); });
+  return assignments;
+}
+
 // Runs `step` on each read device and finishes it; an unread one is a conflict.
 template <class Step>
 AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<SummaryInfo>& rest, Step&& step) {
@@ -243,7 +257,7 @@ AddressPlan planByRules(const std::vector<PlanInput>& inputs, const std::vector<
 AddressPlan planByTable(const std::vector<PlanInput>& inputs, const std::vector<Assignments>& rows,
                         const std::vector<SummaryInfo>& rest) {
   return planEach(inputs, rest, [&](DeviceSettings& settings, PlannedDevice& d, std::size_t i) {
-    for (const auto& [name, value] : rows[i]) {
+    for (const auto& [name, value] : inPageOrder(settings, rows[i])) {
       if (!settings.knows(name)) {
         d.skipped.push_back("no setting " + name + ": left out");
         continue;

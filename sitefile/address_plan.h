@@ -81,11 +81,11 @@ AddressPlan planByRules(const std::vector<PlanInput>& inputs, const std::vector<
                         const PlanRules& rules);
 
 // One device's values as a table row gives them: name and value (device
-// texts as the device's bytes), in the order to set them.
+// texts as the device's bytes).
 using Assignments = std::vector<std::pair<std::string, std::string>>;
 
 // The plan that sets each device's assignments (inputs and rows side by
-// side), checked as planByRules checks.
+// side) in the order its pages hold them, checked as planByRules checks.
 AddressPlan planByTable(const std::vector<PlanInput>& inputs, const std::vector<Assignments>& rows,
                         const std::vector<SummaryInfo>& rest);
 

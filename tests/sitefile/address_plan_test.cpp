@@ -181,8 +181,9 @@ TEST_F(AddressPlanTest, AUniverseRowAcrossASubNetIsRefusedByThePortsRule) {
 TEST_F(AddressPlanTest, ATableOfValuesChecksTheSameConflicts) {
   const std::vector<PlanInput> inputs = read({kPavoEm, kSorrel});
   const std::vector<Assignments> rows = {
-      {{"basic.ip_type", "Custom IP"}, {"basic.nodeA.ip", "10.9.0.5"}, {"basic.nodeA.mask", "255.255.255.0"},
-       {"basic.nodeA.gateway", "10.9.0.1"}},
+      // The IP type last, as a table's columns may stand: set first all the same, as the page holds it.
+      {{"basic.nodeA.ip", "10.9.0.5"}, {"basic.nodeA.mask", "255.255.255.0"}, {"basic.nodeA.gateway", "10.9.0.1"},
+       {"basic.ip_type", "Custom IP"}},
       {{"basic.ip", "10.9.0.5"}, {"basic.subnet_mask", "255.255.255.0"}, {"basic.gateway", "10.9.0.255"}},
   };
   const AddressPlan plan = planByTable(inputs, rows, rest_);
