@@ -193,6 +193,15 @@ Assignments inPageOrder(const DeviceSettings& settings, Assignments assignments)
   return assignments;
 }
 
+// Shows the blocks as the device holds them again, so that a plan made
+// again (a dialog's rules changed) starts from the device, not from the
+// plan before.
+void fromDevice(DeviceSettings& settings) {
+  for (const auto& [name, bytes] : settings.blocks()) {
+    if (name != "info") settings.stage(name, bytes);
+  }
+}
+
 // Runs `step` on each read device and finishes it; an unread one is a conflict.
 template <class Step>
 AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<SummaryInfo>& rest, Step&& step) {
@@ -208,6 +217,7 @@ AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<Sum
       continue;
     }
     DeviceSettings& settings = *inputs[i].settings;
+    fromDevice(settings);
     const std::vector<NamedValue> before = settings.values();
     const std::vector<std::uint32_t> universesBefore = carriedUniverses(settings, universeLayoutOf(settings));
     step(settings, d, i);

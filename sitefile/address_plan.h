@@ -5,9 +5,10 @@
 // so what a model refuses is said in its own words. Nothing is written
 // here (plan_writer.h writes a plan).
 //
-// The devices' settings must be read before planning; planning leaves the
-// planned values on them, which is what the writer then writes. Blocks
-// nothing and sends nothing; call it on the thread that owns the settings.
+// The devices' settings must be read before planning; planning starts
+// from the blocks as read (so it may run again with other rules) and
+// leaves the planned values on them, which is what the writer then
+// writes. Sends nothing; call it on the thread that owns the settings.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

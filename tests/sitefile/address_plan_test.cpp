@@ -122,6 +122,19 @@ TEST_F(AddressPlanTest, RulesBecomeEachFamilysSettings) {
   EXPECT_EQ(sim_->record(indexOf(kSorrel)).ipText(), "10.7.0.17");
 }
 
+TEST_F(AddressPlanTest, PlanningAgainStartsFromTheDevice) {
+  const std::vector<PlanInput> inputs = read({kSorrel});
+  PlanRules first;
+  first.namePattern = "first-{n}";
+  ASSERT_EQ(plannedOf(planByRules(inputs, rest_, first).devices.at(0)).at("basic.device_name"), "first-1");
+  PlanRules second = addressRule("10.9.0.10", "255.255.255.0");
+  const PlannedDevice d = planByRules(inputs, rest_, second).devices.at(0);
+  // The name the first plan set is not the second's: that one changes the address only.
+  EXPECT_EQ(plannedOf(d).count("basic.device_name"), 0u);
+  ASSERT_EQ(d.changes.size(), 1u);
+  EXPECT_EQ(d.changes[0].now, "10.7.0.17");
+}
+
 TEST_F(AddressPlanTest, FamiliesWithoutASettingAreSkippedAndSaid) {
   PlanRules rules = addressRule("10.9.0.10", "255.255.255.0", "10.9.0.1");
   rules.firstUniverse = 100;
