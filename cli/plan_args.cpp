@@ -8,9 +8,9 @@ namespace {
 
 constexpr std::uint32_t kMaxUniverse = 63999;  // the widest numbering a family has
 
+// Every option with a value is a rule or a choice of devices: address's alone.
 const std::set<std::string> kValued = {"--type", "--match", "--order", "--ip", "--mask", "--gateway", "--universe", "--name"};
 const std::set<std::string> kFlags = {"--dry-run", "--yes", "--allow-conflicts"};
-const std::set<std::string> kAddressOnly = {"--type", "--match", "--order", "--ip", "--mask", "--gateway", "--universe", "--name"};
 
 std::optional<std::uint32_t> addressOption(const std::string& option, const std::string& value, std::string* problem) {
   const auto address = site::parseAddress(value);
@@ -95,7 +95,7 @@ std::string checkCommand(const std::string& command, PlanArgs& args) {
   if (command == "apply") {
     if (args.table.empty()) return "apply needs the PLAN.csv file";
     for (const std::string& word : args.words) {
-      if (kAddressOnly.count(word)) return word + " only applies to address";
+      if (kValued.count(word)) return word + " only applies to address";
     }
     return "";
   }

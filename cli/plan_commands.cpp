@@ -61,22 +61,26 @@ void order(std::vector<SummaryInfo>& records, PlanOrder by) {
   }
 }
 
-// Builds and reads each chosen device's settings, a progress line a device.
-Selection readDevices(const std::vector<SummaryInfo>& chosen, const std::vector<SummaryInfo>& all,
-                      Transport& transport, std::ostream& err) {
+// The chosen devices' settings, not read yet, and the rest of the rig.
+Selection select(const std::vector<SummaryInfo>& chosen, const std::vector<SummaryInfo>& all, Transport& transport) {
   Selection s;
   for (const SummaryInfo& record : all) {
     const bool planned = std::any_of(chosen.begin(), chosen.end(),
                                      [&record](const SummaryInfo& c) { return c.key() == record.key(); });
     if (!planned) s.rest.push_back(record);
   }
-  for (std::size_t i = 0; i < chosen.size(); ++i) {
-    err << "reading " << i + 1 << '/' << chosen.size() << ' ' << site::deviceLabel(chosen[i]) << '\n';
-    s.settings.push_back(makeDeviceSettings(chosen[i], transport));
-    const OperationReport read = s.settings.back()->read();
-    s.inputs.push_back({s.settings.back().get(), read.failed() ? read.firstFailure() : ""});
-  }
+  for (const SummaryInfo& record : chosen) s.settings.push_back(makeDeviceSettings(record, transport));
   return s;
+}
+
+// Reads each device, a progress line a device; a failed read is the plan's to say.
+void readAll(Selection& s, std::ostream& err) {
+  for (std::size_t i = 0; i < s.settings.size(); ++i) {
+    DeviceSettings& settings = *s.settings[i];
+    err << "reading " << i + 1 << '/' << s.settings.size() << ' ' << site::deviceLabel(settings.device()) << '\n';
+    const OperationReport read = settings.read();
+    s.inputs.push_back({&settings, read.failed() ? read.firstFailure() : ""});
+  }
 }
 
 // Prints the plan; refuses one with conflicts; writes it with --yes.
@@ -134,7 +138,8 @@ int runAddress(const PlanArgs& args, bool json, const PlanSearch& search, Transp
     return kExitNoAnswer;
   }
   order(chosen, args.order);
-  const Selection s = readDevices(chosen, found->table.entries(), transport, io.err);
+  Selection s = select(chosen, found->table.entries(), transport);
+  readAll(s, io.err);
   return finishPlan(site::planByRules(s.inputs, s.rest, rules), s, args, json, io);
 }
 
@@ -215,16 +220,16 @@ int runApply(const PlanArgs& args, bool json, const PlanSearch& search, Transpor
   const auto found = search();
   if (!found) return kExitNoAnswer;
   std::vector<SummaryInfo> chosen;
-  std::vector<std::unique_ptr<DeviceSettings>> probe;
   std::vector<site::Assignments> rows;
   std::string problem = rowDevices(*table, *found, chosen);
-  for (const SummaryInfo& record : chosen) probe.push_back(makeDeviceSettings(record, transport));
-  if (problem.empty()) problem = rowAssignments(*table, probe, rows);
+  Selection s = select(chosen, found->table.entries(), transport);
+  // The names are known before any read: a bad table costs no exchange.
+  if (problem.empty()) problem = rowAssignments(*table, s.settings, rows);
   if (!problem.empty()) {
     io.err << "tavrik-cli: " << args.table << ": " << problem << "; nothing written\n";
     return kExitUsage;
   }
-  const Selection s = readDevices(chosen, found->table.entries(), transport, io.err);
+  readAll(s, io.err);
   const site::AddressPlan plan = site::planByTable(s.inputs, rows, s.rest);
   if (reportRefusals(plan, *table, io.err)) return kExitUsage;
   return finishPlan(plan, s, args, json, io);
