@@ -12,8 +12,8 @@ bool endsWith(const std::string& text, std::string_view tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::optional<std::uint32_t> numberOf(const DeviceSettings& settings, const std::string& name) {
-  for (const NamedValue& v : settings.values()) {
+std::optional<std::uint32_t> numberOf(const std::vector<NamedValue>& values, const std::string& name) {
+  for (const NamedValue& v : values) {
     if (v.name != name) continue;
     if (v.value.empty() || v.value.size() > 9 || v.value.find_first_not_of("0123456789") != std::string::npos)
       return std::nullopt;
@@ -60,8 +60,9 @@ UniverseLayout universeLayoutOf(const DeviceSettings& settings) {
 
 std::vector<std::uint32_t> carriedUniverses(const DeviceSettings& settings, const UniverseLayout& layout) {
   std::vector<std::uint32_t> carried;
+  const std::vector<NamedValue> values = settings.values();
   for (const std::string& port : layout.ports) {
-    const auto value = numberOf(settings, port);
+    const auto value = numberOf(values, port);
     if (!value) continue;
     if (layout.portsFromOne) {
       if (*value > 0) carried.push_back(*value - 1);
@@ -70,8 +71,8 @@ std::vector<std::uint32_t> carriedUniverses(const DeviceSettings& settings, cons
     }
   }
   if (layout.groupNet.empty()) return carried;
-  const auto net = numberOf(settings, layout.groupNet);
-  const auto low = numberOf(settings, layout.groupLow);
+  const auto net = numberOf(values, layout.groupNet);
+  const auto low = numberOf(values, layout.groupLow);
   if (!net || !low) return carried;
   const std::uint32_t start = (*net << 8) | (*low & kByte);
   for (std::uint32_t i = 0; i < layout.groupCount; ++i) carried.push_back(start + i);
