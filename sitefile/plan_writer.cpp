@@ -4,6 +4,13 @@ namespace tavrik::site {
 
 namespace {
 
+// "network, ports1, apply": what the device took.
+std::string blocksText(const OperationReport& report) {
+  std::string text;
+  for (const BlockOutcome& o : report.outcomes) text += (text.empty() ? "" : ", ") + std::string(blockName(o.block));
+  return text;
+}
+
 bool accepted(const PlannedDevice& d, bool writeConflicting) {
   for (const PlanConflict& c : d.conflicts) {
     if (c.kind == ConflictKind::NotRead || !writeConflicting) return false;
@@ -21,7 +28,7 @@ DeviceWrite writeOne(const PlannedDevice& d, DeviceSettings& settings, bool writ
   if (d.changes.empty()) return w;
   w.report = settings.apply();
   w.state = w.report.failed() ? WriteState::Failed : WriteState::Written;
-  w.text = w.report.failed() ? w.report.summary() : "written";
+  w.text = w.report.failed() ? w.report.summary() : blocksText(w.report);
   if (w.report.outcomes.empty()) {
     // The pages built the device's own blocks after all.
     w.state = WriteState::Unchanged;

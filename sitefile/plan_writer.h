@@ -28,7 +28,7 @@ struct DeviceWrite {
   SummaryInfo record;
   WriteState state = WriteState::Cancelled;
   OperationReport report;  // with Written and Failed: each block's outcome
-  std::string text;        // "network: ok; ports1: refused", or why it was not written
+  std::string text;        // the blocks taken ("network, apply"), the failures ("network: refused"), or why not written
 };
 
 struct PlanWriteResult {
