@@ -42,10 +42,13 @@ bool matches(const SummaryInfo& record, const PlanArgs& args) {
       std::none_of(args.types.begin(), args.types.end(), [&model](const std::string& t) { return sameLetters(t, model); }))
     return false;
   if (args.match.empty()) return true;
-  for (const std::string& text : {record.name(), record.macText(), record.ipText(), model, record.description()}) {
+  for (const std::string& text : {record.macText(), record.ipText(), model}) {
     if (containsLetters(text, args.match)) return true;
   }
-  return false;
+  // Names and descriptions are the device's 8-bit texts: the typed text as those bytes.
+  std::string problem;
+  const auto bytes = deviceTextFromUtf8(args.match, &problem);
+  return bytes && (containsLetters(record.name(), *bytes) || containsLetters(record.description(), *bytes));
 }
 
 void order(std::vector<SummaryInfo>& records, PlanOrder by) {

@@ -59,6 +59,20 @@ TEST_F(AddressCommandTest, ADryRunPlansEveryDeviceAndWritesNothing) {
   EXPECT_EQ(writes(), 0u);
 }
 
+TEST_F(AddressCommandTest, MatchAndOrderChooseAndNumberTheDevices) {
+  const CliRun r = address({"--match", "NODE-4", "--order", "name", "--name", "{old}-{n}", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Node-4 and Node-40 to Node-49, by name; the others are left out.
+  EXPECT_THAT(r.out, HasSubstr("basic.device_name: Node-4 -> Node-4-1\n"));
+  EXPECT_THAT(r.out, HasSubstr("basic.device_name: Node-40 -> Node-40-2\n"));
+  EXPECT_THAT(r.out, HasSubstr("basic.device_name: Node-49 -> Node-49-11\n"));
+  EXPECT_THAT(r.out, HasSubstr("11 device(s), 11 to change"));
+
+  const CliRun none = address({"--type", "Gannet-8", "--name", "x", "--dry-run"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_THAT(none.err, HasSubstr("none of the 50 device(s) that answered matches; nothing written"));
+}
+
 TEST_F(AddressCommandTest, YesWritesWhatThePlanSaid) {
   const CliRun r = address({"--ip", "10.20.0.10", "--gateway", "10.20.0.1", "--name", "rig-{n:02}", "--order", "mac",
                             "--yes", "--json"});
