@@ -6,17 +6,9 @@ namespace tavrik::cli {
 
 namespace {
 
-constexpr std::uint32_t kMaxUniverse = 63999;  // the widest numbering a family has
-
 // Every option with a value is a rule or a choice of devices: address's alone.
 const std::set<std::string> kValued = {"--type", "--match", "--order", "--ip", "--mask", "--gateway", "--universe", "--name"};
 const std::set<std::string> kFlags = {"--dry-run", "--yes", "--allow-conflicts"};
-
-std::optional<std::uint32_t> addressOption(const std::string& option, const std::string& value, std::string* problem) {
-  const auto address = site::parseAddress(value);
-  if (!address) *problem = option + ": not an IPv4 address: " + value;
-  return address;
-}
 
 std::string takeOrder(const std::string& value, PlanArgs& args) {
   if (value == "list") {
@@ -34,20 +26,17 @@ std::string takeOrder(const std::string& value, PlanArgs& args) {
 }
 
 std::string takeUniverse(const std::string& value, PlanArgs& args) {
-  const bool digits = !value.empty() && value.size() <= 5 && value.find_first_not_of("0123456789") == std::string::npos;
-  const long universe = digits ? std::stol(value) : 0;
-  if (universe < 1 || universe > kMaxUniverse)
-    return "--universe: expected 1 to " + std::to_string(kMaxUniverse) + " (as the device list numbers them), got " + value;
-  args.rules.firstUniverse = static_cast<std::uint32_t>(universe);
-  return "";
+  std::string problem;
+  args.rules.firstUniverse = site::parseFirstUniverse(value, &problem);
+  return problem.empty() ? "" : "--universe: " + problem;
 }
 
 // Addresses go in a rule only together: --mask and --gateway need --ip.
 std::string takeAddress(const std::string& option, const std::string& value, PlanArgs& args,
                         std::optional<std::uint32_t>& mask, std::optional<std::uint32_t>& gateway) {
   std::string problem;
-  const auto address = addressOption(option, value, &problem);
-  if (!address) return problem;
+  const auto address = site::parseAddress(value, &problem);
+  if (!address) return option + ": " + problem;
   if (option == "--ip") args.rules.address = site::AddressRule{*address, 0, std::nullopt};
   if (option == "--mask") mask = address;
   if (option == "--gateway") gateway = address;
@@ -74,8 +63,6 @@ std::string takeValue(const std::string& option, const std::string& value, PlanA
   return "";
 }
 
-bool contiguousMask(std::uint32_t mask) { return mask != 0 && ((~mask + 1) & ~mask) == 0; }
-
 // The address rule whole: a mask (255.255.255.0 unless given) that is one
 // run of ones, and --mask and --gateway only with --ip.
 std::string finishAddress(PlanArgs& args, std::optional<std::uint32_t> mask, std::optional<std::uint32_t> gateway) {
@@ -83,10 +70,8 @@ std::string finishAddress(PlanArgs& args, std::optional<std::uint32_t> mask, std
   if (!args.rules.address) return mask || gateway ? "--mask and --gateway need --ip FIRST" : "";
   args.rules.address->mask = mask.value_or(kClassC);
   args.rules.address->gateway = gateway;
-  if (!contiguousMask(args.rules.address->mask))
-    return "--mask: " + site::addressText(args.rules.address->mask) + " is not a subnet mask";
-  if (!site::isHostAddress(args.rules.address->first, args.rules.address->mask))
-    return "--ip: " + site::addressText(args.rules.address->first) + " is not a host address of its subnet";
+  if (std::string problem = site::maskProblem(args.rules.address->mask); !problem.empty()) return "--mask: " + problem;
+  if (std::string problem = site::firstAddressProblem(*args.rules.address); !problem.empty()) return "--ip: " + problem;
   return "";
 }
 

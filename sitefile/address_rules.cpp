@@ -116,6 +116,30 @@ std::optional<std::uint32_t> parseAddress(std::string_view text) {
   return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
 }
 
+std::optional<std::uint32_t> parseAddress(std::string_view text, std::string* problem) {
+  const auto address = parseAddress(text);
+  if (!address) *problem = "not an IPv4 address: " + std::string(text);
+  return address;
+}
+
+std::optional<std::uint32_t> parseFirstUniverse(std::string_view text, std::string* problem) {
+  const bool digits = !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string_view::npos;
+  const unsigned long universe = digits ? std::stoul(std::string(text)) : 0;
+  if (universe >= 1 && universe <= kMaxFirstUniverse) return static_cast<std::uint32_t>(universe);
+  *problem = "expected 1 to " + std::to_string(kMaxFirstUniverse) + " (as the device list numbers them), got " +
+             std::string(text);
+  return std::nullopt;
+}
+
+std::string maskProblem(std::uint32_t mask) {
+  const bool oneRun = mask != 0 && ((~mask + 1) & ~mask) == 0;
+  return oneRun ? "" : addressText(mask) + " is not a subnet mask";
+}
+
+std::string firstAddressProblem(const AddressRule& rule) {
+  return isHostAddress(rule.first, rule.mask) ? "" : addressText(rule.first) + " is not a host address of its subnet";
+}
+
 bool isHostAddress(std::uint32_t address, std::uint32_t mask) {
   const std::uint32_t host = address & ~mask;
   // A /31 or /32 has no subnet or broadcast address to avoid.

@@ -32,6 +32,19 @@ struct PlanRules {
 // device holds; {{ and }} stand for the braces themselves.
 std::string checkNamePattern(std::string_view pattern);
 
+// The rules' values as typed, checked with the words both front ends show
+// after the field's name. The first universe: "1" to "63999" (the device
+// list's numbering), else what is wrong in *problem.
+constexpr std::uint32_t kMaxFirstUniverse = 63999;  // the widest numbering a family has
+std::optional<std::uint32_t> parseFirstUniverse(std::string_view text, std::string* problem);
+// A dotted address, else "not an IPv4 address: <text>" in *problem.
+std::optional<std::uint32_t> parseAddress(std::string_view text, std::string* problem);
+// "" for a subnet mask (one run of ones), else "<mask> is not a subnet mask".
+std::string maskProblem(std::uint32_t mask);
+// "" when the rule's first address is a host of its subnet, else
+// "<first> is not a host address of its subnet".
+std::string firstAddressProblem(const AddressRule& rule);
+
 // The name for the device at `position` (from 1); the pattern is checked.
 std::string expandNamePattern(std::string_view pattern, std::size_t position, std::string_view type,
                               std::string_view old);
