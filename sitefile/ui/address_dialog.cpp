@@ -57,6 +57,7 @@ QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
     auto* row = new QTreeWidgetItem(item);
     row->setText(kSetting, QStringLiteral("conflict: %1").arg(QString::fromUtf8(conflictKindText(c.kind))));
     row->setText(kCheck, fromDeviceText(c.text));
+    row->setToolTip(kCheck, row->text(kCheck));  // often wider than the column
     paint(row, kConflictText, kConflictBack);
   }
   for (const std::string& s : d.skipped) {
@@ -161,13 +162,12 @@ void CAddressDevicesDlg::replan() {
   const std::optional<PlanRules> rules = form_->rules(&problem);
   plan_.reset();
   table_->clear();
+  if (rules && !rules->any()) problem = QStringLiteral("Check at least one rule.");
+  status_->setText(problem);
   if (rules && rules->any()) {
     plan_ = planByRules(inputs_, rest_, *rules);
     fillTable();
-  } else if (rules) {
-    problem = QStringLiteral("Check at least one rule.");
   }
-  status_->setText(problem);
   updateWrite();
 }
 
