@@ -32,7 +32,11 @@ CAddressRulesForm::CAddressRulesForm(QWidget* parent) : QWidget(parent) {
   name_ = new QCheckBox(QStringLiteral("&Names as"), this);
   pattern_ = addEdit(QStringLiteral("{type}-{n:02}"),
                      QStringLiteral("{n} position from 1, {n:02} padded, {type} the model, {old} the name it holds"));
-  for (QCheckBox* box : {address_, useGateway_, universe_, name_}) connect(box, &QCheckBox::toggled, this, &CAddressRulesForm::changed);
+  for (QCheckBox* box : {address_, useGateway_, universe_, name_}) {
+    connect(box, &QCheckBox::toggled, this, &CAddressRulesForm::showRulesOn);
+    connect(box, &QCheckBox::toggled, this, &CAddressRulesForm::changed);
+  }
+  showRulesOn();
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +57,14 @@ QLineEdit* CAddressRulesForm::addEdit(const QString& text, const QString& tip) {
   edit->setToolTip(tip);
   connect(edit, &QLineEdit::textChanged, this, &CAddressRulesForm::changed);
   return edit;
+}
+
+// A rule's fields take input while its box is checked.
+void CAddressRulesForm::showRulesOn() {
+  for (QWidget* w : std::initializer_list<QWidget*>{first_, mask_, useGateway_}) w->setEnabled(address_->isChecked());
+  gateway_->setEnabled(address_->isChecked() && useGateway_->isChecked());
+  firstUniverse_->setEnabled(universe_->isChecked());
+  pattern_->setEnabled(name_->isChecked());
 }
 
 std::string CAddressRulesForm::addressProblem(PlanRules& rules) const {

@@ -37,6 +37,7 @@ class CAddressRulesForm : public QWidget {
 
  private:
   QLineEdit* addEdit(const QString& text, const QString& tip);
+  void showRulesOn();
   std::string addressProblem(PlanRules& rules) const;
   std::string namePatternProblem(PlanRules& rules) const;
 
