@@ -41,6 +41,9 @@ class CAddressDevicesDlg : public QDialog {
   void start();
   // Stops the running read or write before its next device.
   void cancel();
+  // Close: while a read or write runs, cancels it instead (the dialog stays
+  // to show what was done).
+  void reject() override;
 
   const std::optional<AddressPlan>& plan() const { return plan_; }
   const std::optional<PlanWriteResult>& writeResult() const { return result_; }
@@ -61,9 +64,6 @@ class CAddressDevicesDlg : public QDialog {
   void progressed(const QString& line);
   void readDone();
   void writeDone();
-
- protected:
-  void reject() override;
 
  private:
   void readAll();
