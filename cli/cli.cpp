@@ -10,6 +10,7 @@
 #include "cli/device_lookup.h"
 #include "cli/firmware_command.h"
 #include "cli/names_command.h"
+#include "cli/plan_commands.h"
 #include "cli/record_output.h"
 #include "cli/settings_commands.h"
 #include "cli/site_commands.h"
@@ -143,6 +144,10 @@ int dispatch(const Session& s) {
   }
   UdpTransport transport(systemSocketLayer(), steadyClock(), s.args.link, s.interfaces);
   if (s.args.command == "query") return runQueryCommand(s, transport);
+  if (isPlanCommand(s.args.command)) {
+    const auto find = [&s] { return search(s, s.args.seconds > 0 ? s.args.seconds : SearchSession::kDefaultSeconds); };
+    return runPlanCommand(s.args.command, s.args.plan, s.args.json, find, transport, {s.out, s.err});
+  }
   if (!s.args.site.file.empty()) return runSiteCommand(s, transport);
   return runDeviceCommand(s, transport);
 }

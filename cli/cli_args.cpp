@@ -225,7 +225,10 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--demo") {
+    if (isPlanWord(out->command, arg)) {
+      out->plan.words.push_back(arg);
+      if (planOptionTakesValue(arg) && i + 1 < args.size()) out->plan.words.push_back(args[++i]);
+    } else if (arg == "--demo") {
       out->demo = true;
     } else if (arg == "--json") {
       out->json = true;
@@ -242,6 +245,9 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
       const std::string problem = takeWord(arg, out);
       if (!problem.empty()) return problem;
     }
+  }
+  if (isPlanCommand(out->command)) {
+    if (std::string problem = parsePlanArgs(out->command, out->plan); !problem.empty()) return problem;
   }
   return checkCommand(*out);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/plan_args.h"
 #include "core/link_settings.h"
 #include "core/request.h"
 
@@ -47,6 +48,7 @@ struct CliArgs {
   std::optional<long> rate;               // --rate, packets a second from each socket (0: no pace)
   SiteArgs site;                          // export, import, restore
   std::string modelType;                  // names --type: a model name or type code as typed
+  PlanArgs plan;                          // address, apply
 };
 
 // The first word of args that names a command, skipping option values;

@@ -23,7 +23,7 @@ constexpr std::string_view kDeviceOptions =
     "  --mac MAC            the device by its MAC (AA:BB:CC:DD:EE:FF or AA-BB-CC-DD-EE-FF), found by a search\n"
     "  --seconds N          with --mac: how long the search lasts (2)\n";
 
-constexpr std::array<CommandHelp, 11> kCommands{{
+constexpr std::array<CommandHelp, 13> kCommands{{
     {"search", "search [--seconds N] [--json]", "search for devices and list what answered",
      "  --seconds N          how long the search lasts (5)\n"
      "  --json               one JSON object per device\n"
@@ -86,6 +86,32 @@ constexpr std::array<CommandHelp, 11> kCommands{{
      "  --yes                write them\n"
      "  --keep-identity=yes|no  keep the target's name and addresses (yes)\n"
      "example: tavrik-cli restore --mac 00:1A:2B:3C:4D:5E rig.json --yes\n"},
+    {"address",
+     "address [--type MODEL]... [--match TEXT] [--order ip|mac|name|list] [--ip FIRST [--mask M] [--gateway G]] "
+     "[--universe FIRST] [--name PATTERN] (--dry-run | --yes) [--allow-conflicts] [--json]",
+     "search, plan addresses, universes and names in a row, and write them with --yes",
+     "  --type MODEL         only devices of this model (repeatable)\n"
+     "  --match TEXT         only devices whose name or description holds TEXT\n"
+     "  --order ip|mac|name|list  the order the plan numbers devices in (list: the search's order)\n"
+     "  --ip FIRST           addresses in a row from FIRST; --mask M (255.255.255.0), --gateway G\n"
+     "  --universe FIRST     consecutive universes from FIRST, as many per device as it has outputs\n"
+     "  --name PATTERN       names from a pattern: {n} position (from 1), {n:02} padded, {type}, {old}\n"
+     "  --dry-run            only print the plan\n"
+     "  --yes                write it, device after device\n"
+     "  --allow-conflicts    write a plan that has conflicts\n"
+     "  --json               the plan and the outcomes as JSON\n"
+     "  --seconds N          how long the search lasts (5)\n"
+     "exit status: 0 written (or planned), 1 a device failed (the others written), 2 conflicts or a bad command line\n"
+     "example: tavrik-cli address --type Pavo-DMX8 --ip 10.0.0.11 --universe 1 --name 'truss {n:02}' --yes\n"},
+    {"apply", "apply PLAN.csv (--dry-run | --yes) [--allow-conflicts] [--json]",
+     "search, plan the settings of a CSV table (mac, then setting names; an empty cell leaves a value) and write them",
+     "  --dry-run            only print the plan\n"
+     "  --yes                write it, device after device\n"
+     "  --allow-conflicts    write a plan that has conflicts\n"
+     "  --json               the plan and the outcomes as JSON\n"
+     "  --seconds N          how long the search lasts (5)\n"
+     "exit status: 0 written (or planned), 1 a device failed (the others written), 2 conflicts, a bad table or command line\n"
+     "example: tavrik-cli apply rig.csv --dry-run\n"},
 }};
 
 bool takesDevice(const CommandHelp& command) {

@@ -121,6 +121,15 @@ QString CConfigurationListCtrl::shownCellText(int shownRow, int column) const {
   return proxy_->index(shownRow, column).data().toString();
 }
 
+std::vector<int> CConfigurationListCtrl::rowsInListOrder(bool selectedOnly) const {
+  std::vector<int> rows;
+  for (int shown = 0; shown < proxy_->rowCount(); ++shown) {
+    const QModelIndex index = proxy_->index(shown, 0);
+    if (!selectedOnly || selectionModel()->isRowSelected(shown, QModelIndex())) rows.push_back(tableRowOf(index));
+  }
+  return rows;
+}
+
 void CConfigurationListCtrl::setFilterText(const QString& text) { proxy_->setFilterText(text); }
 
 QString CConfigurationListCtrl::selectedRowsText() const {

@@ -48,6 +48,10 @@ class CConfigurationListCtrl : public QTreeView {
   int shownRowCount() const;
   QString shownCellText(int shownRow, int column) const;
 
+  // The table indexes of the selected rows (all shown rows when
+  // selectedOnly is false), in the order shown.
+  std::vector<int> rowsInListOrder(bool selectedOnly) const;
+
   // Keeps only rows whose type, model, MAC, IP address, name or description
   // holds text; empty shows every row.
   void setFilterText(const QString& text);

@@ -24,6 +24,7 @@
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
 #include "shell/window_geometry.h"
+#include "sitefile/ui/address_command.h"
 #include "sitefile/ui/site_file_commands.h"
 
 namespace tavrik {
@@ -137,6 +138,8 @@ void CMainFrame::createMenus() {
   configuration->addAction(action(kConfig));
   configuration->addAction(action(kWebConfig));
   configuration->addAction(action(kRestoreSettings));
+  configuration->addAction(createAddressAction());
+  connect(configuration, &QMenu::aboutToShow, this, [this] { address_->setEnabled(list_->shownRowCount() > 0); });
   configuration->addSeparator();
   configuration->addAction(list_->queryAction());
   configuration->addAction(list_->copyAction());
@@ -307,6 +310,23 @@ void CMainFrame::createSiteFileActions() {
   restore->setEnabled(false);
   connect(restore, &QAction::triggered, this,
           [this] { site::restoreDeviceSettings(siteFileContext(), list_->selectedRow()); });
+}
+
+// "Address Devices…": the selected rows, or every row shown without a selection.
+QAction* CMainFrame::createAddressAction() {
+  address_ = new QAction(QStringLiteral("A&ddress Devices…"), this);
+  address_->setStatusTip(QStringLiteral("Address the selected devices (or all shown) by rules, previewed first"));
+  connect(address_, &QAction::triggered, this, &CMainFrame::addressDevices);
+  return address_;
+}
+
+void CMainFrame::addressDevices() {
+  std::vector<int> rows = list_->rowsInListOrder(true);
+  const bool selected = !rows.empty();
+  if (!selected) rows = list_->rowsInListOrder(false);
+  site::addressDevices({this, workbench_.table, workbench_.transport, [this](int row) { list_->refreshRow(row); },
+                        [this](const QString& text) { pane_->showMessage(text); }},
+                       rows, selected);
 }
 
 site::SiteFileContext CMainFrame::siteFileContext() {

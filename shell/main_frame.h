@@ -83,6 +83,8 @@ class CMainFrame : public CWrenFrame {
   void createComMappingActions();
   void createSiteFileActions();
   site::SiteFileContext siteFileContext();
+  QAction* createAddressAction();
+  void addressDevices();
   void connectComMappingList();
   void placeOnScreen();
 
@@ -96,6 +98,7 @@ class CMainFrame : public CWrenFrame {
   std::unique_ptr<comports::DriverBackend> absentDriver_;  // when the workbench names none
   CPreviewPane* pane_ = nullptr;
   CCustomerFirmwareUpgrade* firmware_ = nullptr;
+  QAction* address_ = nullptr;
 };
 
 }  // namespace tavrik

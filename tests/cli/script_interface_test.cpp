@@ -239,6 +239,8 @@ TEST(CliHelp, EachCommandHasItsOwnHelp) {
       {"export", {"--settings", "--with-secrets", "--partial"}, "--dry-run"},
       {"import", {"--json", "exit status"}, "--with-secrets"},
       {"restore", {"--from", "--dry-run", "--yes", "--keep-identity"}, "--cycles"},
+      {"address", {"--ip", "--universe", "--name", "--allow-conflicts"}, "--key"},
+      {"apply", {"--dry-run", "--yes", "--allow-conflicts"}, "--universe"},
   };
   ASSERT_EQ(std::size(cases), commandHelps().size());
   for (const Case& c : cases) {

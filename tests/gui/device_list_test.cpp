@@ -175,6 +175,21 @@ TEST_F(DeviceListTest, CopyGivesTheSelectedRowsAsTabSeparatedText) {
   EXPECT_EQ(list->copyAction()->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
+// What "Address Devices…" plans on: table rows in the order the list shows
+// them, after its sort and filter.
+TEST_F(DeviceListTest, RowsInListOrderFollowTheSortAndTheFilter) {
+  fill({device(0x3B, {192, 168, 1, 2}, "alpha"), device(0x3C, {10, 0, 0, 3}, "beta"),
+        device(0x3D, {10, 0, 0, 4}, "gamma")});
+  EXPECT_TRUE(list->rowsInListOrder(true).empty());
+  list->sortBy(kIpColumn, Qt::AscendingOrder);
+  EXPECT_EQ(list->rowsInListOrder(false), (std::vector<int>{1, 2, 0}));
+  list->selectionModel()->select(QItemSelection(shown(0, 0), shown(0, 7)), QItemSelectionModel::Select);
+  list->selectionModel()->select(QItemSelection(shown(2, 0), shown(2, 7)), QItemSelectionModel::Select);
+  EXPECT_EQ(list->rowsInListOrder(true), (std::vector<int>{1, 0}));
+  list->setFilterText(QStringLiteral("10.0.0"));
+  EXPECT_EQ(list->rowsInListOrder(false), (std::vector<int>{1, 2}));
+}
+
 TEST_F(DeviceListTest, ATypeWithoutADialogSaysSoAndOpensNothing) {
   fill({device(1, {10, 0, 0, 1}, "a")});
   list->selectRow(0);

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -27,6 +29,8 @@
 #include "shell/main_frame.h"
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
+#include "sitefile/ui/address_dialog.h"
+#include "sitefile/ui/address_rules_form.h"
 #include "widgets/ip_address_edit.h"
 #include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
@@ -257,6 +261,33 @@ TEST_F(MainFrameTest, AfterTheDialogClosesTheRowShowsTheDevicesNewAddress) {
   EXPECT_EQ(cell(0, 0), "1");
   EXPECT_EQ(cell(1, 3), "192.168.1.2");  // not re-sorted
   EXPECT_EQ(list().selectedRow(), 0);
+}
+
+// Address Devices on the selected rows: the dialog writes, and the rows of
+// the written devices show what they now answer; the pane says each one.
+TEST_F(MainFrameTest, AddressDevicesRewritesTheWrittenRowsAndTellsThePane) {
+  makeFrame().broadcastSearch();
+  QAction* address = nullptr;
+  for (QAction* a : frame->findChildren<QAction*>()) {
+    if (a->text() == QStringLiteral("A&ddress Devices…")) address = a;
+  }
+  ASSERT_NE(address, nullptr);
+  list().selectionModel()->select(QItemSelection(list().model()->index(0, 0), list().model()->index(1, 0)),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<site::CAddressDevicesDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->rulesForm()->isEnabled(), 60000);  // read
+    dialog->rulesForm()->nameBox()->setChecked(true);
+    dialog->rulesForm()->patternEdit()->setText(QStringLiteral("rig-{n}"));
+    dialog->writeButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->writeResult().has_value(), 60000);
+    dialog->reject();
+  });
+  address->trigger();
+  EXPECT_EQ(cell(0, kNameColumn), "rig-1");
+  EXPECT_EQ(cell(1, kNameColumn), "rig-2");
+  EXPECT_TRUE(paneText().contains("Address Devices: 2 device(s): 2 written.")) << paneText().toStdString();
 }
 
 TEST_F(MainFrameTest, ASilentDeviceKeepsItsRow) {

@@ -1,0 +1,260 @@
+#include "sitefile/ui/address_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/device_query.h"
+#include "factory/device_settings_factory.h"
+#include "sitefile/plan_conflicts.h"
+#include "sitefile/ui/address_rules_form.h"
+#include "widgets/eight_bit_text.h"
+
+namespace tavrik::site {
+
+namespace {
+
+enum Column { kDevice, kSetting, kNow, kPlanned, kCheck, kColumnCount };
+
+const QColor kConflictBack(255, 214, 214);
+const QColor kConflictText(160, 0, 0);
+const QColor kWrittenText(0, 110, 0);
+const QColor kQuietText(110, 110, 110);
+
+QString label(const SummaryInfo& record) { return fromDeviceText(deviceLabel(record)); }
+
+QString changeText(const std::string& text, bool deviceText) {
+  return deviceText ? fromDeviceText(text) : QString::fromStdString(text);
+}
+
+void paint(QTreeWidgetItem* item, const QColor& text, const QColor& back = QColor()) {
+  for (int c = 0; c < kColumnCount; ++c) {
+    item->setForeground(c, text);
+    if (back.isValid()) item->setBackground(c, back);
+  }
+}
+
+QString deviceCheckText(const PlannedDevice& d) {
+  if (!d.conflicts.empty()) return QStringLiteral("%1 conflict(s)").arg(d.conflicts.size());
+  return d.changes.empty() ? QStringLiteral("nothing to change") : QStringLiteral("ok");
+}
+
+QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
+  auto* item = new QTreeWidgetItem(table);
+  item->setText(kDevice, QStringLiteral("%1. %2").arg(d.position).arg(label(d.record)));
+  item->setText(kCheck, deviceCheckText(d));
+  for (const PlannedChange& c : d.changes) {
+    auto* row = new QTreeWidgetItem(item);
+    row->setText(kSetting, QString::fromStdString(c.setting));
+    row->setText(kNow, changeText(c.now, c.deviceText));
+    row->setText(kPlanned, changeText(c.planned, c.deviceText));
+  }
+  for (const PlanConflict& c : d.conflicts) {
+    auto* row = new QTreeWidgetItem(item);
+    row->setText(kSetting, QStringLiteral("conflict: %1").arg(QString::fromUtf8(conflictKindText(c.kind))));
+    row->setText(kCheck, fromDeviceText(c.text));
+    row->setToolTip(kCheck, row->text(kCheck));  // often wider than the column
+    paint(row, kConflictText, kConflictBack);
+  }
+  for (const std::string& s : d.skipped) {
+    auto* row = new QTreeWidgetItem(item);
+    row->setText(kSetting, QStringLiteral("skipped"));
+    row->setText(kCheck, QString::fromStdString(s));
+    paint(row, kQuietText);
+  }
+  if (!d.conflicts.empty()) paint(item, kConflictText, kConflictBack);
+  return item;
+}
+
+QColor outcomeColour(WriteState state) {
+  switch (state) {
+    case WriteState::Written: return kWrittenText;
+    case WriteState::Failed: return kConflictText;
+    default: return kQuietText;
+  }
+}
+
+}  // namespace
+
+CAddressDevicesDlg::CAddressDevicesDlg(std::vector<SummaryInfo> devices, std::vector<SummaryInfo> rest,
+                                       Transport& transport, const QString& scope,
+                                       std::unique_ptr<BackgroundRunner> runner, QWidget* parent)
+    : QDialog(parent), rest_(std::move(rest)), transport_(transport), runner_(std::move(runner)) {
+  setWindowTitle(QStringLiteral("Address Devices"));
+  for (const SummaryInfo& d : devices) settings_.push_back(makeDeviceSettings(d, transport));
+  form_ = new CAddressRulesForm(this);
+  table_ = new QTreeWidget(this);
+  table_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Setting"), QStringLiteral("Now"),
+                           QStringLiteral("Planned"), QStringLiteral("Check / outcome")});
+  table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  status_ = new QLabel(this);
+  status_->setWordWrap(true);
+  writeAnyway_ = new QCheckBox(QStringLiteral("Write &anyway: I accept the conflicts"), this);
+  auto* buttons = new QDialogButtonBox(this);
+  write_ = buttons->addButton(QStringLiteral("&Write"), QDialogButtonBox::AcceptRole);
+  close_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+  // Enter in a rule's field must not write.
+  for (QPushButton* b : {write_, close_}) b->setAutoDefault(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Rules for %1, in the list's order:").arg(scope), this));
+  layout->addWidget(form_);
+  layout->addWidget(table_, 1);
+  layout->addWidget(status_);
+  layout->addWidget(writeAnyway_);
+  layout->addWidget(buttons);
+  resize(900, 560);
+
+  connect(form_, &CAddressRulesForm::changed, this, &CAddressDevicesDlg::replan);
+  connect(writeAnyway_, &QCheckBox::toggled, this, &CAddressDevicesDlg::updateWrite);
+  connect(write_, &QPushButton::clicked, this, &CAddressDevicesDlg::write);
+  connect(close_, &QPushButton::clicked, this, &CAddressDevicesDlg::reject);
+  // Emitted by the job: queued to this thread, where the label lives.
+  connect(this, &CAddressDevicesDlg::progressed, status_, &QLabel::setText);
+  setBusy(false);
+}
+
+CAddressDevicesDlg::~CAddressDevicesDlg() { cancelled_ = true; }
+
+void CAddressDevicesDlg::start() {
+  setBusy(true);
+  status_->setText(QStringLiteral("Reading %1 device(s)…").arg(settings_.size()));
+  runner_->run(this, [this] { readAll(); }, [this] {
+    read_ = true;
+    setBusy(false);
+    replan();
+    emit readDone();
+  });
+}
+
+// On the background job.
+void CAddressDevicesDlg::readAll() {
+  const auto total = static_cast<int>(settings_.size());
+  for (int i = 0; i < total; ++i) {
+    DeviceSettings& s = *settings_[static_cast<std::size_t>(i)];
+    if (cancelled_) {
+      inputs_.push_back({&s, "cancelled before it was read"});
+      continue;
+    }
+    emit progressed(QStringLiteral("Reading %1 of %2: %3").arg(i + 1).arg(total).arg(label(s.device())));
+    const OperationReport read = s.read();
+    inputs_.push_back({&s, read.failed() ? read.firstFailure() : ""});
+  }
+}
+
+void CAddressDevicesDlg::cancel() { cancelled_ = true; }
+
+void CAddressDevicesDlg::reject() {
+  // A running job ends at its next device; the dialog stays to show what it did.
+  if (busy_) {
+    cancel();
+    return;
+  }
+  QDialog::reject();
+}
+
+void CAddressDevicesDlg::replan() {
+  if (!read_ || busy_ || result_) return;
+  QString problem;
+  const std::optional<PlanRules> rules = form_->rules(&problem);
+  plan_.reset();
+  table_->clear();
+  if (rules && !rules->any()) problem = QStringLiteral("Check at least one rule.");
+  status_->setText(problem);
+  if (rules && rules->any()) {
+    plan_ = planByRules(inputs_, rest_, *rules);
+    fillTable();
+  }
+  updateWrite();
+}
+
+void CAddressDevicesDlg::fillTable() {
+  for (const PlannedDevice& d : plan_->devices) addDevice(table_, d)->setExpanded(true);
+  QString line = QStringLiteral("%1 of %2 device(s) change").arg(plan_->changingDevices()).arg(plan_->devices.size());
+  if (plan_->hasConflicts()) line += QStringLiteral("; %1 conflict(s): Write is held").arg(plan_->conflictCount());
+  status_->setText(line + QLatin1Char('.'));
+}
+
+void CAddressDevicesDlg::updateWrite() {
+  const bool conflicts = plan_ && plan_->hasConflicts();
+  writeAnyway_->setEnabled(!busy_ && !result_ && conflicts);
+  const bool accepted = !conflicts || writeAnyway_->isChecked();
+  write_->setEnabled(!busy_ && !result_ && plan_ && plan_->changingDevices() > 0 && accepted);
+}
+
+void CAddressDevicesDlg::setBusy(bool busy) {
+  busy_ = busy;
+  form_->setEnabled(!busy && !result_);
+  close_->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+  updateWrite();
+}
+
+void CAddressDevicesDlg::write() {
+  if (!write_->isEnabled()) return;
+  cancelled_ = false;
+  setBusy(true);
+  const bool conflicting = writeAnyway_->isChecked();
+  runner_->run(this, [this, conflicting] { writeAll(conflicting); }, [this] {
+    setBusy(false);
+    showOutcome();
+    emit writeDone();
+  });
+}
+
+// On the background job: the plan, then each written device's record again.
+void CAddressDevicesDlg::writeAll(bool writeConflicting) {
+  PlanWriteOptions options;
+  options.writeConflicting = writeConflicting;
+  options.progress = [this](std::size_t done, std::size_t total, const PlannedDevice& next) {
+    emit progressed(QStringLiteral("Writing %1 of %2: %3").arg(done + 1).arg(total).arg(label(next.record)));
+  };
+  options.cancelled = [this] { return cancelled_.load(); };
+  PlanWriteResult result = writePlan(*plan_, inputs_, options);
+  for (const DeviceWrite& d : result.devices) {
+    if (d.state != WriteState::Written) continue;
+    if (const auto record = queryDevice(transport_, d.record.key())) refreshed_.push_back(*record);
+  }
+  result_ = std::move(result);
+}
+
+void CAddressDevicesDlg::showOutcome() {
+  const std::vector<DeviceWrite>& written = result_->devices;
+  for (int i = 0; i < table_->topLevelItemCount() && i < static_cast<int>(written.size()); ++i) {
+    const DeviceWrite& d = written[static_cast<std::size_t>(i)];
+    QTreeWidgetItem* item = table_->topLevelItem(i);
+    item->setText(kCheck, QStringLiteral("%1: %2").arg(QString::fromUtf8(writeStateText(d.state)),
+                                                       fromDeviceText(d.text)));
+    item->setForeground(kCheck, outcomeColour(d.state));
+  }
+  QString line = QStringLiteral("%1 device(s) failed, the others done").arg(result_->failures());
+  if (result_->failures() == 0) line = QStringLiteral("Done");
+  if (result_->cancelled) line += QStringLiteral("; cancelled before the rest");
+  status_->setText(line + QStringLiteral(". The outcome of each device is in the last column."));
+}
+
+QString CAddressDevicesDlg::paneText() const {
+  if (!result_) return {};
+  std::size_t counts[5] = {};
+  QString lines;
+  for (const DeviceWrite& d : result_->devices) {
+    ++counts[static_cast<int>(d.state)];
+    if (d.state == WriteState::Unchanged) continue;
+    lines += QStringLiteral("Address Devices: %1: %2: %3\n")
+                 .arg(label(d.record), QString::fromUtf8(writeStateText(d.state)), fromDeviceText(d.text));
+  }
+  QString summary = QStringLiteral("Address Devices: %1 device(s): ").arg(result_->devices.size());
+  QStringList parts;
+  for (WriteState s : {WriteState::Written, WriteState::Failed, WriteState::Unchanged, WriteState::Held,
+                       WriteState::Cancelled}) {
+    if (counts[static_cast<int>(s)] > 0)
+      parts << QStringLiteral("%1 %2").arg(counts[static_cast<int>(s)]).arg(QString::fromUtf8(writeStateText(s)));
+  }
+  return summary + parts.join(QStringLiteral(", ")) + QStringLiteral(".\n") + lines;
+}
+
+QString CAddressDevicesDlg::statusText() const { return status_->text(); }
+
+}  // namespace tavrik::site
