@@ -58,4 +58,8 @@ void ExchangeWorker::finish(const DeviceKey& key) {
   busy_.erase(key);
 }
 
+std::string busyText(const std::string& label, const std::string& doing) {
+  return label + " is busy: " + doing + ".";
+}
+
 }  // namespace tavrik

@@ -18,7 +18,9 @@ bool JobControl::cancelled() const {
 bool JobControl::waitResume() {
   std::unique_lock lock(mutex_);
   wake_.wait(lock, [this] { return cancelled_ || resumes_ > 0; });
-  if (cancelled_) return false;
+  // A resume given before the cancel still lets its step run: the front end
+  // said that step goes, and the cancel stops the chain at the next check.
+  if (resumes_ == 0) return false;
   --resumes_;
   return true;
 }

@@ -14,8 +14,9 @@ class JobControl {
   void cancel();
   bool cancelled() const;
 
-  // Holds the job until resume() or cancel(); true when resumed, false
-  // when cancelled. Each resume() releases one wait, also one that comes later.
+  // Holds the job until resume() or cancel(); true when resumed (also when
+  // cancelled after that resume), false when cancelled. Each resume()
+  // releases one wait, also one that comes later.
   bool waitResume();
   void resume();
 

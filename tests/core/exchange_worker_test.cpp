@@ -122,11 +122,13 @@ TEST(ExchangeWorker, ShutdownCancelsTheRunningJobWaitsForItAndDropsTheQueued) {
   EXPECT_TRUE(watched.expired());  // the job let go of the model once it ended
 }
 
-TEST(ExchangeWorker, ResumeBeforeTheWaitIsNotLost) {
+// The front end resumed a step and then cancelled: that step still runs,
+// the next is stopped.
+TEST(ExchangeWorker, AResumeGivenBeforeTheWaitOrTheCancelIsNotLost) {
   JobControl control;
   control.resume();
-  EXPECT_TRUE(control.waitResume());
   control.cancel();
+  EXPECT_TRUE(control.waitResume());
   EXPECT_FALSE(control.waitResume());
 }
 
