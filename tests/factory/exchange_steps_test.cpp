@@ -3,9 +3,14 @@
 // more while the report says what went out before it.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/exchange_worker.h"
 #include "settings/outcome_text.h"
 #include "settings_on_sim.h"
 
@@ -84,6 +89,68 @@ TEST_F(DeviceSettingsOnSim, ApplyStoppedBetweenWritesSaysWhatWasWrittenAndTheNex
     EXPECT_TRUE(report.writeFailed());  // a stopped Confirm leaves its dialog open
     EXPECT_EQ(writeOutcomeLine("Apply", settings->apply()), c.nextLine);
   }
+}
+
+// Steps handed to another thread, as a window's event queue takes them;
+// nullopt once the job is done.
+class StepQueue {
+ public:
+  void push(std::optional<ExchangeStep> step) {
+    {
+      const std::lock_guard lock(mutex_);
+      steps_.push_back(step);
+    }
+    wake_.notify_all();
+  }
+  std::optional<ExchangeStep> pop() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !steps_.empty(); });
+    const auto step = steps_.front();
+    steps_.pop_front();
+    return step;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::optional<ExchangeStep>> steps_;
+};
+
+// The window's side of a read on the worker: at each step it looks at the
+// model, which then holds exactly the blocks before that step, and lets the
+// job go on. Run under ThreadSanitizer, this is the hand-over's race check.
+TEST_F(DeviceSettingsOnSim, AReadOnTheWorkerHandsTheModelOverBetweenSteps) {
+  std::shared_ptr<DeviceSettings> settings = makeDeviceSettings(deviceOfType(kStripNode), *transport_);
+  StepQueue queue;
+  OperationReport report;  // written by the job, read after its done
+  struct HandingGate final : StepGate {
+    HandingGate(JobControl& control, StepQueue& queue) : control(control), queue(queue) {}
+    bool proceed(const ExchangeStep& next) override {
+      queue.push(next);
+      return control.waitResume();
+    }
+    JobControl& control;
+    StepQueue& queue;
+  };
+  ExchangeWorker worker;
+  const auto control = worker.submit(settings->device().key(),
+                                     {"reading its settings",
+                                      [settings, &queue, &report](JobControl& c) {
+                                        HandingGate gate(c, queue);
+                                        report = settings->read(gate);
+                                      },
+                                      [&queue] { queue.push(std::nullopt); }});
+  ASSERT_NE(control, nullptr);
+  std::vector<std::size_t> readBefore;
+  while (const auto step = queue.pop()) {
+    readBefore.push_back(settings->blocks().size());
+    EXPECT_EQ(settings->values().size(), settings->describe().size());
+    control->resume();
+  }
+  // A node lists its information as read together with its network block.
+  EXPECT_EQ(readBefore, (std::vector<std::size_t>{0, 0, 2, 3, 4}));
+  EXPECT_FALSE(report.failed()) << report.summary();
+  EXPECT_EQ(settings->blocks().size(), 5u);
 }
 
 }  // namespace
