@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/exchange_worker.h"
@@ -151,6 +152,22 @@ TEST_F(DeviceSettingsOnSim, AReadOnTheWorkerHandsTheModelOverBetweenSteps) {
   EXPECT_EQ(readBefore, (std::vector<std::size_t>{0, 0, 2, 3, 4}));
   EXPECT_FALSE(report.failed()) << report.summary();
   EXPECT_EQ(settings->blocks().size(), 5u);
+}
+
+// A dialog closed in the middle of its read leaves its job on the worker
+// while the window asks the device list's row again: two threads on one
+// transport, each of which must get its own device's answers.
+TEST_F(DeviceSettingsOnSim, TwoThreadsReadingThroughOneTransportEachGetTheirDevice) {
+  auto node = makeDeviceSettings(deviceOfType(kStripNode), *transport_);
+  auto server = makeDeviceSettings(deviceOfType(kSorrel), *transport_);
+  OperationReport nodeRead;
+  std::thread other([&] { nodeRead = node->read(); });
+  const OperationReport serverRead = server->read();
+  other.join();
+  EXPECT_FALSE(nodeRead.failed()) << nodeRead.summary();
+  EXPECT_FALSE(serverRead.failed()) << serverRead.summary();
+  EXPECT_EQ(node->blocks().size(), 5u);
+  EXPECT_EQ(server->blocks().size(), 5u);
 }
 
 }  // namespace
