@@ -68,6 +68,7 @@ int UdpTransport::SendRequest(std::span<const std::uint8_t> request, std::span<s
 
 int UdpTransport::SendRequestFor(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
                                  int timeoutMs, const ReplyFilter& accept, std::optional<StrayReply>* stray) {
+  const std::lock_guard lock(exchange_);
   SocketList owned;
   if (!openAll(sockets_, interfaces_, owned)) return -1;
   std::vector<DatagramSocket*> sockets;

@@ -3,6 +3,7 @@
 // exchange, the request sent at elapsed 0, 1000, 2000 ms ..., and the first
 // acceptable datagram on any interface returned as soon as it arrives.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ class UdpTransport : public Transport {
   Clock& clock_;
   LinkSettings settings_;
   std::vector<std::string> interfaces_;
+  // One exchange at a time: a window's worker and its own thread (or an
+  // export's worker) may share the transport, and the next waits its turn.
+  std::mutex exchange_;
   // Every datagram is read whole into this, kept from exchange to exchange
-  // (exchanges on one transport never overlap).
+  // (exchanges on one transport never overlap: exchange_).
   std::vector<std::uint8_t> receiveBuffer_;
 };
 

@@ -34,15 +34,17 @@ OperationReport NodeOptionsModel::withKey(const std::function<void(const DeviceK
   return report;
 }
 
-OperationReport NodeOptionsModel::open() {
-  return withKey([this](const DeviceKey& key, OperationReport& report) {
-    if (readChain(key, report) && !family_.keepsNodeBMac) panel_.nodeBMacVisible = false;
+OperationReport NodeOptionsModel::open(StepGate& gate) {
+  return withKey([this, &gate](const DeviceKey& key, OperationReport& report) {
+    if (readChain(key, gate, report) && !family_.keepsNodeBMac) panel_.nodeBMacVisible = false;
   });
 }
 
-bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
+bool NodeOptionsModel::readChain(const DeviceKey& key, StepGate& gate, OperationReport& report) {
   networkRead_ = false;
   for (auto& binding : ports_) binding.read = false;
+  StepCounter steps(gate, 2 + portBlockCount());
+  if (!steps.next(BlockId::Info, report)) return false;
   DeviceInfoBlock info{};
   auto result = ReadDeviceInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
@@ -50,6 +52,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
   info_ = info;
   panel_.info = decodeDeviceInfo(info);
 
+  if (!steps.next(BlockId::Network, report)) return false;
   NetworkBlock network{};
   result = ReadNetworkBlock(transport_, key, network);
   report.add(BlockId::Network, outcomeOf(result));
@@ -59,6 +62,7 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
   basic_.showBlock(network);
 
   for (auto& binding : ports_) {
+    if (!steps.next(portBlockId(binding.row.blockNumber), report)) return false;
     PortBlock block{};
     result = ReadPortBlock(transport_, key, binding.row.blockNumber, block);
     report.add(portBlockId(binding.row.blockNumber), outcomeOf(result));
@@ -70,13 +74,13 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, OperationReport& report) 
   return true;
 }
 
-OperationReport NodeOptionsModel::ApplyChanges() {
-  return withKey([this](const DeviceKey& key, OperationReport& report) {
+OperationReport NodeOptionsModel::ApplyChanges(StepGate& gate) {
+  return withKey([this, &gate](const DeviceKey& key, OperationReport& report) {
     std::vector<PendingWrite> writes;
     bool valid = buildNetwork(writes, report);
     for (std::size_t i = 0; i < ports_.size(); ++i) valid = buildPorts(static_cast<int>(i), writes, report) && valid;
     if (!valid) return;  // a refusal writes nothing
-    writeAll(key, writes, report);
+    writeAll(key, writes, gate, report);
   });
 }
 
@@ -121,16 +125,28 @@ bool NodeOptionsModel::buildPorts(int page, std::vector<PendingWrite>& writes, O
 }
 
 // A failed write keeps its last-read copy, so the next Apply writes it again.
-void NodeOptionsModel::writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes,
+// Stopped after a write, the device holds settings not yet in use: the
+// next Apply sends OP_APPLY.
+void NodeOptionsModel::writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes, StepGate& gate,
                                 OperationReport& report) {
+  const bool sendsApply = !writes.empty() || applyPending_;
+  StepCounter steps(gate, static_cast<int>(writes.size()) + (sendsApply ? 1 : 0));
   for (const PendingWrite& pending : writes) {
+    if (!steps.next(pending.block, report)) {
+      applyPending_ = applyPending_ || !report.written().empty();
+      return;
+    }
     const ExchangeResult result = pending.write(key);
     if (result == ExchangeResult::Ok) pending.keep();
     report.add(pending.block, outcomeOf(result));
     // Some devices need a pause after each block written, whatever the outcome.
     if (family_.pauseAfterWriteMs > 0) sleeper_.sleepMs(family_.pauseAfterWriteMs);
   }
-  if (writes.empty() && !applyPending_) return;
+  if (!sendsApply) return;
+  if (!steps.next(BlockId::Apply, report)) {
+    applyPending_ = true;
+    return;
+  }
   const ExchangeResult applied = SendApply(transport_, key);
   applyPending_ = applied != ExchangeResult::Ok;
   report.add(BlockId::Apply, outcomeOf(applied));
@@ -157,8 +173,8 @@ const PortBlock& NodeOptionsModel::shownPorts(int page) const {
   return binding.staged ? *binding.staged : binding.lastRead;
 }
 
-ConfirmResult NodeOptionsModel::confirm() {
-  ConfirmResult result{ApplyChanges(), false};
+ConfirmResult NodeOptionsModel::confirm(StepGate& gate) {
+  ConfirmResult result{ApplyChanges(gate), false};
   result.close = !result.report.writeFailed();
   return result;
 }

@@ -18,6 +18,7 @@
 #include "nodes/block_page.h"
 #include "nodes/block_pages.h"
 #include "settings/device_info_block.h"
+#include "settings/exchange_steps.h"
 #include "nodes/node_family.h"
 #include "settings/operation_report.h"
 #include "nodes/port_page.h"
@@ -48,19 +49,22 @@ class NodeOptionsModel {
   // After a complete chain a single-node family hides "NodeB MAC：".
   // Run again (after Default), a block the chain does not reach counts as
   // never read, so no copy from before is written back over the device.
-  OperationReport open();
+  // gate hears each block before its read and may stop the chain there.
+  OperationReport open(StepGate& gate = noGate());
 
   // Builds every block first (network, then the port blocks in page order).
   // When any page fails validation, its block is reported Invalid with the
   // field and nothing at all is sent. Otherwise writes each changed block in
   // that order, then OP_APPLY when a write was attempted or an earlier
   // OP_APPLY failed (the device may hold written settings not yet in use).
-  // A block never read is skipped. No retries.
-  OperationReport ApplyChanges();
+  // A block never read is skipped. No retries. gate hears each write and
+  // the OP_APPLY before it goes out and may stop there: what was written
+  // stays written, and the next Apply sends OP_APPLY.
+  OperationReport ApplyChanges(StepGate& gate = noGate());
 
   // ApplyChanges, and whether the dialog may close: only when every block
   // was written and OP_APPLY, if sent, was taken.
-  ConfirmResult confirm();
+  ConfirmResult confirm(StepGate& gate = noGate());
 
   // "Default": one OP_RESTORE_DEFAULTS; pages and last-read copies stay
   // until open() reads the device again.
@@ -138,12 +142,13 @@ class NodeOptionsModel {
     std::function<void()> keep;  // the write succeeded: the candidate becomes the last-read copy
   };
 
-  bool readChain(const DeviceKey& key, OperationReport& report);
+  bool readChain(const DeviceKey& key, StepGate& gate, OperationReport& report);
   // Each adds its write when the block changed; false (with the report
   // naming the field) when the page failed validation.
   bool buildNetwork(std::vector<PendingWrite>& writes, OperationReport& report);
   bool buildPorts(int page, std::vector<PendingWrite>& writes, OperationReport& report);
-  void writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes, OperationReport& report);
+  void writeAll(const DeviceKey& key, const std::vector<PendingWrite>& writes, StepGate& gate,
+                OperationReport& report);
   void bindStripBlocks();
 
   const NodeFamily& family_;

@@ -18,7 +18,9 @@ using Writer = ExchangeResult (*)(Transport&, const DeviceKey&, const Block&);
 // One read of the chain: the block becomes the copy and fills its page.
 template <class Block>
 bool readInto(Transport& transport, const DeviceKey& key, BlockId id, Reader<Block> read,
-              std::optional<Block>& copy, const std::function<void(const Block&)>& fill, OperationReport& report) {
+              std::optional<Block>& copy, const std::function<void(const Block&)>& fill, StepCounter& steps,
+              OperationReport& report) {
+  if (!steps.next(id, report)) return false;
   Block block{};
   const auto result = read(transport, key, block);
   report.add(id, outcomeOf(result));
@@ -34,6 +36,8 @@ struct Candidate {
   BlockId id;
   std::optional<Block>* copy;  // nullopt inside: never read
   Block block{};
+
+  bool changed() const { return *copy && block != **copy; }
 };
 
 template <class Block>
@@ -44,18 +48,20 @@ Candidate<Block> candidate(BlockId id, std::optional<Block>& copy, const std::fu
 }
 
 // Writes a candidate that differs from its copy; the copy follows a write
-// the device took.
+// the device took. False when the gate stopped before it.
 template <class Block>
-void writeChanged(Transport& transport, const DeviceKey& key, const Candidate<Block>& c, Writer<Block> write,
-                  OperationReport& report) {
+bool writeChanged(Transport& transport, const DeviceKey& key, const Candidate<Block>& c, Writer<Block> write,
+                  StepCounter& steps, OperationReport& report) {
   if (!*c.copy) {
     report.add(c.id, Outcome::NotRead);
-    return;
+    return true;
   }
-  if (c.block == **c.copy) return;
+  if (!c.changed()) return true;
+  if (!steps.next(c.id, report)) return false;
   const auto result = write(transport, key, c.block);
   if (result == ExchangeResult::Ok) *c.copy = c.block;
   report.add(c.id, outcomeOf(result));
+  return true;
 }
 
 }  // namespace
@@ -67,13 +73,15 @@ std::array<std::string_view, ServerOptionsModel::kPageCount> ServerOptionsModel:
   return {"基本设置"sv, "无线设置"sv, "串口设置"sv, "操作模式"sv};
 }
 
-OperationReport ServerOptionsModel::open() {
+OperationReport ServerOptionsModel::open(StepGate& gate) {
   OperationReport report;
-  readChain(device_.key(), report);
+  readChain(device_.key(), gate, report);
   return report;
 }
 
-bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report) {
+bool ServerOptionsModel::readChain(const DeviceKey& key, StepGate& gate, OperationReport& report) {
+  StepCounter steps(gate, 5);
+  if (!steps.next(BlockId::Info, report)) return false;
   ServerInfo info{};
   const auto result = ReadServerInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
@@ -81,13 +89,13 @@ bool ServerOptionsModel::readChain(const DeviceKey& key, OperationReport& report
   info_ = decodeServerInfo(info);
   infoBlock_ = info;
   return readInto<ServerNetworkBlock>(transport_, key, BlockId::Network, ReadServerNetwork, network_,
-                                      [this](const auto& b) { networkPage_.fill(b); }, report) &&
+                                      [this](const auto& b) { networkPage_.fill(b); }, steps, report) &&
          readInto<ServerWirelessBlock>(transport_, key, BlockId::Wireless, ReadServerWireless, wireless_,
-                                       [this](const auto& b) { wirelessPage_.fill(b); }, report) &&
+                                       [this](const auto& b) { wirelessPage_.fill(b); }, steps, report) &&
          readInto<ServerSerialBlock>(transport_, key, BlockId::SerialPort, ReadServerSerial, serial_,
-                                     [this](const auto& b) { serialPage_.fill(b); }, report) &&
+                                     [this](const auto& b) { serialPage_.fill(b); }, steps, report) &&
          readInto<ServerModeBlock>(transport_, key, BlockId::OperationMode, ReadServerMode, mode_,
-                                   [this](const auto& b) { modePage_.fill(b); }, report);
+                                   [this](const auto& b) { modePage_.fill(b); }, steps, report);
 }
 
 // Every page is checked before any block is written: one field that
@@ -103,7 +111,7 @@ bool ServerOptionsModel::refuseInvalid(OperationReport& report) {
          (mode_ && refuse(BlockId::OperationMode, 3, modePage_.validate()));
 }
 
-OperationReport ServerOptionsModel::ApplyChanges() {
+OperationReport ServerOptionsModel::ApplyChanges(StepGate& gate) {
   OperationReport report;
   if (refuseInvalid(report)) return report;
   const DeviceKey key = device_.key();
@@ -116,11 +124,12 @@ OperationReport ServerOptionsModel::ApplyChanges() {
                                                    [this](const auto& r) { return serialPage_.build(stagedSerial_.value_or(r)); });
   const auto mode = candidate<ServerModeBlock>(BlockId::OperationMode, mode_,
                                                [this](const auto& r) { return modePage_.build(stagedMode_.value_or(r)); });
-  writeChanged<ServerNetworkBlock>(transport_, key, network, WriteServerNetwork, report);
-  writeChanged<ServerWirelessBlock>(transport_, key, wireless, WriteServerWireless, report);
+  StepCounter steps(gate, network.changed() + wireless.changed() + serial.changed() + mode.changed());
+  if (!writeChanged<ServerNetworkBlock>(transport_, key, network, WriteServerNetwork, steps, report)) return report;
+  const bool goesOn = writeChanged<ServerWirelessBlock>(transport_, key, wireless, WriteServerWireless, steps, report);
   if (wireless_) wirelessPage_.setBase(*wireless_);
-  writeChanged<ServerSerialBlock>(transport_, key, serial, WriteServerSerial, report);
-  writeChanged<ServerModeBlock>(transport_, key, mode, WriteServerMode, report);
+  if (goesOn && writeChanged<ServerSerialBlock>(transport_, key, serial, WriteServerSerial, steps, report))
+    writeChanged<ServerModeBlock>(transport_, key, mode, WriteServerMode, steps, report);
   return report;
 }
 
@@ -151,8 +160,8 @@ bool ServerOptionsModel::stageMode(const ServerModeBlock& saved) {
   return true;
 }
 
-ConfirmResult ServerOptionsModel::confirm() {
-  ConfirmResult result{ApplyChanges(), false};
+ConfirmResult ServerOptionsModel::confirm(StepGate& gate) {
+  ConfirmResult result{ApplyChanges(gate), false};
   result.close = !result.report.writeFailed();
   return result;
 }

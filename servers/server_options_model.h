@@ -11,6 +11,7 @@
 #include "core/summary_info.h"
 #include "core/transport.h"
 #include "settings/device_info_block.h"
+#include "settings/exchange_steps.h"
 #include "settings/operation_report.h"
 #include "servers/op_mode_page.h"
 #include "servers/serial_page.h"
@@ -33,8 +34,9 @@ class ServerOptionsModel {
 
   // The read chain: information, network, wireless, serial port,
   // operation mode, stopping at the first failure (its outcome ends the
-  // report). Pages of blocks not read keep their empty state.
-  OperationReport open();
+  // report). Pages of blocks not read keep their empty state. gate hears
+  // each block before its read and may stop the chain there.
+  OperationReport open(StepGate& gate = noGate());
 
   // Checks every read page first: a field that cannot be written (an
   // incomplete address, a number out of its range, a text too long, a WEP
@@ -44,11 +46,12 @@ class ServerOptionsModel {
   // copy, in the order network, wireless, serial port, operation mode; a
   // failed write does not stop the later ones and leaves its copy,
   // so the next Apply sends it again. A block never read is never written.
-  OperationReport ApplyChanges();
+  // gate hears each write before it goes out and may stop there.
+  OperationReport ApplyChanges(StepGate& gate = noGate());
 
   // ApplyChanges, and whether the dialog may close (only when no block
   // failed to be written).
-  ConfirmResult confirm();
+  ConfirmResult confirm(StepGate& gate = noGate());
 
   // Tab change: the page at the tab's index (0..3) becomes the visible one.
   void selectTab(int index);
@@ -83,7 +86,7 @@ class ServerOptionsModel {
   const std::optional<ServerModeBlock>& mode() const { return mode_; }
 
  private:
-  bool readChain(const DeviceKey& key, OperationReport& report);
+  bool readChain(const DeviceKey& key, StepGate& gate, OperationReport& report);
   bool refuseInvalid(OperationReport& report);
 
   Transport& transport_;

@@ -25,16 +25,19 @@ void putAddress(WifiModuleNetworkBlock& block, std::size_t offset, const Ipv4& a
 WifiModuleModel::WifiModuleModel(Transport& transport, const SummaryInfo& device)
     : transport_(transport), device_(device) {}
 
-OperationReport WifiModuleModel::open() {
+OperationReport WifiModuleModel::open(StepGate& gate) {
   OperationReport report;
   network_.reset();
   const DeviceKey key = device_.key();
+  StepCounter steps(gate, 2);
+  if (!steps.next(BlockId::Info, report)) return report;
   DeviceInfoBlock info{};
   auto result = ReadWifiModuleInfo(transport_, key, info);
   report.add(BlockId::Info, outcomeOf(result));
   if (result != ExchangeResult::Ok) return report;
   info_ = decodeDeviceInfo(info);
   infoBlock_ = info;
+  if (!steps.next(BlockId::Network, report)) return report;
   WifiModuleNetworkBlock block{};
   result = ReadWifiModuleNetwork(transport_, key, block);
   report.add(BlockId::Network, outcomeOf(result));
@@ -66,7 +69,7 @@ WifiModuleNetworkBlock WifiModuleModel::build(const WifiModuleNetworkBlock& copy
   return block;
 }
 
-OperationReport WifiModuleModel::ApplyChanges() {
+OperationReport WifiModuleModel::ApplyChanges(StepGate& gate) {
   OperationReport report;
   if (!network_) {
     report.add(BlockId::Network, Outcome::NotRead);
@@ -80,14 +83,15 @@ OperationReport WifiModuleModel::ApplyChanges() {
   }
   const WifiModuleNetworkBlock block = build(staged_.value_or(*network_));
   if (block == *network_) return report;
+  if (!StepCounter(gate, 1).next(BlockId::Network, report)) return report;
   const auto result = WriteWifiModuleNetwork(transport_, device_.key(), block);
   if (result == ExchangeResult::Ok) network_ = block;
   report.add(BlockId::Network, outcomeOf(result));
   return report;
 }
 
-ConfirmResult WifiModuleModel::confirm() {
-  ConfirmResult result{ApplyChanges(), false};
+ConfirmResult WifiModuleModel::confirm(StepGate& gate) {
+  ConfirmResult result{ApplyChanges(gate), false};
   result.close = !result.report.writeFailed();
   return result;
 }

@@ -13,6 +13,7 @@
 #include "settings/ipv4_field.h"
 #include "settings/device_info_block.h"
 #include "settings/text_field.h"
+#include "settings/exchange_steps.h"
 #include "settings/operation_report.h"
 #include "servers/server_blocks.h"
 
@@ -39,15 +40,16 @@ class WifiModuleModel {
 
   // Reads the information, then (only if that succeeded) the network block.
   // Run again (after Default), a block not read again counts as never read.
-  OperationReport open();
+  // gate hears each block before its read and may stop the chain there.
+  OperationReport open(StepGate& gate = noGate());
 
   // Refuses an incomplete or invalid address (Outcome::Invalid, the field
   // named, nothing written); else builds the block (address and mask from
   // the page, the name and the bytes no page shows from the copy, its check
   // word) and writes it when it differs from the copy. Never writes a block
-  // that was not read.
-  OperationReport ApplyChanges();
-  ConfirmResult confirm();
+  // that was not read. gate hears the write before it goes out.
+  OperationReport ApplyChanges(StepGate& gate = noGate());
+  ConfirmResult confirm(StepGate& gate = noGate());
 
   // "Default": one OP_RESTORE_DEFAULTS; the copy stays until open() reads
   // the device again.

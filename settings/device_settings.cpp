@@ -60,8 +60,8 @@ ApplyPreview DeviceSettings::preview() const {
   return preview;
 }
 
-ConfirmResult DeviceSettings::confirm() {
-  ConfirmResult result{apply(), false};
+ConfirmResult DeviceSettings::confirm(StepGate& gate) {
+  ConfirmResult result{apply(gate), false};
   result.close = !result.report.writeFailed();
   return result;
 }

@@ -4,7 +4,9 @@
 // staged from a site file, what Apply would write, and the writes
 // themselves. The CLI, the site file and the window's dialogs all work
 // through it, so a rule written once in a family's model holds for each.
-// Blocks the calling thread for each exchange.
+// Blocks the calling thread for each exchange; a window runs the exchanges
+// on a worker, a step at a time through a StepGate, and leaves the
+// settings alone until they end.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,6 +17,7 @@
 
 #include "core/summary_info.h"
 #include "settings/block_binding.h"
+#include "settings/exchange_steps.h"
 #include "settings/named_value.h"
 #include "settings/operation_report.h"
 #include "settings/value_description.h"
@@ -62,8 +65,10 @@ class DeviceSettings {
   // The blocks this family reads, in reading order; known without an exchange.
   virtual std::vector<BlockShape> blockShapes() const = 0;
 
-  // The read chain, stopping at the first failure.
-  virtual OperationReport read() = 0;
+  // The read chain, stopping at the first failure; gate hears each block
+  // before its read and may stop the chain there (reported Stopped).
+  virtual OperationReport read(StepGate& gate) = 0;
+  OperationReport read() { return read(noGate()); }
 
   // The information, read only, under the same names for every family:
   // "info.hardware_version", "info.firmware_version", "info.module_name",
@@ -109,10 +114,12 @@ class DeviceSettings {
   ApplyPreview preview() const;
 
   // Writes each block whose build differs from the device's, nothing when
-  // a page refuses a value.
-  virtual OperationReport apply() = 0;
+  // a page refuses a value. gate hears each write before it goes out and
+  // may stop there: what was written stays written, and the report says so.
+  virtual OperationReport apply(StepGate& gate) = 0;
+  OperationReport apply() { return apply(noGate()); }
   // apply, and whether a dialog may close (no block failed to be written).
-  ConfirmResult confirm();
+  ConfirmResult confirm(StepGate& gate = noGate());
 
   // Whether the family has a factory-settings command ("Default").
   virtual bool hasRestoreDefaults() const = 0;

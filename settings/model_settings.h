@@ -11,8 +11,10 @@ namespace tavrik {
 template <class Model>
 class ModelSettings : public DeviceSettings {
  public:
-  OperationReport read() override { return model_.open(); }
-  OperationReport apply() override { return model_.ApplyChanges(); }
+  using DeviceSettings::apply;
+  using DeviceSettings::read;
+  OperationReport read(StepGate& gate) override { return model_.open(gate); }
+  OperationReport apply(StepGate& gate) override { return model_.ApplyChanges(gate); }
 
   // The dialog's model, for the window that shows it.
   Model& model() { return model_; }

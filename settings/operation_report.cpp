@@ -29,6 +29,7 @@ const char* outcomeText(Outcome outcome) {
     case Outcome::Unexpected: return "unexpected reply";
     case Outcome::Invalid: return "invalid";
     case Outcome::NotRead: return "not read";
+    case Outcome::Stopped: return "stopped before it";
     case Outcome::NoDevice: break;
   }
   return "no device";
@@ -63,6 +64,11 @@ bool OperationReport::writeFailed() const {
 bool OperationReport::refused() const {
   return std::any_of(outcomes.begin(), outcomes.end(),
                      [](const BlockOutcome& o) { return o.outcome == Outcome::Invalid; });
+}
+
+bool OperationReport::stopped() const {
+  return std::any_of(outcomes.begin(), outcomes.end(),
+                     [](const BlockOutcome& o) { return o.outcome == Outcome::Stopped; });
 }
 
 std::vector<BlockId> OperationReport::written() const {

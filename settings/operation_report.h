@@ -23,6 +23,7 @@ enum class Outcome {
   Invalid,   // a page field failed validation; the block was not written
   NotRead,   // its read failed at opening, so it is never written
   NoDevice,  // the selected index is outside the device table; nothing sent
+  Stopped,   // the user stopped the chain before this block's exchange
 };
 
 struct BlockOutcome {
@@ -35,7 +36,8 @@ struct BlockOutcome {
 // "information", "network", "ports1", ... "apply", "restore defaults",
 // "wireless", "serial port", "operation mode".
 const char* blockName(BlockId block);
-// "ok", "no answer", "refused", "unexpected reply", "invalid", "not read", "no device".
+// "ok", "no answer", "refused", "unexpected reply", "invalid", "not read",
+// "no device", "stopped before it".
 const char* outcomeText(Outcome outcome);
 
 BlockId portBlockId(int blockNumber);  // 1..3
@@ -53,6 +55,8 @@ struct OperationReport {
   bool writeFailed() const;
   // A page failed validation, so nothing was sent.
   bool refused() const;
+  // The user stopped the chain before its end.
+  bool stopped() const;
   // Of an Apply, Confirm or Default: the settings blocks the device took, in
   // the order they were written (OP_APPLY and OP_RESTORE_DEFAULTS are no blocks).
   std::vector<BlockId> written() const;

@@ -33,7 +33,7 @@ std::string writeOutcomeLine(std::string_view action, const OperationReport& rep
   const std::string written = blockList(report.written());
   std::string line = failureLine(action, report);
   if (!line.empty()) {
-    if (report.refused()) return line + "; nothing written";
+    if (report.refused() || (report.stopped() && written.empty())) return line + "; nothing written";
     return written.empty() ? line : line + "; written: " + written;
   }
   if (!written.empty()) return "Written: " + written;
@@ -47,9 +47,9 @@ std::string RestoreOutcome::line() const {
   return readFailures.empty() ? line : line + "; reading: " + readFailures;
 }
 
-RestoreOutcome restoreAndRead(DeviceSettings& settings) {
+RestoreOutcome restoreAndRead(DeviceSettings& settings, StepGate& gate) {
   RestoreOutcome outcome{settings.restoreDefaults(), {}};
-  if (!outcome.restore.failed()) outcome.reread = settings.read();
+  if (!outcome.restore.failed()) outcome.reread = settings.read(gate);
   return outcome;
 }
 

@@ -16,8 +16,9 @@ namespace tavrik {
 std::string failureLine(std::string_view action, const OperationReport& report);
 
 // After Apply or Confirm. Failures name themselves as in failureLine, then
-// "; nothing written" after a refused page, or "; written: ports1" for the
-// blocks that went out all the same. Without failures: "Written: network,
+// "; nothing written" after a refused page or a stop before any write, or
+// "; written: ports1" for the blocks that went out all the same
+// ("Apply: ports2: stopped before it; written: network, ports1"). Without failures: "Written: network,
 // ports1"; "Nothing changed; apply sent again" when only an OP_APPLY that
 // failed before went out; "Nothing changed" when nothing was sent.
 std::string writeOutcomeLine(std::string_view action, const OperationReport& report);
@@ -34,8 +35,8 @@ struct RestoreOutcome {
   bool failed() const { return restore.failed() || reread.failed(); }
 };
 
-// Runs settings.restoreDefaults() and, when it was taken, settings.read().
-RestoreOutcome restoreAndRead(DeviceSettings& settings);
+// Runs settings.restoreDefaults() and, when it was taken, settings.read(gate).
+RestoreOutcome restoreAndRead(DeviceSettings& settings, StepGate& gate = noGate());
 
 // "Restore the factory settings of Pavo-DMX8 Stage left (192.168.1.20)?
 // All its settings will be lost."

@@ -108,8 +108,10 @@ int runWorkbench(const AppOptions& options) {
   // The transport's interface list is learnt once, here.
   UdpTransport transport(systemSocketLayer(), steadyClock(), settings, resolveInterfaces(settings));
   DeviceTable table;
+  // After the transport, before the window: its jobs end before either goes.
+  ExchangeWorker worker;
   FamilyRegistry families;
-  registerFamilyDialogs(families);
+  registerFamilyDialogs(families, worker);
 
   CMainFrame frame(Workbench{.table = table,
                              .transport = transport,

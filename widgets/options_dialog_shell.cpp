@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/device_text_edit.h"
-#include "widgets/wait_cursor.h"
+#include "widgets/ui_step_gate.h"
 
 namespace tavrik {
 
@@ -37,16 +37,34 @@ COptionsDialogShell::COptionsDialogShell(DeviceSettings& settings, const QString
     : QDialog(parent), settings_(settings), warn_(std::move(warn)), ask_(std::move(ask)) {
   setWindowTitle(title);
   tabs_ = new QTabWidget(this);
+  tabs_->setEnabled(false);  // until the device's blocks are read
   status_ = new QLabel(this);
   status_->setObjectName("status");
   status_->setWordWrap(true);
   status_->setStyleSheet(kProblemStyle);
+  readAgain_ = new QPushButton(tr("Read again"), this);
+  readAgain_->hide();
+  connect(readAgain_, &QPushButton::clicked, this, &COptionsDialogShell::readDevice);
   top_ = new QHBoxLayout;
   top_->addWidget(tabs_, 1);
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(status_, 1);
+  statusRow->addWidget(readAgain_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top_, 1);
-  layout->addWidget(status_);
+  layout->addLayout(statusRow);
   addButtons(buttons);
+}
+
+// A job on a shared worker owns the settings through owner_ and ends at its
+// next step; one on the dialog's own worker is waited for by ownWorker_.
+COptionsDialogShell::~COptionsDialogShell() {
+  if (job_) job_->cancel();
+}
+
+void COptionsDialogShell::runOn(ExchangeWorker& worker, std::shared_ptr<DeviceSettings> owner) {
+  worker_ = &worker;
+  owner_ = std::move(owner);
 }
 
 void COptionsDialogShell::addButtons(const std::vector<ShellButton>& buttons) {
@@ -70,10 +88,14 @@ void COptionsDialogShell::addButtons(const std::vector<ShellButton>& buttons) {
         connect(button, &QPushButton::clicked, this, &COptionsDialogShell::apply);
         break;
       case ShellButton::Role::Cancel:
-        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        connect(button, &QPushButton::clicked, this, &COptionsDialogShell::cancelOrClose);
         break;
       case ShellButton::Role::Stretch:
         break;
+    }
+    if (entry.role != ShellButton::Role::Cancel) {
+      button->setEnabled(false);  // until the device's blocks are read
+      writers_.push_back(button);
     }
   }
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
@@ -89,48 +111,131 @@ void COptionsDialogShell::addPage(QWidget* page, const QString& title, std::func
     connect(validator, &CDeviceTextValidator::refused, this, [this](const QString& warning) { showStatus(warning, true); });
 }
 
-OperationReport COptionsDialogShell::readDevice() {
-  return withWaitCursor([this] { return settings_.read(); });
+template <class Result>
+bool COptionsDialogShell::startJob(const char* doing, const char* verb, std::function<Result(StepGate&)> work,
+                                   std::function<void(const Result&)> shown) {
+  if (worker_ == nullptr) {
+    ownWorker_ = std::make_unique<ExchangeWorker>();
+    worker_ = ownWorker_.get();
+  }
+  auto result = std::make_shared<Result>();
+  const QPointer<QObject> self(this);
+  // On the worker only work, the gate and owner_'s copy run; the lambdas
+  // that use this run on the window's thread while the dialog lives.
+  ExchangeWorker::Job job{
+      doing,
+      [self, verb, result, work = std::move(work), owner = owner_, this](JobControl& control) {
+        UiStepGate gate(control, self, [this, verb](const ExchangeStep& step) { showStep(verb, step); });
+        *result = work(gate);
+      },
+      [self, result, shown = std::move(shown), this] {
+        postToWindow(self, [this, result, shown] {
+          job_.reset();
+          enableControls();  // a refused field can take the focus
+          shown(*result);
+          enableControls();
+          emit idle();
+        });
+      }};
+  job_ = worker_->submit(settings_.device().key(), std::move(job));
+  if (job_ == nullptr) {
+    const auto busyWith = worker_->busyWith(settings_.device().key());
+    showReport(busyText(deviceLabel(settings_.device()), busyWith.value_or("working")), true);
+    enableControls();
+    return false;
+  }
+  enableControls();
+  return true;
 }
 
-OperationReport COptionsDialogShell::applyChanges() {
-  return withWaitCursor([this] { return settings_.apply(); });
-}
-
-ConfirmResult COptionsDialogShell::confirmChanges() {
-  return withWaitCursor([this] { return settings_.confirm(); });
-}
-
-RestoreOutcome COptionsDialogShell::restoreAndReadDevice() {
-  return withWaitCursor([this] { return restoreAndRead(settings_); });
-}
-
-void COptionsDialogShell::openDevice() {
-  const OperationReport report = readDevice();
+// The job waits here: the pages take what was read so far before it goes on.
+void COptionsDialogShell::showStep(const char* verb, const ExchangeStep& step) {
+  if (job_ == nullptr) return;
   showRead();
-  showReport(failureLine("Reading", report), report.failed());
+  showStatus(tr("%1 %2 (%3 of %4)…")
+                 .arg(QString::fromUtf8(verb), QString::fromUtf8(blockName(step.block)))
+                 .arg(step.index)
+                 .arg(step.count),
+             false);
+  job_->resume();
 }
 
-void COptionsDialogShell::apply() { afterWrite("Apply", applyChanges()); }
+void COptionsDialogShell::enableControls() {
+  const bool editable = !busy() && readComplete_;
+  tabs_->setEnabled(editable);
+  for (QPushButton* button : writers_) button->setEnabled(editable);
+  readAgain_->setVisible(!busy() && !readComplete_);
+}
+
+void COptionsDialogShell::openDevice() { readDevice(); }
+
+void COptionsDialogShell::readDevice() {
+  DeviceSettings* settings = &settings_;
+  startJob<OperationReport>(
+      "reading its settings", "Reading", [settings](StepGate& gate) { return settings->read(gate); },
+      [this](const OperationReport& report) { afterRead(report, failureLine("Reading", report), report.failed()); });
+}
+
+void COptionsDialogShell::apply() {
+  DeviceSettings* settings = &settings_;
+  startJob<OperationReport>(
+      "writing its settings", "Writing", [settings](StepGate& gate) { return settings->apply(gate); },
+      [this](const OperationReport& report) { afterWrite("Apply", report); });
+}
 
 void COptionsDialogShell::confirm() {
-  const ConfirmResult result = confirmChanges();
-  if (result.close) {
-    outcome_.record(result.report);
-    accept();
-    return;
-  }
-  afterWrite("Confirm", result.report);
+  DeviceSettings* settings = &settings_;
+  startJob<ConfirmResult>(
+      "writing its settings", "Writing", [settings](StepGate& gate) { return settings->confirm(gate); },
+      [this](const ConfirmResult& result) {
+        if (!result.close) {
+          afterWrite("Confirm", result.report);
+          return;
+        }
+        outcome_.record(result.report);
+        accept();
+      });
 }
 
 // The device's settings are gone once it is done, so the user says yes
 // first; the pages then show what the device holds instead of what it held.
 void COptionsDialogShell::restoreDefaults() {
   if (!ask_(this, QString::fromStdString(restoreQuestion(settings_.device())))) return;
-  const RestoreOutcome result = restoreAndReadDevice();
-  outcome_.record(result.restore);
+  DeviceSettings* settings = &settings_;
+  const bool started = startJob<RestoreOutcome>(
+      "restoring its factory settings", "Reading",
+      [settings](StepGate& gate) { return restoreAndRead(*settings, gate); },
+      [this](const RestoreOutcome& result) {
+        outcome_.record(result.restore);
+        if (result.reread.outcomes.empty()) {  // not taken: the pages still hold the device's settings
+          showReport(result.line(), result.failed());
+          return;
+        }
+        afterRead(result.reread, result.line(), result.failed());
+      });
+  if (started) showStatus(tr("Restoring the factory settings…"), false);
+}
+
+// While a job runs, Cancel stops it after the exchange under way and the
+// dialog stays to say what was done; otherwise it closes the dialog.
+void COptionsDialogShell::cancelOrClose() {
+  if (!job_) {
+    reject();
+    return;
+  }
+  job_->cancel();
+  showStatus(tr("Stopping after the exchange under way…"), false);
+}
+
+void COptionsDialogShell::reject() {
+  if (job_) job_->cancel();
+  QDialog::reject();
+}
+
+void COptionsDialogShell::afterRead(const OperationReport& report, const std::string& line, bool problem) {
+  readComplete_ = !report.outcomes.empty() && !report.failed();
   showRead();
-  showReport(result.line(), result.failed());
+  showReport(line, problem);
 }
 
 // Validation at Apply takes the typed numbers into the model: show them as taken.

@@ -5,10 +5,11 @@
 
 namespace tavrik {
 
-std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
+std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                  ExchangeWorker& worker) {
   if (table.selected() == nullptr) return {};
-  const auto settings = makeDeviceSettings(*table.selected(), transport);
-  return runOptionsDialog<NodeDeviceSettings, CNodeOptionsDlg>(*settings, parent, WarningSink(showValidationWarning),
+  std::shared_ptr<DeviceSettings> settings = makeDeviceSettings(*table.selected(), transport);
+  return runOptionsDialog<NodeDeviceSettings, CNodeOptionsDlg>(settings, worker, parent, WarningSink(showValidationWarning),
                                                                QuestionSink(askYesNo));
 }
 

@@ -4,17 +4,20 @@
 #include <string>
 
 #include "core/device_table.h"
+#include "core/exchange_worker.h"
 #include "core/transport.h"
 
 class QWidget;
 
 namespace tavrik {
 
-// Builds the settings of the selected entry through the factory, reads the
-// device under the wait cursor and runs the dialog modally; returns, when
-// it has closed, the information pane's line of what it wrote. Does nothing (and
-// returns "") when no entry is selected or its type code is no node family.
-// table and transport are used only during the call.
-std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
+// Builds the settings of the selected entry through the factory and runs
+// the dialog modally, its exchanges on worker; returns, when it has closed,
+// the information pane's line of what it wrote, or that the device is busy
+// with another job. Does nothing (and returns "") when no entry is selected
+// or its type code is no node family. table is used only during the call;
+// transport must outlive worker, whose job may end after the dialog closed.
+std::string openNodeOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                  ExchangeWorker& worker);
 
 }  // namespace tavrik

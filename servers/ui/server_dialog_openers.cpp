@@ -6,16 +6,19 @@
 
 namespace tavrik {
 
-std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
+std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                    ExchangeWorker& worker) {
   if (table.selected() == nullptr) return {};
-  const auto settings = makeDeviceSettings(*table.selected(), transport);
-  return runOptionsDialog<ServerDeviceSettings, COptionsDlg>(*settings, parent, WarningSink(showValidationWarning));
+  std::shared_ptr<DeviceSettings> settings = makeDeviceSettings(*table.selected(), transport);
+  return runOptionsDialog<ServerDeviceSettings, COptionsDlg>(settings, worker, parent,
+                                                             WarningSink(showValidationWarning));
 }
 
-std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport) {
+std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                 ExchangeWorker& worker) {
   if (table.selected() == nullptr) return {};
-  const auto settings = makeDeviceSettings(*table.selected(), transport);
-  return runOptionsDialog<WifiModuleSettings, CRT5350OptionsDlg>(*settings, parent, QuestionSink(askYesNo),
+  std::shared_ptr<DeviceSettings> settings = makeDeviceSettings(*table.selected(), transport);
+  return runOptionsDialog<WifiModuleSettings, CRT5350OptionsDlg>(settings, worker, parent, QuestionSink(askYesNo),
                                                                   WarningSink(showValidationWarning));
 }
 

@@ -5,18 +5,22 @@
 #include <string>
 
 #include "core/device_table.h"
+#include "core/exchange_worker.h"
 #include "core/transport.h"
 
 class QWidget;
 
 namespace tavrik {
 
-// Builds the settings through the factory, reads the device under the
-// wait cursor and runs the dialog modally; returns, when it has closed, the
-// information pane's line of what it wrote. Nothing happens (and "" is
-// returned) when no entry is selected or it is of another family. table
-// and transport are used only during the call.
-std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
-std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport);
+// Builds the settings through the factory and runs the dialog modally, its
+// exchanges on worker; returns, when it has closed, the information pane's
+// line of what it wrote, or that the device is busy with another job.
+// Nothing happens (and "" is returned) when no entry is selected or it is
+// of another family. table is used only during the call; transport must
+// outlive worker, whose job may end after the dialog closed.
+std::string openServerOptionsDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                    ExchangeWorker& worker);
+std::string openWifiModuleDialog(QWidget* parent, const DeviceTable& table, Transport& transport,
+                                 ExchangeWorker& worker);
 
 }  // namespace tavrik

@@ -47,6 +47,7 @@ class DmxFamilyDialogTest : public ::testing::Test {
     model = std::make_unique<NodeDeviceSettings>(*findNodeFamily(typeCode), *table.selected(), *transport);
     dialog = std::make_unique<CNodeOptionsDlg>(*model, [this](QWidget*, const QString& text) { messages << text; });
     dialog->openDevice();
+    EXPECT_TRUE(test::settled(*dialog));
     dialog->show();
     simulator->clearRequests();
     return *dialog;
@@ -65,6 +66,7 @@ class DmxFamilyDialogTest : public ::testing::Test {
   void apply() {
     for (auto* b : dialog->findChildren<QPushButton*>())
       if (b->text() == "Apply") b->click();
+    EXPECT_TRUE(test::settled(*dialog));
   }
 
   QString status() { return dialog->findChild<QLabel*>("status")->text(); }

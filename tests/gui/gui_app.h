@@ -2,6 +2,9 @@
 // One QApplication for the whole test program, on the offscreen platform.
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTest>
+
+#include "widgets/options_dialog_shell.h"
 
 namespace tavrik::test {
 
@@ -17,6 +20,12 @@ inline void ensureApplication() {
   // Settings the tests write (remembered addresses, column widths) stay out
   // of the user's own.
   QStandardPaths::setTestModeEnabled(true);
+}
+
+// Waits, however long its exchanges take, until the dialog's job has ended
+// and its outcome is shown; false only when it never does.
+inline bool settled(const COptionsDialogShell& dialog) {
+  return QTest::qWaitFor([&dialog] { return !dialog.busy(); }, 120000);
 }
 
 }  // namespace tavrik::test

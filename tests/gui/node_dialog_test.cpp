@@ -119,6 +119,7 @@ class NodeDialogTest : public ::testing::Test {
           return answer;
         });
     dialog->openDevice();
+    EXPECT_TRUE(test::settled(*dialog));
     dialog->show();
     simulator->clearRequests();
     return *dialog;
@@ -213,6 +214,8 @@ TEST_F(NodeDialogTest, EditsAndApplyWriteTheBlocksTheDeviceThenHolds) {
   EXPECT_EQ(universe->parentWidget()->property("title").toString(), "DMX 1 UNIVERSE = 49 ( 3-1 )");
 
   button(d, "Apply")->click();
+
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Written: network, ports1");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_WRITE_PORTS1, OP_APPLY}));
   const auto network = *simulator->block(0, OP_READ_NETWORK);
@@ -240,6 +243,7 @@ TEST_F(NodeDialogTest, ANameWithEightBitBytesIsShownAndWrittenBackByteForByte) {
   nameField->end(false);
   QTest::keyClicks(nameField, "b");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   const auto network = *simulator->block(0, OP_READ_NETWORK);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data())), "B\xFChne 1b");
 }
@@ -259,6 +263,7 @@ TEST_F(NodeDialogTest, AFieldThatFailsValidationIsNamedAndNothingIsSent) {
   auto* tabs = d.findChild<QTabWidget*>();
   tabs->setCurrentIndex(0);
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(warnings, QStringList{"DMX 5 Frame Rate: Please enter an integer between 0 and 40. Nothing was written."});
   EXPECT_EQ(tabs->currentIndex(), 2);  // the page of the failing field
   EXPECT_EQ(status(d), "Apply: ports2: invalid (DMX 5 Frame Rate: 41 is not between 0 and 40); nothing written");
@@ -283,6 +288,7 @@ TEST_F(NodeDialogTest, TwoOutputsOnOneUniverseAreNamedBeforeApply) {
   control<QComboBox>(d, 2, "port4.mode")->setCurrentIndex(1);
   ASSERT_EQ(status(d), "DMX 1 and DMX 8 both output universe 8 ( 00-0-7 )");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Written: ports1");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_PORTS1, OP_APPLY}));
 }
@@ -321,6 +327,7 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
     QTest::keyClick(field, Qt::Key_Backspace);
     ASSERT_EQ(field->text(), "10.1.2.");
     QTest::keyClick(field, Qt::Key_Return);  // the default button: Confirm
+    EXPECT_TRUE(test::settled(d));
 
     const std::string refusal = incompleteAddressRefusal(c.name, "10.1.2.");
     EXPECT_EQ(warnings, QStringList{QString::fromStdString(refusal)});
@@ -329,6 +336,7 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(field->text(), "10.1.2.");
     button(d, "Apply")->click();
+    EXPECT_TRUE(test::settled(d));
     EXPECT_EQ(warnings.size(), 2);
     EXPECT_TRUE(opcodesSeen().empty());
     EXPECT_EQ(*simulator->block(0, OP_READ_NETWORK), network);
@@ -336,6 +344,7 @@ TEST_F(NodeDialogTest, AHalfTypedAddressIsNamedAndNothingIsWritten) {
 
     QTest::keyClicks(field, "9");
     button(d, "Apply")->click();
+    EXPECT_TRUE(test::settled(d));
     EXPECT_EQ(status(d).toStdString(), "Written: " + c.block);
     EXPECT_EQ(opcodesSeen().back(), OP_APPLY);
   }
@@ -348,6 +357,7 @@ TEST_F(NodeDialogTest, AnApplyRequestNotTakenIsShownAndKeepsConfirmOpen) {
   simulator->setFaults(0, {.applyStatus1 = true});
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "Applied later");
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(status(d), "Confirm: apply: refused; written: network");
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
@@ -357,6 +367,7 @@ TEST_F(NodeDialogTest, AnApplyRequestNotTakenIsShownAndKeepsConfirmOpen) {
   simulator->setFaults(0, {});
   simulator->clearRequests();
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(opcodesSeen(), std::vector<int>{OP_APPLY}) << "the written settings are taken into use";
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -372,6 +383,7 @@ TEST_F(NodeDialogTest, UniversePageNetAbove127IsRefusedAndWrittenFieldsShowWhatW
   retype(net, "300");
   EXPECT_EQ(status(d), "Net: Please enter an integer between 0 and 127.");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(warnings, QStringList{"Net: Please enter an integer between 0 and 127. Nothing was written."});
   EXPECT_TRUE(opcodesSeen().empty());
   EXPECT_EQ(*simulator->block(2, OP_READ_PORTS1), ports1);
@@ -380,6 +392,7 @@ TEST_F(NodeDialogTest, UniversePageNetAbove127IsRefusedAndWrittenFieldsShowWhatW
   retype(net, "100");
   retype(subUni, " 07");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Written: ports1");
   EXPECT_EQ(bytesOf(*simulator->block(2, OP_READ_PORTS1), 1, 2), (Bytes{100, 7}));
   EXPECT_EQ(net->text(), "100");
@@ -398,6 +411,7 @@ TEST_F(NodeDialogTest, RenamingAnAutomaticNodeKeepsItsStaticAddresses) {
   ASSERT_EQ(before[35], 0) << "2.x.x.x(Auto)";
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
   const sim::Block after = *simulator->block(1, OP_READ_NETWORK);
   EXPECT_EQ(bytesOf(after, 48, 12), bytesOf(before, 48, 12)) << "NodeA static";
@@ -431,6 +445,7 @@ TEST_F(NodeDialogTest, ListValuesOutsideTheirListsAreSentBackAsRead) {
 
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_WRITE_NETWORK, OP_APPLY}));
   EXPECT_EQ(bytesOf(*simulator->block(0, OP_READ_NETWORK), 32, 2), (Bytes{9, 200}));
   EXPECT_EQ(*simulator->block(0, OP_READ_PORTS1), ports);
@@ -438,6 +453,7 @@ TEST_F(NodeDialogTest, ListValuesOutsideTheirListsAreSentBackAsRead) {
 
   merge->setCurrentIndex(2);  // "LTP"
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ((*simulator->block(0, OP_READ_PORTS1))[4], 2);
 }
 
@@ -446,11 +462,13 @@ TEST_F(NodeDialogTest, ARefusedWriteIsShownAndKeepsConfirmOpen) {
   simulator->setFaults(0, {.writeStatus1 = true});
   retype(control<QLineEdit>(d, 0, "basic.device_name"), "x");
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(status(d), "Confirm: network: refused");
 
   simulator->setFaults(0, {});
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Accepted);
 }
@@ -469,9 +487,11 @@ TEST_F(NodeDialogTest, ASilentDeviceLeavesTheFailedReadInTheStatusLine) {
 TEST_F(NodeDialogTest, AnApplyWithoutAnEditSaysNothingChangedAndSendsNothing) {
   CNodeOptionsDlg& d = open(0);
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Nothing changed");
   EXPECT_TRUE(opcodesSeen().empty());
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.outcome().paneText("Pavo-DMX8 node (192.168.1.20)"), "Pavo-DMX8 node (192.168.1.20): nothing written.\n");
 }
@@ -483,11 +503,13 @@ TEST_F(NodeDialogTest, DefaultAsksRestoresAndShowsWhatTheDeviceNowHolds) {
   auto* name = control<QLineEdit>(d, 0, "basic.device_name");
   retype(name, "Renamed");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   ASSERT_EQ(status(d), "Written: network");
   simulator->clearRequests();
 
   answer = false;
   button(d, "Default")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(questions, QStringList{"Restore the factory settings of Pavo-DMX2 node (2.0.0.7)? All its settings will be lost."});
   EXPECT_TRUE(opcodesSeen().empty()) << "No sends nothing";
   EXPECT_EQ(status(d), "Written: network");
@@ -495,6 +517,7 @@ TEST_F(NodeDialogTest, DefaultAsksRestoresAndShowsWhatTheDeviceNowHolds) {
 
   answer = true;
   button(d, "Default")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(questions.size(), 2);
   EXPECT_EQ(opcodesSeen(), (std::vector<int>{OP_RESTORE_DEFAULTS, OP_READ_INFO, OP_READ_NETWORK, OP_READ_PORTS1}));
   EXPECT_EQ(status(d), "Default: factory settings restored");
@@ -504,6 +527,7 @@ TEST_F(NodeDialogTest, DefaultAsksRestoresAndShowsWhatTheDeviceNowHolds) {
   // The copies are the device's again: an Apply without an edit writes nothing.
   simulator->clearRequests();
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Nothing changed");
   EXPECT_TRUE(opcodesSeen().empty());
   EXPECT_EQ(d.outcome().paneText("x"), "x: written network; factory settings restored.\n");
@@ -523,24 +547,37 @@ TEST_F(NodeDialogTest, ABlockNotReadAgainAfterDefaultIsNotWrittenBack) {
   answer = true;
   node.faults[OP_READ_NETWORK] = test::FakeNode::Fault::Silent;
   button(d, "Default")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Default: factory settings restored; reading: network: no answer");
+  // Nothing can be edited or written until the device is read again.
+  EXPECT_FALSE(d.findChild<QTabWidget*>()->isEnabled());
+  for (const char* writer : {"Apply", "Confirm", "Default"}) EXPECT_FALSE(button(d, writer)->isEnabled()) << writer;
   node.requests.clear();
-  retype(control<QLineEdit>(d, 0, "basic.device_name"), "Renamed");
   button(d, "Apply")->click();
-  EXPECT_EQ(status(d), "Apply: network: not read; ports1: not read");
+  EXPECT_TRUE(test::settled(d));
   EXPECT_TRUE(node.requests.empty());
+
+  node.faults.erase(OP_READ_NETWORK);
+  ASSERT_TRUE(button(d, "Read again")->isVisible());
+  button(d, "Read again")->click();
+  EXPECT_TRUE(test::settled(d));
+  EXPECT_EQ(status(d), "");
+  EXPECT_TRUE(button(d, "Apply")->isEnabled());
+  EXPECT_FALSE(button(d, "Read again")->isVisible());
 }
 
 TEST_F(NodeDialogTest, TheRegisteredOpenerReadsTheDeviceAndRunsTheDialogModally) {
   FamilyRegistry registry;
-  registerFamilyDialogs(registry);
+  ExchangeWorker worker;
+  registerFamilyDialogs(registry, worker);
   for (const NodeFamily& family : nodeFamilies())
     EXPECT_NE(registry.find(settingsFamilyOf(family.typeCode)), nullptr) << std::hex << family.typeCode;
 
   QString caption;
   QTimer closer;  // closes the dialog once it runs, however long opening took
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->findChild<QTabWidget*>()->isEnabled()) {  // once read
       caption = modal->windowTitle();
       modal->close();
     }

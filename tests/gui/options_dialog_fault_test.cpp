@@ -121,6 +121,7 @@ class OptionsDialogFaultTest : public ::testing::Test {
         break;
     }
     dialog->openDevice();
+    EXPECT_TRUE(test::settled(*dialog));
     dialog->show();
     applyText = settingsFamilyOf(typeCode) == SettingsFamily::SerialServer ? QStringLiteral("应用") : QStringLiteral("Apply");
     simulator->clearRequests();
@@ -131,6 +132,7 @@ class OptionsDialogFaultTest : public ::testing::Test {
   void apply() {
     for (auto* b : dialog->findChildren<QPushButton*>())
       if (b->text() == applyText) b->click();
+    EXPECT_TRUE(test::settled(*dialog));
   }
 
   std::vector<int> opcodesSeen() const {

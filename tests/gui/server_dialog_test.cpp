@@ -77,6 +77,7 @@ class ServerDialogTest : public ::testing::Test {
     serverModel = std::make_unique<ServerDeviceSettings>(*table.selected(), *transport);
     serverDialog = std::make_unique<COptionsDlg>(*serverModel, recordWarning());
     serverDialog->openDevice();
+    EXPECT_TRUE(test::settled(*serverDialog));
     serverDialog->show();
     simulator->clearRequests();
     return *serverDialog;
@@ -90,6 +91,7 @@ class ServerDialogTest : public ::testing::Test {
       return answer;
     }, recordWarning());
     wifiDialog->openDevice();
+    EXPECT_TRUE(test::settled(*wifiDialog));
     wifiDialog->show();
     simulator->clearRequests();
     return *wifiDialog;
@@ -114,7 +116,8 @@ class ServerDialogTest : public ::testing::Test {
 
 TEST_F(ServerDialogTest, EveryUnclaimedTypeAndTheWifiModuleHaveTheirDialogRegistered) {
   FamilyRegistry registry;
-  registerFamilyDialogs(registry);
+  ExchangeWorker worker;
+  registerFamilyDialogs(registry, worker);
   EXPECT_NE(registry.find(settingsFamilyOf(kSorrel)), nullptr);
   EXPECT_NE(registry.find(settingsFamilyOf(kUnknown)), nullptr);
   EXPECT_NE(registry.find(settingsFamilyOf(kWifiModule)), nullptr);
@@ -141,6 +144,7 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
 TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   COptionsDlg& d = openServer(1);  // the unknown type code
   button(d, "应用")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Nothing changed");
   EXPECT_TRUE(simulator->requests().empty());
   d.findChild<QComboBox*>("serial.parity")->setCurrentIndex(2);  // "EVEN"
@@ -148,11 +152,13 @@ TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   mode->setCurrentIndex(3);  // "UDP 模式"
   EXPECT_EQ(mode->parentWidget()->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
   button(d, "应用")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Written: serial port, operation mode");
   std::vector<int> ops;
   for (const auto& r : simulator->requests()) ops.push_back(r.opcode);
   EXPECT_EQ(ops, (std::vector<int>{9, 10}));
   button(d, "确定")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_FALSE(d.isVisible());
 
   COptionsDlg& again = openServer(1);
@@ -169,6 +175,7 @@ TEST_F(ServerDialogTest, ARefusedWriteIsNamedAndKeepsConfirmOpen) {
   simulator->setFaults(0, faults);
   d.findChild<QComboBox*>("serial.stop_bits")->setCurrentIndex(1);
   button(d, "确定")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(status(d), "Confirm: serial port: refused");
 }
@@ -219,11 +226,13 @@ TEST_F(ServerDialogTest, FieldsTheModelRefusesAreNamedAndNothingIsWritten) {
     retype(field, c.typed);
     d.findChild<QTabWidget*>()->setCurrentIndex(2);
     button(d, "应用")->click();
+    EXPECT_TRUE(test::settled(d));
     EXPECT_EQ(warnings, QStringList{QString::fromUtf8(c.warning)});
     EXPECT_EQ(d.findChild<QTabWidget*>()->currentIndex(), c.tab);
     EXPECT_TRUE(simulator->requests().empty());
     EXPECT_EQ(field->text(), c.typed);
     button(d, "确定")->click();
+    EXPECT_TRUE(test::settled(d));
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(simulator->requests().empty());
   }
@@ -234,6 +243,7 @@ TEST_F(ServerDialogTest, AHalfTypedModuleAddressIsRefusedByName) {
   auto* ip = d.findChild<QLineEdit*>("basic.ip");
   retype(ip, "192.168.1.");
   button(d, "Apply")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(warnings, QStringList{"Local IP: \"192.168.1.\" is not a complete address. Nothing was written."});
   EXPECT_TRUE(simulator->requests().empty());
   EXPECT_EQ(ip->text(), "192.168.1.");
@@ -250,6 +260,7 @@ TEST_F(ServerDialogTest, TheWifiModuleWritesItsMaskAndRestoresDefaults) {
   mask->selectAll();
   QTest::keyClicks(mask, "255.255.0.0");
   button(d, "Confirm")->click();
+  EXPECT_TRUE(test::settled(d));
   EXPECT_FALSE(d.isVisible());
   const auto block = simulator->block(2, OP_READ_NETWORK);
   ASSERT_TRUE(block);
@@ -258,10 +269,12 @@ TEST_F(ServerDialogTest, TheWifiModuleWritesItsMaskAndRestoresDefaults) {
   CRT5350OptionsDlg& again = openWifi();
   EXPECT_EQ(again.findChild<QLineEdit*>("basic.subnet_mask")->text(), "255.255.0.0");
   button(again, "Default")->click();
+  EXPECT_TRUE(test::settled(again));
   EXPECT_EQ(questions.size(), 1);
   EXPECT_TRUE(simulator->requests().empty()) << "No sends nothing";
   answer = true;
   button(again, "Default")->click();
+  EXPECT_TRUE(test::settled(again));
   ASSERT_EQ(questions.size(), 2);
   EXPECT_TRUE(questions[1].startsWith("Restore the factory settings of ")) << questions[1].toStdString();
   EXPECT_EQ(status(again), "Default: factory settings restored");
