@@ -1,36 +1,35 @@
 #include "widgets/background_runner.h"
 
-#include <thread>
-#include <vector>
-
 #include <QMetaObject>
 #include <QObject>
+
+#include "core/exchange_worker.h"
 
 namespace tavrik {
 
 namespace {
 
-class ThreadRunner : public BackgroundRunner {
+// The runner's jobs, one after another, on an exchange worker of its own.
+class WorkerRunner : public BackgroundRunner {
  public:
-  ~ThreadRunner() override {
-    for (std::thread& t : threads_) t.join();
-  }
-
   void run(QObject* context, std::function<void()> job, std::function<void()> done) override {
-    threads_.emplace_back([context, job = std::move(job), done = std::move(done)] {
-      job();
-      // The context owns the runner, so it is still there; a call still
-      // queued when it goes is dropped with it.
-      QMetaObject::invokeMethod(context, done, Qt::QueuedConnection);
-    });
+    // Each job is started from the one before's done, so the key is free.
+    worker_.submit(kJobsKey, {"working", [job = std::move(job)](JobControl&) { job(); },
+                              [context, done = std::move(done)] {
+                                // The context owns the runner, so it is still
+                                // there; a call still queued when it goes is
+                                // dropped with it.
+                                QMetaObject::invokeMethod(context, done, Qt::QueuedConnection);
+                              }});
   }
 
  private:
-  std::vector<std::thread> threads_;
+  static constexpr DeviceKey kJobsKey{};
+  ExchangeWorker worker_;
 };
 
 }  // namespace
 
-std::unique_ptr<BackgroundRunner> makeBackgroundRunner() { return std::make_unique<ThreadRunner>(); }
+std::unique_ptr<BackgroundRunner> makeBackgroundRunner() { return std::make_unique<WorkerRunner>(); }
 
 }  // namespace tavrik

@@ -2,7 +2,7 @@
 // Where a dialog's exchanges run: off the UI thread, with the result handed
 // back on it. A dialog owns its runner; destroying the runner waits for the
 // jobs it started, so a job may use what the dialog owns (declare the runner
-// last). The window's exchange worker can stand in for makeBackgroundRunner.
+// last).
 #include <functional>
 #include <memory>
 
@@ -18,7 +18,8 @@ class BackgroundRunner {
   virtual void run(QObject* context, std::function<void()> job, std::function<void()> done) = 0;
 };
 
-// One thread per job; joined when the runner is destroyed.
+// Jobs one after another on an exchange worker of the runner's own; the
+// running one is waited for when the runner is destroyed.
 std::unique_ptr<BackgroundRunner> makeBackgroundRunner();
 
 }  // namespace tavrik
