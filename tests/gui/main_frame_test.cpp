@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QDialog>
+#include <QFileDialog>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,9 @@
 #include "shell/main_frame.h"
 #include "shell/preview_pane.h"
 #include "shell/search_dialog.h"
+#include "sitefile/site_json.h"
+#include "sitefile/ui/site_compare_dialog.h"
+#include "temp_folder.h"
 #include "widgets/ip_address_edit.h"
 #include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
@@ -516,6 +521,49 @@ TEST_F(MainFrameTest, TheRefreshChoiceIsSavedAndOffByDefault) {
   makeFrame();
   EXPECT_EQ(frame->backgroundSearch()->interval(), 30);
   frame->setRefreshSeconds(0);
+}
+
+// Import holds the file against the devices that answer a fresh search, not
+// against the list: a listed device that no longer answers is not "new".
+TEST_F(MainFrameTest, ImportComparesTheFileWithAFreshSearchNotWithTheList) {
+  SummaryInfo stale = simulator->record(2);
+  stale.bytes[record::kMac + 5] = 0x77;  // listed once, answers no more
+  table.append(stale);
+  SummaryInfo gone = stale;
+  gone.bytes[record::kMac + 5] = 0x78;  // in the file only
+  site::SiteDocument document;
+  document.devices = {{simulator->record(0), "", "", std::nullopt}, {gone, "", "", std::nullopt}};
+  document.devices[0].record.bytes[record::kName] = 'X';  // renamed since
+  test::TempFolder folder;
+  const std::string path = (folder.path() / "site.json").string();
+  ASSERT_EQ(site::writeSiteFile(path, site::toJson(document), false), "");
+  makeFrame();
+
+  QStringList rows;
+  QTimer answer;  // plays the user: picks the file, then reads and closes the comparison
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->selectFile(QString::fromStdString(path));
+      static_cast<QDialog*>(files)->accept();  // as Open does
+    } else if (auto* compare = qobject_cast<site::CSiteCompareDlg*>(modal)) {
+      for (int i = 0; i < compare->table()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = compare->table()->topLevelItem(i);
+        rows << item->text(0) + " " + item->text(1);
+      }
+      compare->reject();
+    }
+  });
+  answer.start(20);
+  frame->action(command::kImport)->trigger();
+  for (int waited = 0; rows.isEmpty() && waited < 600; ++waited) QTest::qWait(50);
+
+  const auto mac = [](const SummaryInfo& info) { return QString::fromStdString(info.macText()); };
+  rows.sort();
+  EXPECT_EQ(rows, (QStringList{"changed " + mac(simulator->record(0)), "missing " + mac(gone),
+                               "new " + mac(simulator->record(1)), "new " + mac(simulator->record(2))}));
+  EXPECT_TRUE(paneText().contains("compared with the 3 device(s) that answered a fresh search")) << paneText().toStdString();
+  EXPECT_EQ(table.size(), 4u) << "the list took the answers too";
 }
 
 }  // namespace
