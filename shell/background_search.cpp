@@ -63,7 +63,7 @@ bool BackgroundSearch::startRound() {
   portHeldSaid_ = false;
   session_.open();
   mergedCount_ = 0;
-  roundStartMs_ = table_.clock().nowMs();
+  firstRequestMs_.reset();
   const auto sockets = sockets_.sockets();
   for (std::size_t i = 0; i < sockets.size(); ++i) {
     const auto handle = sockets[i]->nativeHandle();
@@ -85,7 +85,12 @@ void BackgroundSearch::onTick() {
     finishWhenFree();
     return;
   }
-  if (tick.request) sockets_.broadcast(*tick.request);
+  if (tick.request) {
+    // From here on an answer belongs to this round; anything seen earlier,
+    // even a moment before, does not count as answering it.
+    if (!firstRequestMs_) firstRequestMs_ = table_.clock().nowMs();
+    sockets_.broadcast(*tick.request);
+  }
   emit progress(tick.countdown);
   tick_.setInterval(session_.nextPeriodMs());
 }
@@ -113,7 +118,7 @@ void BackgroundSearch::finishWhenFree() {
   }
   if (!running_ || tick_.isActive()) return;  // paused meanwhile, or another round runs
   mergeAnswers();
-  emit merged({}, table_.markOfflineBefore(roundStartMs_));
+  if (firstRequestMs_) emit merged({}, table_.markOfflineBefore(*firstRequestMs_));
   running_ = false;
   emit finished();
   scheduleNext();

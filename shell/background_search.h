@@ -5,9 +5,11 @@
 // window never waits. Answers are merged into the device table as they come
 // (a known MAC rewrites its entry, a new one is appended, nothing is
 // emptied); at a round's end every entry that did not answer since the round
-// began is marked offline. Rounds repeat every N seconds when asked.
+// sent its first request is marked offline. Rounds repeat every N seconds
+// when asked.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -82,7 +84,7 @@ class BackgroundSearch : public QObject {
   QTimer mergeTimer_;
   QTimer next_;
   std::size_t mergedCount_ = 0;  // found_'s entries already in the table
-  std::int64_t roundStartMs_ = 0;
+  std::optional<std::int64_t> firstRequestMs_;  // when the running round first asked
   int intervalSeconds_ = 0;
   bool running_ = false;
   bool paused_ = false;

@@ -86,14 +86,14 @@ void DeviceTableModel::catchUp(const MergeReport& merged, const std::vector<std:
   rewritten.insert(rewritten.end(), merged.backOnline.begin(), merged.backOnline.end());
   rewritten.insert(rewritten.end(), offline.begin(), offline.end());
   updateSortTexts(merged.changed);
-  if (size > rows_) {
+  const bool grew = size > rows_;
+  if (grew) {
     beginInsertRows({}, rows_, size - 1);
+    conflicts_.resize(table_.size());  // unmarked until updateConflicts, after the insert
     rows_ = size;
-    updateConflicts();
     endInsertRows();
-  } else if (!merged.changed.empty()) {
-    updateConflicts();
   }
+  if (grew || !merged.changed.empty()) updateConflicts();
   rowsRewritten(std::move(rewritten));
 }
 

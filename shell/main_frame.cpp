@@ -464,8 +464,9 @@ void CMainFrame::ipSearchAt(const QString& address) {
   DeviceTable found(workbench_.table.clock());
   bool full = false;
   if (!runSearchDialog(found, address.toStdString(), &full)) return;
-  const std::size_t added = workbench_.table.merge(found);
-  list_->rebuild();
+  const MergeReport merged = workbench_.table.mergeFrom(found, 0);
+  const std::size_t added = merged.appended;
+  list_->catchUp(merged);  // the sort, the filter and the selection stay
   pane_->showMessage(QStringLiteral("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
                          .arg(address)
                          .arg(found.size())

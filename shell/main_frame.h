@@ -45,7 +45,8 @@ class CMainFrame : public CWrenFrame {
   void ipSearch();
   // Sends the search to address instead of the broadcast address and merges
   // what answers into the list (a known MAC replaces its row, the others
-  // are added); the pane says how many answered and how many are new.
+  // are added; the sort, the filter and the selection stay); the pane says
+  // how many answered and how many are new.
   void ipSearchAt(const QString& address);
   // Clear All Devices: after a yes, empties the list and the device table.
   void clearAllDevices();
