@@ -55,12 +55,10 @@ bool BackgroundSearch::startRound() {
   }
   sockets_.open(resolveInterfaces(settings_), {});
   if (sockets_.count() == 0) {
-    if (!portHeldSaid_) emit portHeld(QString::fromStdString(searchPortHeldText(settings_.searchPort, sockets_.failures())));
-    portHeldSaid_ = true;
+    emit portHeld(QString::fromStdString(searchPortHeldText(settings_.searchPort, sockets_.failures())));
     scheduleNext();
     return false;
   }
-  portHeldSaid_ = false;
   session_.open();
   mergedCount_ = 0;
   firstRequestMs_.reset();

@@ -42,7 +42,7 @@ class BackgroundSearch : public QObject {
 
   // Starts a round now unless one runs (true then). False when no search
   // socket could be opened: the table is left as it was and portHeld says
-  // why, once until a round starts again.
+  // why (each time; the window decides how often to repeat it).
   bool startRound();
   bool running() const { return running_; }
 
@@ -88,7 +88,6 @@ class BackgroundSearch : public QObject {
   int intervalSeconds_ = 0;
   bool running_ = false;
   bool paused_ = false;
-  bool portHeldSaid_ = false;
 };
 
 }  // namespace tavrik
