@@ -17,6 +17,7 @@ struct RowConflicts {
   std::optional<std::size_t> sameUniverse;  // another DMX row whose universes overlap this row's
   bool unreachable = false;                 // in none of the local subnets
   bool any() const { return sameIp || sameUniverse || unreachable; }
+  bool operator==(const RowConflicts&) const = default;
 };
 
 // The address of a record as one number (host order), so that 10.0.0.9

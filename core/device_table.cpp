@@ -1,41 +1,88 @@
 #include "core/device_table.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <utility>
 #include <unordered_map>
 
 namespace tavrik {
 
 void DeviceTable::clear() {
   entries_.clear();
+  presence_.clear();
   selected_ = -1;
 }
 
-void DeviceTable::append(const SummaryInfo& info) { entries_.push_back(info); }
+void DeviceTable::append(const SummaryInfo& info) {
+  entries_.push_back(info);
+  presence_.push_back({clock_->nowMs(), false});
+}
 
 void DeviceTable::replace(std::size_t i, const SummaryInfo& info) {
   if (i < entries_.size()) entries_[i] = info;
 }
 
-std::size_t DeviceTable::merge(const DeviceTable& found) {
+bool DeviceTable::markSeen(const DeviceKey& key, std::int64_t atMs) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&key](const SummaryInfo& info) { return info.key() == key; });
+  if (it == entries_.end()) return false;
+  presence_[static_cast<std::size_t>(it - entries_.begin())] = {atMs, false};
+  return true;
+}
+
+std::size_t DeviceTable::merge(const DeviceTable& found) { return mergeFrom(found, 0).appended; }
+
+MergeReport DeviceTable::mergeFrom(const DeviceTable& found, std::size_t first) {
+  MergeReport report;
+  if (first >= found.size()) return report;
   std::unordered_map<std::uint64_t, std::size_t> byMac;
+  byMac.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) byMac.emplace(entries_[i].macNumber(), i);
-  std::size_t appended = 0;
-  for (const SummaryInfo& info : found.entries()) {
+  for (std::size_t f = first; f < found.size(); ++f) {
+    const SummaryInfo& info = found.entries_[f];
+    const Presence seen{found.presence_[f].lastSeenMs, false};
     const auto [it, added] = byMac.emplace(info.macNumber(), entries_.size());
     if (added) {
       entries_.push_back(info);
-      ++appended;
-    } else {
-      entries_[it->second] = info;
+      presence_.push_back(seen);
+      ++report.appended;
+      continue;
     }
+    const std::size_t i = it->second;
+    if (entries_[i].bytes != info.bytes) report.changed.push_back(i);
+    if (presence_[i].offline) report.backOnline.push_back(i);
+    entries_[i] = info;
+    presence_[i] = seen;
   }
-  return appended;
+  return report;
+}
+
+std::vector<std::size_t> DeviceTable::markOfflineBefore(std::int64_t sinceMs) {
+  std::vector<std::size_t> marked;
+  for (std::size_t i = 0; i < presence_.size(); ++i) {
+    if (presence_[i].offline || presence_[i].lastSeenMs >= sinceMs) continue;
+    presence_[i].offline = true;
+    marked.push_back(i);
+  }
+  return marked;
 }
 
 void DeviceTable::sort() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const SummaryInfo& a, const SummaryInfo& b) { return a.sortKey() < b.sortKey(); });
+  // Each key read once: a search of 65,000 sorts in a few milliseconds.
+  std::vector<std::pair<std::uint32_t, std::size_t>> order;
+  order.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) order.emplace_back(entries_[i].sortKey(), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SummaryInfo> entries;
+  std::vector<Presence> presence;
+  entries.reserve(order.size());
+  presence.reserve(order.size());
+  for (const auto& [key, i] : order) {
+    entries.push_back(entries_[i]);
+    presence.push_back(presence_[i]);
+  }
+  entries_ = std::move(entries);
+  presence_ = std::move(presence);
 }
 
 void DeviceTable::setSelectedIndex(int index) { selected_ = index; }

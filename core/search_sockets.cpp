@@ -25,15 +25,18 @@ SearchSockets::SearchSockets(SocketLayer& layer, LinkSettings settings, std::str
 void SearchSockets::open(const std::vector<std::string>& addresses,
                          const std::function<void(const std::string& address)>& onFailure) {
   close();
+  failures_.clear();
   const std::size_t used = std::min(addresses.size(), static_cast<std::size_t>(kMaxInterfaces));
   for (std::size_t i = 0; i < used; ++i) {
-    auto socket = layer_.openUdp(addresses[i], settings_.searchPort, kSearchReceiveBufferBytes);
+    std::string reason;
+    auto socket = layer_.openUdp(addresses[i], settings_.searchPort, kSearchReceiveBufferBytes, &reason);
     if (socket) {
       sockets_.push_back(std::move(socket));
       addresses_.push_back(addresses[i]);
-    } else if (onFailure) {
-      onFailure(addresses[i]);
+      continue;
     }
+    failures_.push_back({addresses[i], reason});
+    if (onFailure) onFailure(addresses[i]);
   }
 }
 
@@ -62,6 +65,17 @@ std::vector<DatagramSocket*> SearchSockets::sockets() const {
   std::vector<DatagramSocket*> result;
   for (const auto& socket : sockets_) result.push_back(socket.get());
   return result;
+}
+
+std::string searchPortHeldText(std::uint16_t port, const std::vector<SocketFailure>& failures) {
+  std::string where;
+  for (const SocketFailure& f : failures) {
+    if (!where.empty()) where += "; ";
+    where += f.address + (f.reason.empty() ? std::string() : ": " + f.reason);
+  }
+  return "The search port " + std::to_string(port) + " cannot be opened (" + where +
+         "): most likely another program holds it. Close it (another copy of Tavrik, a node manager) and "
+         "search again.";
 }
 
 }  // namespace tavrik

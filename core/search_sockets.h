@@ -15,6 +15,12 @@
 
 namespace tavrik {
 
+// A local address whose search socket could not be opened, and the system's reason.
+struct SocketFailure {
+  std::string address;
+  std::string reason;
+};
+
 class SearchSockets {
  public:
   // target: where the requests go; empty means settings.broadcastAddress.
@@ -23,7 +29,7 @@ class SearchSockets {
   // Opens a socket for each of the first kMaxInterfaces addresses, in order,
   // with a receive buffer as large as the system allows. onFailure is called
   // once per address whose socket could not be created (the window shows
-  // "Can not create Search Socket!"); the others go on.
+  // "Can not create Search Socket!"); the others go on. failures() lists them.
   void open(const std::vector<std::string>& addresses,
             const std::function<void(const std::string& address)>& onFailure);
 
@@ -46,6 +52,8 @@ class SearchSockets {
   std::size_t drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
 
   std::vector<DatagramSocket*> sockets() const;
+  // The addresses the last open() could not open, with the reasons.
+  const std::vector<SocketFailure>& failures() const { return failures_; }
   std::size_t count() const { return sockets_.size(); }
   // The local address socket i was opened on.
   const std::string& address(std::size_t i) const { return addresses_.at(i); }
@@ -60,7 +68,12 @@ class SearchSockets {
   std::string target_;
   std::vector<std::unique_ptr<DatagramSocket>> sockets_;
   std::vector<std::string> addresses_;  // parallel to sockets_
+  std::vector<SocketFailure> failures_;
   DatagramBatch batch_;                 // reused by every drain
 };
+
+// What to tell a user whose search could open no socket at all: the search
+// port, why it failed, and what to do (another program most likely holds it).
+std::string searchPortHeldText(std::uint16_t port, const std::vector<SocketFailure>& failures);
 
 }  // namespace tavrik

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include <algorithm>
+
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include "core/bytes.h"
 
@@ -74,7 +77,16 @@ bool parsePort(const QString& text, int min, std::uint16_t* out) {
   return true;
 }
 
+constexpr char kRefreshSetting[] = "Device List/Refresh Seconds";
+
 }  // namespace
+
+int refreshSecondsSetting() {
+  const int saved = QSettings().value(QString::fromLatin1(kRefreshSetting), 0).toInt();
+  return std::find(kRefreshChoices.begin(), kRefreshChoices.end(), saved) == kRefreshChoices.end() ? 0 : saved;
+}
+
+void saveRefreshSeconds(int seconds) { QSettings().setValue(QString::fromLatin1(kRefreshSetting), seconds); }
 
 std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString* error) {
   QCommandLineParser parser;

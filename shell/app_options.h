@@ -1,6 +1,7 @@
 #pragma once
 // The workbench's command line: where device traffic goes, the built-in
 // demonstration fleet, and a hidden screenshot run.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -28,5 +29,12 @@ std::optional<AppOptions> parseAppOptions(const QStringList& arguments, QString*
 
 // The usage text for --help.
 QString appUsage();
+
+// View > "Refresh every N seconds": the choices (0: off, the default) and
+// the one saved with the window's settings. A saved value that is not a
+// choice reads as off.
+inline constexpr std::array<int, 5> kRefreshChoices{0, 5, 10, 30, 60};
+int refreshSecondsSetting();
+void saveRefreshSeconds(int seconds);
 
 }  // namespace tavrik

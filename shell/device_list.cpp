@@ -21,6 +21,10 @@ namespace tavrik {
 namespace {
 // Column widths, order and sort shown last time, as QHeaderView saves them.
 constexpr char kHeaderSetting[] = "Device List/Header";
+// How often the Last seen times are redrawn.
+constexpr int kAgeRedrawMs = 1000;
+// Rows a fill lists per turn of the event loop: a few milliseconds each.
+constexpr std::size_t kFillBatch = 4096;
 }  // namespace
 
 CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& transport,
@@ -46,6 +50,24 @@ CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& tr
   const auto tell = [this] { emit selectionPresenceChanged(selectedRow() >= 0); };
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, tell);
   connect(proxy_, &QAbstractItemModel::modelReset, this, tell);
+  watchShownCount();
+  ageRedraw_.setInterval(kAgeRedrawMs);
+  connect(&ageRedraw_, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+  ageRedraw_.start();
+  connect(&fillTimer_, &QTimer::timeout, this, &CConfigurationListCtrl::fillBatch);
+}
+
+void CConfigurationListCtrl::watchShownCount() {
+  const auto changed = [this] { emit shownCountChanged(); };
+  connect(proxy_, &QAbstractItemModel::rowsInserted, this, changed);
+  connect(proxy_, &QAbstractItemModel::rowsRemoved, this, changed);
+  connect(proxy_, &QAbstractItemModel::modelReset, this, changed);
+  connect(proxy_, &QAbstractItemModel::layoutChanged, this, changed);
+}
+
+QString CConfigurationListCtrl::shownCountText() const {
+  return QString::fromStdString(tavrik::shownCountText(static_cast<std::size_t>(proxy_->rowCount()), table_.size(),
+                                               !proxy_->filterText().isEmpty()));
 }
 
 CConfigurationListCtrl::~CConfigurationListCtrl() = default;
@@ -53,6 +75,7 @@ CConfigurationListCtrl::~CConfigurationListCtrl() = default;
 void CConfigurationListCtrl::setUpHeader() {
   QHeaderView* h = header();
   for (std::size_t c = 0; c < kDeviceColumnCount; ++c) setColumnWidth(static_cast<int>(c), kDeviceColumns[c].width);
+  setColumnWidth(kLastSeenColumn, kLastSeenLayout.width);
   h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   h->setSectionResizeMode(QHeaderView::Interactive);
   h->setStretchLastSection(true);
@@ -85,11 +108,39 @@ void CConfigurationListCtrl::createRowActions() {
 }
 
 void CConfigurationListCtrl::rebuild() {
+  fillTimer_.stop();
+  filling_.clear();
   model_->reload();
   sortBy(-1, Qt::AscendingOrder);
 }
 
+void CConfigurationListCtrl::fillFrom(DeviceTable found) {
+  table_.clear();
+  rebuild();
+  filling_ = std::move(found);
+  fillAt_ = 0;
+  fillBatch();
+  if (fillAt_ < filling_.size()) fillTimer_.start(0);
+}
+
+void CConfigurationListCtrl::fillBatch() {
+  const std::size_t end = std::min(filling_.size(), fillAt_ + kFillBatch);
+  DeviceTable batch(table_.clock());
+  for (std::size_t i = fillAt_; i < end; ++i) batch.append(filling_.at(i));
+  fillAt_ = end;
+  catchUp(table_.mergeFrom(batch, 0));
+  if (fillAt_ >= filling_.size()) {
+    fillTimer_.stop();
+    filling_.clear();
+  }
+}
+
 void CConfigurationListCtrl::refreshRow(int row) { model_->rowChanged(row); }
+
+void CConfigurationListCtrl::catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline) {
+  model_->catchUp(merged, offline);
+  emit shownCountChanged();  // the total grows even when the filter hides the new rows
+}
 
 void CConfigurationListCtrl::sortBy(int column, Qt::SortOrder order) {
   // Column -1 (and No.) is the table's own order; the header shows no arrow then.
@@ -130,7 +181,10 @@ std::vector<int> CConfigurationListCtrl::rowsInListOrder(bool selectedOnly) cons
   return rows;
 }
 
-void CConfigurationListCtrl::setFilterText(const QString& text) { proxy_->setFilterText(text); }
+void CConfigurationListCtrl::setFilterText(const QString& text) {
+  proxy_->setFilterText(text);
+  emit shownCountChanged();
+}
 
 QString CConfigurationListCtrl::selectedRowsText() const {
   QModelIndexList rows = selectionModel()->selectedRows();

@@ -5,6 +5,7 @@
 // closes, asks the device for its record again and rewrites its row.
 #include <vector>
 
+#include <QTimer>
 #include <QTreeView>
 
 #include "core/device_table.h"
@@ -31,11 +32,25 @@ class CConfigurationListCtrl : public QTreeView {
   ~CConfigurationListCtrl() override;
 
   // Reads every row from the table again and shows them in table order (the
-  // search's order): any sort is cleared, the filter stays.
+  // search's order): any sort is cleared, the filter stays. Stops a fill.
   void rebuild();
+
+  // Empties the table and the list and fills them with found's entries, in
+  // order, a batch per turn of the event loop, so that a search of tens of
+  // thousands lists without freezing the window. The first batch goes in at
+  // once (a small search is listed on return).
+  void fillFrom(DeviceTable found);
 
   // Rewrites the row of table entry row (and every row's conflict marks).
   void refreshRow(int row);
+
+  // Takes a merge into the table (a background search's answers) without
+  // a reset: appended entries become rows, changed and offline ones are
+  // rewritten; the sort, the filter and the selection stay.
+  void catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline = {});
+
+  // "240 devices", or "12 of 240" while the filter hides some.
+  QString shownCountText() const;
 
   // The table index of the first selected row, or -1.
   int selectedRow() const;
@@ -85,6 +100,8 @@ class CConfigurationListCtrl : public QTreeView {
   void selectionPresenceChanged(bool hasSelection);
   // A line for the information pane: what a closed dialog wrote, or a query's answer.
   void report(const QString& text);
+  // The rows shown or their number may have changed (see shownCountText).
+  void shownCountChanged();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -93,6 +110,8 @@ class CConfigurationListCtrl : public QTreeView {
   void createRowActions();
   void setUpHeader();
   void saveHeader() const;
+  void watchShownCount();
+  void fillBatch();
   int tableRowOf(const QModelIndex& shown) const;
   void refreshAfterDialog(int row);
 
@@ -104,6 +123,12 @@ class CConfigurationListCtrl : public QTreeView {
   DeviceFilterProxy* proxy_ = nullptr;
   QAction* query_ = nullptr;
   QAction* copy_ = nullptr;
+  // Redraws the Last seen times as they age (cells are computed when painted).
+  QTimer ageRedraw_;
+  // What fillFrom has still to list, from fillAt_ on.
+  DeviceTable filling_;
+  std::size_t fillAt_ = 0;
+  QTimer fillTimer_;
 };
 
 }  // namespace tavrik

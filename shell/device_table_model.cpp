@@ -1,6 +1,9 @@
 #include "shell/device_table_model.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QPalette>
 #include <QStyle>
 
 #include "core/catalogue.h"
@@ -22,22 +25,33 @@ int DeviceTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DeviceTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(kDeviceColumnCount);
+  return parent.isValid() ? 0 : static_cast<int>(kDeviceColumnCount) + 1;
+}
+
+QString DeviceTableModel::cellText(int row, int column) const {
+  if (column != kLastSeenColumn) return fromDeviceText(deviceCellText(entry(row), row + 1, column));
+  const Presence& seen = table_.presence(static_cast<std::size_t>(row));
+  const QString age = QString::fromStdString(lastSeenText(table_.clock().nowMs() - seen.lastSeenMs));
+  return seen.offline ? QStringLiteral("offline, %1").arg(age) : age;
 }
 
 QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !holds(index.row())) return {};
   const int row = index.row();
   switch (role) {
-    case Qt::DisplayRole: return fromDeviceText(deviceCellText(entry(row), row + 1, index.column()));
+    case Qt::DisplayRole: return cellText(row, index.column());
     case Qt::ToolTipRole: return tooltip(row, index.column());
     case Qt::DecorationRole: return decoration(row, index.column());
+    case Qt::ForegroundRole:
+      if (!table_.presence(static_cast<std::size_t>(row)).offline) return {};
+      return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     default: return {};
   }
 }
 
 QVariant DeviceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(kDeviceColumnCount)) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole && section == kLastSeenColumn) return QString::fromUtf8(kLastSeenLayout.title);
   if (role == Qt::DisplayRole) return QString::fromUtf8(kDeviceColumns[static_cast<std::size_t>(section)].title);
   if (role == Qt::ToolTipRole && section == kUniverseColumn)
     return QStringLiteral("The first universe counted from 1, then as Net-Sub-Universe");
@@ -62,6 +76,65 @@ void DeviceTableModel::rowChanged(int row) {
                    {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
+void DeviceTableModel::catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline) {
+  const auto size = static_cast<int>(table_.size());
+  if (size < rows_) {  // the table was emptied under the model: start again
+    reload();
+    return;
+  }
+  std::vector<std::size_t> rewritten = merged.changed;
+  rewritten.insert(rewritten.end(), merged.backOnline.begin(), merged.backOnline.end());
+  rewritten.insert(rewritten.end(), offline.begin(), offline.end());
+  updateSortTexts(merged.changed);
+  const bool grew = size > rows_;
+  if (grew) {
+    beginInsertRows({}, rows_, size - 1);
+    conflicts_.resize(table_.size());  // unmarked until updateConflicts, after the insert
+    rows_ = size;
+    endInsertRows();
+  }
+  if (grew || !merged.changed.empty()) updateConflicts();
+  rowsRewritten(std::move(rewritten));
+}
+
+// One dataChanged over the span of the rewritten rows: a merge of a whole
+// search rewrites thousands, and a signal each would cost the view more.
+void DeviceTableModel::rowsRewritten(std::vector<std::size_t> rows) {
+  if (rows.empty()) return;
+  const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+  emit dataChanged(index(static_cast<int>(*low), 0), index(static_cast<int>(*high), columnCount() - 1));
+}
+
+// Marks of other rows may come or go with a row's address or universes:
+// only rows whose marks differ are redrawn.
+void DeviceTableModel::updateConflicts() {
+  std::vector<RowConflicts> now = findConflicts(table_.entries(), localSubnets_);
+  int low = rows_;
+  int high = -1;
+  for (int row = 0; row < rows_ && static_cast<std::size_t>(row) < now.size(); ++row) {
+    const auto i = static_cast<std::size_t>(row);
+    if (i < conflicts_.size() && conflicts_[i] == now[i]) continue;
+    low = std::min(low, row);
+    high = row;
+  }
+  conflicts_ = std::move(now);
+  if (high >= low)
+    emit dataChanged(index(low, kIpColumn), index(high, kUniverseColumn), {Qt::DecorationRole, Qt::ToolTipRole});
+}
+
+// Keeps the sort's cached texts whole: new rows are added, changed ones
+// made again, so a sorted list takes a merge without reading every row.
+void DeviceTableModel::updateSortTexts(const std::vector<std::size_t>& rows) {
+  for (std::size_t column = 0; column < sortTexts_.size(); ++column) {
+    std::vector<QString>& texts = sortTexts_[column];
+    if (texts.empty()) continue;
+    const auto text = [&](std::size_t i) { return cellText(static_cast<int>(i), static_cast<int>(column)).toCaseFolded(); };
+    for (const std::size_t i : rows)
+      if (i < texts.size()) texts[i] = text(i);
+    for (std::size_t i = texts.size(); i < table_.size(); ++i) texts.push_back(text(i));
+  }
+}
+
 bool DeviceTableModel::rowLess(int a, int b, int column) const {
   if (!holds(a) || !holds(b)) return a < b;
   const SummaryInfo& x = entry(a);
@@ -71,6 +144,9 @@ bool DeviceTableModel::rowLess(int a, int b, int column) const {
     case kIpColumn: return ipNumber(x) < ipNumber(y);
     case kUniverseColumn: return firstUniverse(x) < firstUniverse(y);
     case kUniCountColumn: return universeCount(x) < universeCount(y);
+    case kLastSeenColumn:  // the most recently seen first, as the shortest time
+      return table_.presence(static_cast<std::size_t>(a)).lastSeenMs >
+             table_.presence(static_cast<std::size_t>(b)).lastSeenMs;
     default: return sortText(a, column) < sortText(b, column);
   }
 }

@@ -2,7 +2,8 @@
 // The device table as a Qt table model: row i is table entry i, cells are
 // computed when the view asks (no item per cell), so a search of 65,000
 // devices lists at once. Rows in a conflict carry an icon and a tooltip
-// naming the other device.
+// naming the other device. A device offline (a search went unanswered) is
+// greyed; the last column says how long since each device answered.
 #include <array>
 #include <vector>
 
@@ -32,6 +33,11 @@ class DeviceTableModel : public QAbstractTableModel {
   void reload();
   // Entry row changed: its cells and every row's marks are read again.
   void rowChanged(int row);
+  // A merge into the table: its appended entries are inserted as rows, its
+  // changed ones rewritten, and marks that came or went with them redrawn;
+  // no reset, so a view's sort, filter and selection stay. offline: entries
+  // just marked offline.
+  void catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline = {});
 
   std::size_t tableSize() const { return table_.size(); }
   const SummaryInfo& entry(int row) const { return table_.at(static_cast<std::size_t>(row)); }
@@ -46,6 +52,10 @@ class DeviceTableModel : public QAbstractTableModel {
   QVariant tooltip(int row, int column) const;
   QVariant decoration(int row, int column) const;
   QString otherDevice(std::size_t row, bool withMac) const;
+  QString cellText(int row, int column) const;
+  void updateConflicts();
+  void updateSortTexts(const std::vector<std::size_t>& rows);
+  void rowsRewritten(std::vector<std::size_t> rows);
 
   bool holds(int row) const { return row >= 0 && row < rows_ && static_cast<std::size_t>(row) < table_.size(); }
 

@@ -28,6 +28,21 @@ std::array<std::string, kDeviceColumnCount> deviceRowTexts(const SummaryInfo& in
   return texts;
 }
 
+std::string lastSeenText(std::int64_t ageMs) {
+  constexpr std::int64_t kNowMs = 5000;
+  const std::int64_t seconds = ageMs / 1000;
+  if (ageMs < kNowMs) return "now";
+  if (seconds < 60) return std::to_string(seconds) + " s";
+  if (seconds < 3600) return std::to_string(seconds / 60) + " min";
+  if (seconds < 86400) return std::to_string(seconds / 3600) + " h";
+  return std::to_string(seconds / 86400) + " d";
+}
+
+std::string shownCountText(std::size_t shown, std::size_t total, bool filtered) {
+  if (filtered) return std::to_string(shown) + " of " + std::to_string(total);
+  return std::to_string(total) + (total == 1 ? " device" : " devices");
+}
+
 std::string universeExplanation(const SummaryInfo& info) {
   const std::uint32_t first = firstUniverse(info);
   const std::uint32_t count = universeCount(info);

@@ -4,6 +4,7 @@
 // texts directly.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/summary_info.h"
@@ -32,6 +33,19 @@ enum DeviceColumn : int {
   kNumberColumn, kTypeColumn, kMacColumn, kIpColumn, kNameColumn, kUniverseColumn, kUniCountColumn,
   kDescriptionColumn,
 };
+
+// The device list's last column, after the record's: how long since the
+// device last answered. It is the window's own, not part of a row's texts.
+constexpr int kLastSeenColumn = static_cast<int>(kDeviceColumnCount);
+constexpr ColumnLayout kLastSeenLayout{"Last seen", 90};
+
+// An age in words for the Last seen column: "now" under 5 s, then "12 s",
+// "3 min", "2 h", "4 d" (whole units, rounded down).
+std::string lastSeenText(std::int64_t ageMs);
+
+// The status bar's count of rows: "240 devices" (or "1 device") without a
+// filter, "12 of 240" with one.
+std::string shownCountText(std::size_t shown, std::size_t total, bool filtered);
 
 // The columns a refresh rewrites: "No." and "Description" keep their text.
 constexpr std::size_t kFirstRefreshedColumn = 1;

@@ -1,6 +1,7 @@
 #include "shell/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,8 +12,11 @@
 #include <QVBoxLayout>
 
 #include "firmware/ui/customer_firmware_upgrade.h"
+#include "core/local_subnets.h"
 #include "shell/about_dialog.h"
 #include "shell/app_identity.h"
+#include "shell/app_options.h"
+#include "shell/background_search.h"
 #include "shell/caption_strip.h"
 #include "shell/commands.h"
 #include "comports/ui/com_mapping_list_ctrl.h"
@@ -38,6 +42,9 @@ const QString kTableFullText =
     QStringLiteral("The list is full at %1 devices: devices that answered after that are not listed.\n")
         .arg(SearchSession::kMaxDevices);
 
+// Said after a search's port-held text: nothing was emptied.
+const QString kListKeptText = QStringLiteral(" The list is kept as it was.\n");
+
 void setTexts(QAction* action, const command::Texts& texts) {
   action->setStatusTip(QString::fromUtf8(texts.prompt));
   action->setToolTip(QString::fromUtf8(texts.tooltip));
@@ -50,7 +57,10 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
   setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
   list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, workbench_.families,
-                                     workbench_.messages, workbench_.localSubnets(), this);
+                                     workbench_.messages,
+                                     subnetsInUse(workbench_.localSubnets(), resolveInterfaces(workbench_.settings)),
+                                     this);
+  createBackgroundSearch();
   createActions();
   createMenus();
   createToolBar();
@@ -154,6 +164,8 @@ void CMainFrame::createMenus() {
   view->addAction(addCommand(kViewToolbar, QStringLiteral("&Toolbar")));
   view->addAction(addCommand(kViewStatusBar, QStringLiteral("&Status bar")));
   view->addSeparator();
+  createRefreshMenu(view);
+  view->addSeparator();
   view->addAction(action(kViewComMapping));
   view->addSeparator();
   view->addMenu(createLanguageMenu(this));
@@ -181,6 +193,10 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createStatusBar() {
+  count_ = new QLabel(list_->shownCountText(), this);
+  statusBar()->addPermanentWidget(count_);
+  connect(list_, &CConfigurationListCtrl::shownCountChanged, count_,
+          [this] { count_->setText(list_->shownCountText()); });
   for (const char* indicator : {"CAP", "NUM", "SCRL"})
     statusBar()->addPermanentWidget(new QLabel(QString::fromUtf8(indicator), this));
   QAction* toggle = action(command::kViewStatusBar);
@@ -330,8 +346,86 @@ void CMainFrame::addressDevices() {
 }
 
 site::SiteFileContext CMainFrame::siteFileContext() {
-  return {this, workbench_.table, workbench_.transport, workbench_.messages,
-          [this](const QString& text) { pane_->showMessage(text); }, workbench_.ask};
+  return {this,
+          workbench_.table,
+          workbench_.transport,
+          workbench_.messages,
+          [this](const QString& text) { pane_->showMessage(text); },
+          workbench_.ask,
+          [this](std::function<void(const DeviceTable&)> compare) { searchForImport(std::move(compare)); }};
+}
+
+// The background search: its answers reach the list as they come, a held
+// port is said once until a round runs again, and Import waits for a round.
+void CMainFrame::createBackgroundSearch() {
+  refresher_ = new BackgroundSearch(workbench_.table, workbench_.sockets, workbench_.settings,
+                                    workbench_.searchSeconds, this);
+  connect(refresher_, &BackgroundSearch::merged, list_, &CConfigurationListCtrl::catchUp);
+  connect(refresher_, &BackgroundSearch::portHeld, this, &CMainFrame::onPortHeld);
+  connect(refresher_, &BackgroundSearch::finished, this, &CMainFrame::onRoundFinished);
+  connect(refresher_, &BackgroundSearch::progress, this, [this](int secondsLeft) {
+    if (importCompare_ && !importNeedsRound_)
+      statusBar()->showMessage(QStringLiteral("Import: searching for devices, %1 s left…").arg(secondsLeft));
+  });
+}
+
+void CMainFrame::createRefreshMenu(QMenu* view) {
+  QMenu* menu = view->addMenu(QStringLiteral("&Refresh every"));
+  refreshChoices_ = new QActionGroup(this);
+  for (const int seconds : kRefreshChoices) {
+    QAction* choice = menu->addAction(seconds == 0 ? QStringLiteral("&Off") : QStringLiteral("%1 seconds").arg(seconds));
+    choice->setCheckable(true);
+    choice->setData(seconds);
+    choice->setStatusTip(QStringLiteral("Search again in the background and mark devices that stop answering"));
+    refreshChoices_->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, seconds] { setRefreshSeconds(seconds); });
+  }
+  setRefreshSeconds(refreshSecondsSetting());
+}
+
+void CMainFrame::setRefreshSeconds(int seconds) {
+  for (QAction* choice : refreshChoices_->actions()) choice->setChecked(choice->data().toInt() == seconds);
+  if (seconds != refresher_->interval()) saveRefreshSeconds(seconds);
+  refresher_->setInterval(seconds);
+}
+
+void CMainFrame::onPortHeld(const QString& text) {
+  if (importCompare_) {
+    importCompare_ = nullptr;
+    statusBar()->clearMessage();
+    pane_->showMessage(QStringLiteral("Import: ") + text + QStringLiteral(" Nothing was compared.\n"));
+    return;
+  }
+  if (refreshPortHeldSaid_) return;
+  refreshPortHeldSaid_ = true;
+  pane_->showMessage(QStringLiteral("Refresh: ") + text + kListKeptText);
+}
+
+void CMainFrame::onRoundFinished() {
+  refreshPortHeldSaid_ = false;
+  if (importNeedsRound_) {
+    startImportRound();
+    return;
+  }
+  if (!importCompare_) return;
+  const auto compare = std::move(importCompare_);
+  importCompare_ = nullptr;
+  statusBar()->clearMessage();
+  compare(refresher_->found());
+}
+
+// Import compares with devices that answer now: a round that began before
+// Import was asked for is let finish, and one more runs for it.
+void CMainFrame::searchForImport(std::function<void(const DeviceTable&)> compare) {
+  importCompare_ = std::move(compare);
+  statusBar()->showMessage(QStringLiteral("Import: searching for devices…"));
+  importNeedsRound_ = refresher_->running();
+  if (!importNeedsRound_) startImportRound();
+}
+
+void CMainFrame::startImportRound() {
+  importNeedsRound_ = false;
+  refresher_->startRound();
 }
 
 void CMainFrame::placeOnScreen() {
@@ -350,24 +444,37 @@ QAction* CMainFrame::action(int commandId) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-// Runs the search dialog into table (emptied first), then sorts it. True
-// when the table filled up and devices were turned away.
-bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target) {
-  bool full = false;
+// Runs the search dialog into table (emptied first), then sorts it; the
+// background search gives it the search port meanwhile. *full: the table
+// filled up and devices were turned away. False, with the reason in the
+// pane, when no search socket could be opened.
+bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target, bool* full) {
+  refresher_->pause();
+  bool searched = false;
   {
     CSearchDlg dialog(into, workbench_.sockets, workbench_.settings, workbench_.messages, workbench_.searchSeconds,
                       this, target);
     dialog.exec();
-    full = dialog.tableFull();
+    searched = dialog.searched();
+    *full = dialog.tableFull();
+    if (!searched)
+      pane_->showMessage(QString::fromStdString(searchPortHeldText(workbench_.settings.searchPort,
+                                                                   dialog.socketFailures())) +
+                         kListKeptText);
   }
+  refresher_->resume();
+  if (importCompare_) startImportRound();  // the dialog ended the round Import waited for
   into.sort();
-  return full;
+  return searched;
 }
 
 void CMainFrame::broadcastSearch() {
-  const bool full = runSearchDialog(workbench_.table, {});
-  list_->rebuild();
-  pane_->showMessage(QString::asprintf("%d Device(s) is Finded.\n", static_cast<int>(workbench_.table.size())) +
+  DeviceTable found(workbench_.table.clock());
+  bool full = false;
+  if (!runSearchDialog(found, {}, &full)) return;
+  const auto count = static_cast<int>(found.size());
+  list_->fillFrom(std::move(found));
+  pane_->showMessage(QString::asprintf("%d Device(s) is Finded.\n", count) +
                      (full ? kTableFullText : QString()));
 }
 
@@ -377,10 +484,12 @@ void CMainFrame::ipSearch() {
 }
 
 void CMainFrame::ipSearchAt(const QString& address) {
-  DeviceTable found;
-  const bool full = runSearchDialog(found, address.toStdString());
-  const std::size_t added = workbench_.table.merge(found);
-  list_->rebuild();
+  DeviceTable found(workbench_.table.clock());
+  bool full = false;
+  if (!runSearchDialog(found, address.toStdString(), &full)) return;
+  const MergeReport merged = workbench_.table.mergeFrom(found, 0);
+  const std::size_t added = merged.appended;
+  list_->catchUp(merged);  // the sort, the filter and the selection stay
   pane_->showMessage(QStringLiteral("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
                          .arg(address)
                          .arg(found.size())

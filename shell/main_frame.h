@@ -3,6 +3,7 @@
 // caption strip, the device list and the information pane. It runs the
 // search itself and hands the other commands to the list, the browser
 // launch and the About box.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@
 #include "shell/wren_frame.h"
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class QToolBar;
 
 namespace tavrik {
 
+class BackgroundSearch;
 class CaptionStrip;
 class CConfigurationListCtrl;
 class CCustomerFirmwareUpgrade;
@@ -33,13 +38,15 @@ class CMainFrame : public CWrenFrame {
   explicit CMainFrame(Workbench workbench, QWidget* parent = nullptr);
 
   // Broadcast Search: runs the search dialog modally, then sorts the table,
-  // rebuilds the list and reports the count in the information pane.
+  // rebuilds the list and reports the count in the information pane. A
+  // search that cannot open its port keeps the list and says why there.
   void broadcastSearch();
   // IP Search: asks for an address (CIpSearchDlg) and searches there.
   void ipSearch();
   // Sends the search to address instead of the broadcast address and merges
   // what answers into the list (a known MAC replaces its row, the others
-  // are added); the pane says how many answered and how many are new.
+  // are added; the sort, the filter and the selection stay); the pane says
+  // how many answered and how many are new.
   void ipSearchAt(const QString& address);
   // Clear All Devices: after a yes, empties the list and the device table.
   void clearAllDevices();
@@ -51,6 +58,13 @@ class CMainFrame : public CWrenFrame {
   void showAbout();
   // Customer Firmware Upgrade: runs the upgrade dialog object modally.
   void firmwareUpgrade();
+
+  // View > Refresh every: repeats the search in the background every
+  // seconds (0: off), checks that choice in the menu and saves it.
+  void setRefreshSeconds(int seconds);
+  BackgroundSearch* backgroundSearch() const { return refresher_; }
+  // The status bar's count of the rows shown ("12 of 240").
+  QLabel* countLabel() const { return count_; }
 
   // The action of a command number (command.h), or nullptr.
   QAction* action(int commandId) const;
@@ -78,7 +92,13 @@ class CMainFrame : public CWrenFrame {
   void createClientArea();
   QWidget* createDevicePage();
   void createRowMenu();
-  bool runSearchDialog(DeviceTable& into, const std::string& target);
+  bool runSearchDialog(DeviceTable& into, const std::string& target, bool* full);
+  void createRefreshMenu(QMenu* view);
+  void createBackgroundSearch();
+  void onPortHeld(const QString& text);
+  void onRoundFinished();
+  void searchForImport(std::function<void(const DeviceTable&)> compare);
+  void startImportRound();
   bool deviceListIsCurrent() const;
   void createComMappingActions();
   void createSiteFileActions();
@@ -99,6 +119,14 @@ class CMainFrame : public CWrenFrame {
   CPreviewPane* pane_ = nullptr;
   CCustomerFirmwareUpgrade* firmware_ = nullptr;
   QAction* address_ = nullptr;
+  BackgroundSearch* refresher_ = nullptr;
+  QActionGroup* refreshChoices_ = nullptr;
+  QLabel* count_ = nullptr;
+  bool refreshPortHeldSaid_ = false;  // the background search says a held port once
+  // Import's comparison, waiting for a round of the background search that
+  // started after it was asked for (importNeedsRound_: one still runs).
+  std::function<void(const DeviceTable&)> importCompare_;
+  bool importNeedsRound_ = false;
 };
 
 }  // namespace tavrik

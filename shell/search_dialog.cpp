@@ -80,15 +80,16 @@ void CSearchDlg::buildWidgets(int seconds) {
 }
 
 int CSearchDlg::exec() {
-  start();
+  if (!start()) return QDialog::Rejected;
   return QDialog::exec();
 }
 
-void CSearchDlg::start() {
+bool CSearchDlg::start() {
   listModel_->clear();
   session_.open();
   sockets_.open(resolveInterfaces(settings_),
                 [this](const std::string&) { messages_(this, kSearchSocketFailedText); });
+  if (sockets_.count() == 0) return false;
   const auto sockets = sockets_.sockets();
   for (std::size_t i = 0; i < sockets.size(); ++i) {
     const auto handle = sockets[i]->nativeHandle();
@@ -99,6 +100,7 @@ void CSearchDlg::start() {
     notifiers_.push_back(std::move(notifier));
   }
   timer_.start(session_.nextPeriodMs());
+  return true;
 }
 
 void CSearchDlg::done(int result) {

@@ -40,7 +40,8 @@ class CSearchDlg : public QDialog {
   ~CSearchDlg() override;
 
   // Starts the search (empties the table, opens the sockets, starts the
-  // countdown) and runs the dialog modally until it closes.
+  // countdown) and runs the dialog modally until it closes. With no search
+  // socket open it returns Rejected at once, unshown (see socketFailures).
   int exec() override;
 
   // Stops the timer and the socket notifiers whichever way the dialog closes.
@@ -49,16 +50,19 @@ class CSearchDlg : public QDialog {
   QTreeView* list() const { return list_; }
   // A new device was turned away because the table was full.
   bool tableFull() const { return session_.tableFull(); }
+  // False when exec() could open no search socket and searched nowhere.
+  bool searched() const { return sockets_.count() > 0; }
+  const std::vector<SocketFailure>& socketFailures() const { return sockets_.failures(); }
 
  private:
   void buildWidgets(int seconds);
-  void start();
+  bool start();
   void onTick();
   void onReadable(std::size_t socketIndex);
   void refreshList();
   void showFullTable();
 
-  static constexpr int kReadBudgetMs = 50;
+  static constexpr int kReadBudgetMs = 10;
   static constexpr int kListRefreshMs = 100;
 
   DeviceTable& table_;

@@ -14,10 +14,11 @@ namespace tavrik::site {
 namespace {
 
 QString summary(const QString& fileName, const std::vector<ComparedDevice>& compared, std::size_t listed) {
-  if (compared.empty()) return QStringLiteral("The %1 device(s) in the list match %2.").arg(listed).arg(fileName);
+  if (compared.empty())
+    return QStringLiteral("The %1 device(s) that answered match %2.").arg(listed).arg(fileName);
   int counts[3] = {0, 0, 0};
   for (const ComparedDevice& d : compared) ++counts[static_cast<int>(d.difference)];
-  return QStringLiteral("%1 against the list of %2 device(s): %3 missing, %4 new, %5 changed.")
+  return QStringLiteral("%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.")
       .arg(fileName)
       .arg(listed)
       .arg(counts[0])

@@ -1,6 +1,7 @@
 #pragma once
 // Import's comparison view: the devices missing, new and changed against a
-// site file, one row per changed field.
+// site file, one row per changed field. listed: how many devices answered
+// the search compared with.
 #include <QDialog>
 
 #include "sitefile/site_compare.h"

@@ -127,9 +127,14 @@ void importSiteFile(const SiteFileContext& c) {
   QString path;
   const auto file = openSiteFile(c, QStringLiteral("Import Devie infomation"), &path);
   if (!file) return;
-  const auto compared = compareSite(*file, c.table.entries());
-  CSiteCompareDlg view(path, compared, c.table.size(), c.parent);
-  view.exec();
+  c.freshSearch([c, path, file = std::move(*file)](const DeviceTable& found) {
+    const auto compared = compareSite(file, found.entries());
+    c.report(QStringLiteral("Import: %1 compared with the %2 device(s) that answered a fresh search.\n")
+                 .arg(path)
+                 .arg(found.size()));
+    CSiteCompareDlg view(path, compared, found.size(), c.parent);
+    view.exec();
+  });
 }
 
 void restoreDeviceSettings(const SiteFileContext& c, int row) {

@@ -22,6 +22,10 @@ struct SiteFileContext {
   std::function<void(QWidget* parent, const QString& text)> message;  // a failure the user must see
   std::function<void(const QString& text)> report;                    // a line for the information pane
   QuestionSink ask = askYesNo;                                        // a yes/no question before a write
+  // Import's fresh search: runs one without blocking and hands what answered
+  // to its argument when it ends (never, when it could not start: the
+  // search says why).
+  std::function<void(std::function<void(const DeviceTable& found)>)> freshSearch = {};
 };
 
 void exportSiteFile(const SiteFileContext& context);
@@ -29,6 +33,8 @@ void exportSiteFile(const SiteFileContext& context);
 // a device could not be read whole and the user says no; says what it did
 // (or why not) through report or message. True when the file was written.
 bool writeExport(const SiteFileContext& context, const ExportResult& result, const QString& path, bool secrets);
+// Import: asks for a file, runs context.freshSearch and compares the file
+// with the devices that answered it.
 void importSiteFile(const SiteFileContext& context);
 // row: the selected row of the device list, or -1.
 void restoreDeviceSettings(const SiteFileContext& context, int row);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/device_conflicts.h"
@@ -116,6 +117,41 @@ TEST(DeviceConflicts, AnAddressOutsideEveryLocalSubnetIsUnreachable) {
   EXPECT_TRUE(found[1].any());
 
   for (const auto& row : findConflicts(rows, {})) EXPECT_FALSE(row.unreachable) << "nothing known, nothing marked";
+}
+
+// Which devices count as unreachable for the interfaces a search goes out
+// from: their own subnets only, and everything when the search stays on
+// loopback (the devices answering there run on this computer).
+TEST(DeviceConflicts, ReachabilityFollowsTheInterfacesInUse) {
+  const std::vector<Subnet> local = {
+      {0x7F000001u, 0xFF000000u},  // 127.0.0.1/8
+      {0xC0A80105u, 0xFFFFFF00u},  // 192.168.1.5/24
+      {0x0A000001u, 0xFF000000u},  // 10.0.0.1/8
+  };
+  const std::vector<SummaryInfo> rows = {
+      device(kServer, {192, 168, 1, 77}, 0, 0, 0),
+      device(kServer, {10, 8, 0, 3}, 0, 0, 0),
+      device(kServer, {172, 16, 0, 9}, 0, 0, 0),
+  };
+  const struct {
+    const char* what;
+    std::vector<std::string> interfaces;
+    std::vector<bool> unreachable;  // per row
+  } cases[] = {
+      {"loopback only: every answer came from this computer", {"127.0.0.1"}, {false, false, false}},
+      {"another loopback address, not listed itself", {"127.0.0.2"}, {false, false, false}},
+      {"one card: only its subnet", {"192.168.1.5"}, {false, true, true}},
+      {"two cards", {"192.168.1.5", "10.0.0.1"}, {false, false, true}},
+      {"loopback beside a card: the card's subnet and loopback's", {"127.0.0.1", "192.168.1.5"}, {false, true, true}},
+      {"an interface this computer does not have: nothing known", {"192.168.9.9"}, {false, false, false}},
+      {"not an address: nothing known", {"card0"}, {false, false, false}},
+  };
+  for (const auto& c : cases) {
+    const auto found = findConflicts(rows, subnetsInUse(local, c.interfaces));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      EXPECT_EQ(found[row].unreachable, c.unreachable[row]) << c.what << ", row " << row;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "core/fake_sockets.h"
 #include "gui_app.h"
 #include "shell/device_list.h"
 #include "shell/device_table_model.h"
@@ -62,7 +63,8 @@ class DeviceListTest : public ::testing::Test {
   }
   QModelIndex shown(int row, int c) const { return list->model()->index(row, c); }
 
-  DeviceTable table;
+  test::FakeClock clock;
+  DeviceTable table{clock};
   NoTransport transport;
   FamilyRegistry families;
   QStringList messages;
@@ -166,8 +168,9 @@ TEST_F(DeviceListTest, CopyGivesTheSelectedRowsAsTabSeparatedText) {
   fill({device(0x3B, {192, 168, 1, 2}, "alpha", 0x23, 4), device(0x3C, {10, 0, 0, 3}, "beta"),
         device(0x3D, {10, 0, 0, 4}, "gamma")});
   list->sortBy(kIpColumn, Qt::AscendingOrder);
-  list->selectionModel()->select(QItemSelection(shown(0, 0), shown(0, 7)), QItemSelectionModel::Select);
-  list->selectionModel()->select(QItemSelection(shown(2, 0), shown(2, 7)), QItemSelectionModel::Select);
+  const int last = list->model()->columnCount() - 1;  // whole rows, as a click selects them
+  list->selectionModel()->select(QItemSelection(shown(0, 0), shown(0, last)), QItemSelectionModel::Select);
+  list->selectionModel()->select(QItemSelection(shown(2, 0), shown(2, last)), QItemSelectionModel::Select);
   list->copyAction()->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(),
             "2\tPavo-DMX8\t00:0A:FF:10:20:3C\t10.0.0.3\tbeta\t 1 ( 00-0-0 )\t0\tstage left\n"
@@ -234,6 +237,79 @@ TEST_F(DeviceListTest, AListPaintedWhileASearchRefillsTheTableReadsNothingPastIt
   list->grab();  // paints every row shown
   list->rebuild();
   EXPECT_EQ(column(kNameColumn), QStringList{"d"});
+}
+
+// A background search's answers reach a sorted, filtered list with a
+// selection: rows are inserted and rewritten in place, nothing is reset.
+TEST_F(DeviceListTest, AMergedSearchKeepsTheSortTheFilterAndTheSelection) {
+  fill({device(1, {10, 0, 0, 1}, "delta"), device(2, {10, 0, 0, 2}, "alpha"), device(3, {10, 0, 0, 3}, "bravo"),
+        device(4, {172, 16, 0, 4}, "zulu")});
+  list->sortBy(kNameColumn, Qt::AscendingOrder);
+  list->setFilterText("10.0.0");  // hides zulu
+  list->selectRow(2);             // bravo
+  int resets = 0;
+  QObject::connect(list->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+  DeviceTable found(clock);
+  found.append(device(3, {10, 0, 0, 3}, "bravo"));
+  found.append(device(1, {10, 0, 0, 1}, "aardvark"));  // renamed: sorts first now
+  found.append(device(5, {10, 0, 0, 5}, "charlie"));   // new
+  found.append(device(6, {172, 16, 0, 6}, "xray"));    // new, filtered out
+  list->catchUp(table.mergeFrom(found, 0));
+
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(column(kNameColumn), (QStringList{"aardvark", "alpha", "bravo", "charlie"}));
+  EXPECT_EQ(list->header()->sortIndicatorSection(), kNameColumn);
+  EXPECT_EQ(list->selectedRow(), 2) << "bravo stays selected";
+  EXPECT_EQ(list->shownCountText(), "4 of 6");
+}
+
+TEST_F(DeviceListTest, TheCountSaysHowManyRowsTheFilterShows) {
+  fill({device(1, {10, 0, 0, 1}, "alpha"), device(2, {10, 0, 0, 2}, "beta"), device(3, {10, 0, 0, 3}, "gamma")});
+  QStringList said;
+  QObject::connect(list.get(), &CConfigurationListCtrl::shownCountChanged, [&] { said << list->shownCountText(); });
+  const struct {
+    const char* filter;
+    const char* count;
+  } cases[] = {{"", "3 devices"}, {"beta", "1 of 3"}, {"a", "3 of 3"}, {"nothing", "0 of 3"}, {" ", "3 devices"}};
+  for (const auto& c : cases) {
+    list->setFilterText(c.filter);
+    EXPECT_EQ(list->shownCountText(), c.count) << "filter '" << c.filter << "'";
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.back(), c.count) << "said as it changes";
+  }
+  table.clear();
+  list->rebuild();
+  EXPECT_EQ(list->shownCountText(), "0 devices");
+  EXPECT_EQ(shownCountText(1, 1, false), "1 device");
+}
+
+TEST_F(DeviceListTest, LastSeenAgesAndAnOfflineRowIsGreyedWithItsTime) {
+  fill({device(1, {10, 0, 0, 1}, "a"), device(2, {10, 0, 0, 2}, "b")});
+  const auto lastSeen = [this](int row) { return list->shownCellText(row, kLastSeenColumn); };
+  EXPECT_EQ(list->model()->headerData(kLastSeenColumn, Qt::Horizontal).toString(), "Last seen");
+  EXPECT_EQ(lastSeen(0), "now");
+  clock.set(200'000);
+  EXPECT_EQ(lastSeen(0), "3 min");
+
+  DeviceTable found(clock);
+  found.append(device(2, {10, 0, 0, 2}, "b"));
+  list->catchUp(table.mergeFrom(found, 0), table.markOfflineBefore(150'000));
+  EXPECT_EQ(lastSeen(0), "offline, 3 min");
+  EXPECT_EQ(lastSeen(1), "now");
+  EXPECT_FALSE(shown(0, kNameColumn).data(Qt::ForegroundRole).isNull()) << "greyed";
+  EXPECT_TRUE(shown(1, kNameColumn).data(Qt::ForegroundRole).isNull());
+
+  list->sortBy(kLastSeenColumn, Qt::AscendingOrder);
+  EXPECT_EQ(column(kNameColumn), (QStringList{"b", "a"})) << "the most recently seen first";
+
+  const struct {
+    std::int64_t ageMs;
+    const char* text;
+  } ages[] = {{-5, "now"},           {4'999, "now"},         {5'000, "5 s"},  {59'999, "59 s"},
+              {60'000, "1 min"},     {3'599'999, "59 min"},  {3'600'000, "1 h"}, {86'399'999, "23 h"},
+              {86'400'000, "1 d"}};
+  for (const auto& a : ages) EXPECT_EQ(lastSeenText(a.ageMs), a.text) << a.ageMs;
 }
 
 }  // namespace

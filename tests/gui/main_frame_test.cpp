@@ -9,7 +9,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QDialog>
+#include <QFileDialog>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +27,7 @@
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
+#include "shell/background_search.h"
 #include "shell/caption_strip.h"
 #include "shell/commands.h"
 #include "shell/device_list.h"
@@ -31,6 +38,9 @@
 #include "shell/search_dialog.h"
 #include "sitefile/ui/address_dialog.h"
 #include "sitefile/ui/address_rules_form.h"
+#include "sitefile/site_json.h"
+#include "sitefile/ui/site_compare_dialog.h"
+#include "temp_folder.h"
 #include "widgets/ip_address_edit.h"
 #include "sim/default_blocks.h"
 #include "sim/loopback_fleet.h"
@@ -135,7 +145,8 @@ TEST_F(MainFrameTest, SearchListsTheDevicesSortedAndReportsTheCount) {
 
   ASSERT_EQ(table.size(), 3u);
   ASSERT_EQ(list().shownRowCount(), 3);
-  ASSERT_EQ(list().model()->columnCount(), 8);
+  ASSERT_EQ(list().model()->columnCount(), 9) << "the record's eight, then Last seen";
+  EXPECT_EQ(cell(0, kLastSeenColumn), "now");
   const QStringList firstRow = {"1", "", "00:0A:FF:10:20:3C", "192.168.2.1",
                                 "beta", " 292 ( 01-2-3 )", "4", "desc beta"};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(cell(0, c), firstRow[c]) << "column " << c;
@@ -462,6 +473,128 @@ TEST_F(MainFrameTest, WhileTheComListShowsConfigAndWebConfigLeaveTheDeviceListAl
   EXPECT_EQ(frame->captionStrip()->text(), "Device List");
   frame->configSelectedDevice();
   EXPECT_EQ(opened, 1);
+}
+
+// Another program holds the search port: a search keeps the list it had and
+// the pane says which port and what to do; the background search says it
+// once, however many rounds fail.
+TEST_F(MainFrameTest, AHeldSearchPortKeepsTheListAndSaysWhatToDo) {
+  makeFrame().broadcastSearch();
+  ASSERT_EQ(table.size(), 3u);
+  auto holder = systemSocketLayer().openUdp("127.0.0.1", 0);
+  ASSERT_NE(holder, nullptr);
+  const std::uint16_t held = holder->localEndpoint().port;
+  settings.searchPort = held;
+  frame.reset();
+  makeFrame();
+  ASSERT_EQ(list().shownRowCount(), 3);
+
+  frame->broadcastSearch();
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(list().shownRowCount(), 3) << "the list is kept";
+  const QString said = QStringLiteral("The search port %1 cannot be opened (127.0.0.1: ").arg(held);
+  EXPECT_EQ(paneText().count(said), 1) << paneText().toStdString();
+  EXPECT_TRUE(paneText().contains("Close it (another copy of Tavrik, a node manager) and search again. "
+                                  "The list is kept as it was."));
+
+  EXPECT_FALSE(frame->backgroundSearch()->startRound());
+  EXPECT_FALSE(frame->backgroundSearch()->startRound());
+  EXPECT_EQ(paneText().count("Refresh: " + said), 1) << "said once";
+  EXPECT_EQ(list().shownRowCount(), 3);
+}
+
+// The background search merges into a sorted, filtered list: a device that
+// stops answering is greyed as offline with its time, and clears when it
+// answers again; the sort, the filter and the selection stay throughout.
+TEST_F(MainFrameTest, TheBackgroundSearchMarksASilentDeviceOfflineAndClearsItWhenItAnswers) {
+  makeFrame().broadcastSearch();
+  ASSERT_EQ(table.size(), 3u);
+  list().sortBy(kNameColumn, Qt::DescendingOrder);
+  frame->filterField()->setText("a");  // alpha, beta, gamma: all shown
+  const int gamma = 2;                  // sorted by address: beta, alpha, gamma
+  ASSERT_EQ(table.at(gamma).name(), "gamma");
+  selectRow(gamma);
+  EXPECT_EQ(frame->countLabel()->text(), "3 of 3");
+  const auto lastSeenOf = [this](const char* name) {
+    for (int r = 0; r < list().shownRowCount(); ++r)
+      if (cell(r, kNameColumn) == name) return cell(r, kLastSeenColumn);
+    return QStringLiteral("(not shown)");
+  };
+  const auto runRound = [this] {
+    QSignalSpy finished(frame->backgroundSearch(), &BackgroundSearch::finished);
+    EXPECT_TRUE(frame->backgroundSearch()->startRound());
+    EXPECT_TRUE(finished.wait(20'000));
+  };
+
+  simulator->setFaults(1, sim::DeviceFaults{.silent = true});  // beta
+  runRound();
+  EXPECT_TRUE(lastSeenOf("beta").startsWith("offline, ")) << lastSeenOf("beta").toStdString();
+  EXPECT_EQ(lastSeenOf("alpha"), "now");
+  EXPECT_EQ(table.size(), 3u) << "an offline device keeps its row";
+
+  simulator->setFaults(1, {});
+  runRound();
+  EXPECT_EQ(lastSeenOf("beta"), "now");
+
+  EXPECT_EQ(list().selectedRow(), gamma);
+  EXPECT_EQ(list().header()->sortIndicatorSection(), kNameColumn);
+  EXPECT_EQ(cell(0, kNameColumn), "gamma");
+  frame->filterField()->setText("beta");
+  EXPECT_EQ(frame->countLabel()->text(), "1 of 3");
+}
+
+TEST_F(MainFrameTest, TheRefreshChoiceIsSavedAndOffByDefault) {
+  QSettings().remove("Device List/Refresh Seconds");
+  makeFrame();
+  EXPECT_EQ(frame->backgroundSearch()->interval(), 0);
+  frame->setRefreshSeconds(30);
+  frame.reset();
+  makeFrame();
+  EXPECT_EQ(frame->backgroundSearch()->interval(), 30);
+  frame->setRefreshSeconds(0);
+}
+
+// Import holds the file against the devices that answer a fresh search, not
+// against the list: a listed device that no longer answers is not "new".
+TEST_F(MainFrameTest, ImportComparesTheFileWithAFreshSearchNotWithTheList) {
+  SummaryInfo stale = simulator->record(2);
+  stale.bytes[record::kMac + 5] = 0x77;  // listed once, answers no more
+  table.append(stale);
+  SummaryInfo gone = stale;
+  gone.bytes[record::kMac + 5] = 0x78;  // in the file only
+  site::SiteDocument document;
+  document.devices = {{simulator->record(0), "", "", std::nullopt}, {gone, "", "", std::nullopt}};
+  document.devices[0].record.bytes[record::kName] = 'X';  // renamed since
+  test::TempFolder folder;
+  const std::string path = (folder.path() / "site.json").string();
+  ASSERT_EQ(site::writeSiteFile(path, site::toJson(document), false), "");
+  makeFrame();
+
+  QStringList rows;
+  QTimer answer;  // plays the user: picks the file, then reads and closes the comparison
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->selectFile(QString::fromStdString(path));
+      static_cast<QDialog*>(files)->accept();  // as Open does
+    } else if (auto* compare = qobject_cast<site::CSiteCompareDlg*>(modal)) {
+      for (int i = 0; i < compare->table()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = compare->table()->topLevelItem(i);
+        rows << item->text(0) + " " + item->text(1);
+      }
+      compare->reject();
+    }
+  });
+  answer.start(20);
+  frame->action(command::kImport)->trigger();
+  for (int waited = 0; rows.isEmpty() && waited < 600; ++waited) QTest::qWait(50);
+
+  const auto mac = [](const SummaryInfo& info) { return QString::fromStdString(info.macText()); };
+  rows.sort();
+  EXPECT_EQ(rows, (QStringList{"changed " + mac(simulator->record(0)), "missing " + mac(gone),
+                               "new " + mac(simulator->record(1)), "new " + mac(simulator->record(2))}));
+  EXPECT_TRUE(paneText().contains("compared with the 3 device(s) that answered a fresh search")) << paneText().toStdString();
+  EXPECT_EQ(table.size(), 4u) << "the list took the answers too";
 }
 
 }  // namespace
