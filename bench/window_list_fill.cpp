@@ -50,7 +50,8 @@ void measure(std::size_t n) {
   DeviceTable table = fleet(n);
   NoTransport transport;
   FamilyRegistry families;
-  CConfigurationListCtrl list(table, transport, families, [](QWidget*, const QString&) {});
+  ExchangeWorker worker;
+  CConfigurationListCtrl list(table, transport, worker, families, [](QWidget*, const QString&) {});
   list.resize(1000, 600);
   list.show();
   QApplication::processEvents();

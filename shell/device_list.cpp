@@ -14,7 +14,6 @@
 #include "shell/device_table_model.h"
 #include "shell/device_texts.h"
 #include "widgets/eight_bit_text.h"
-#include "widgets/wait_cursor.h"
 
 namespace tavrik {
 
@@ -27,12 +26,13 @@ constexpr int kAgeRedrawMs = 1000;
 constexpr std::size_t kFillBatch = 4096;
 }  // namespace
 
-CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& transport,
+CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& transport, ExchangeWorker& worker,
                                                const FamilyRegistry& families, MessageSink messages,
                                                std::vector<Subnet> localSubnets, QWidget* parent)
     : QTreeView(parent),
       table_(table),
       transport_(transport),
+      worker_(worker),
       families_(families),
       messages_(std::move(messages)) {
   model_ = new DeviceTableModel(table_, std::move(localSubnets), this);
@@ -223,26 +223,29 @@ void CConfigurationListCtrl::openSelectedDevice() {
 void CConfigurationListCtrl::querySelectedDevice() {
   const int row = selectedRow();
   if (row < 0) return;
-  bool answered = false;
-  {
-    WaitCursor wait;
-    answered = refreshDeviceRecord(table_, static_cast<std::size_t>(row), transport_);
-  }
-  refreshRow(row);
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
   const QString device = fromDeviceText(deviceLabel(info));
-  emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
-                       : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
+  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this, device](int at, bool answered) {
+    if (at >= 0) refreshRow(at);
+    emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
+                         : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
+  });
+  if (busy) emit report(QString::fromStdString("Query: " + busyText(deviceLabel(info), *busy)) + QLatin1Char('\n'));
 }
 
+// The row is asked for again in the background; a device its dialog's job
+// still holds keeps the row as it is, and says so.
 void CConfigurationListCtrl::refreshAfterDialog(int row) {
-  {
-    WaitCursor wait;
-    refreshDeviceRecord(table_, static_cast<std::size_t>(row), transport_);
-  }
-  refreshRow(row);
   selectRow(row);
   setFocus();
+  const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
+  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this](int at, bool) {
+    if (at >= 0) refreshRow(at);
+  });
+  if (busy) {
+    emit report(QString::fromStdString(busyText(deviceLabel(info), *busy) + " Its row is not read again.") +
+                QLatin1Char('\n'));
+  }
 }
 
 void CConfigurationListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {

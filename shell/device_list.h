@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "core/device_table.h"
+#include "core/exchange_worker.h"
 #include "core/local_subnets.h"
 #include "core/transport.h"
 #include "shell/family_registry.h"
@@ -27,7 +28,7 @@ class CConfigurationListCtrl : public QTreeView {
   // The list shows table and opens its devices through families, with their
   // exchanges on transport. All four must outlive the list. localSubnets:
   // this computer's subnets, for the "not reachable" mark.
-  CConfigurationListCtrl(DeviceTable& table, Transport& transport, const FamilyRegistry& families,
+  CConfigurationListCtrl(DeviceTable& table, Transport& transport, ExchangeWorker& worker, const FamilyRegistry& families,
                          MessageSink messages, std::vector<Subnet> localSubnets = {}, QWidget* parent = nullptr);
   ~CConfigurationListCtrl() override;
 
@@ -117,6 +118,7 @@ class CConfigurationListCtrl : public QTreeView {
 
   DeviceTable& table_;
   Transport& transport_;
+  ExchangeWorker& worker_;  // Query and the refresh after a dialog
   const FamilyRegistry& families_;
   MessageSink messages_;
   DeviceTableModel* model_ = nullptr;

@@ -20,14 +20,6 @@ int rowOf(const DeviceTable& table, const DeviceKey& key) {
 
 }  // namespace
 
-bool refreshDeviceRecord(DeviceTable& table, std::size_t index, Transport& transport) {
-  if (index >= table.size()) return false;
-  const auto record = queryDevice(transport, table.at(index).key());
-  if (!record) return false;
-  table.replace(index, *record);
-  return true;
-}
-
 std::optional<std::string> startDeviceRefresh(DeviceTable& table, const DeviceKey& key, Transport& transport,
                                               ExchangeWorker& worker, QObject* context,
                                               std::function<void(int row, bool answered)> done) {
@@ -38,7 +30,10 @@ std::optional<std::string> startDeviceRefresh(DeviceTable& table, const DeviceKe
       [record, key, receiver, &table, done = std::move(done)] {
         postToWindow(receiver, [record, key, &table, done] {
           const int row = rowOf(table, key);
-          if (row >= 0 && *record) table.replace(static_cast<std::size_t>(row), **record);
+          if (row >= 0 && *record) {
+            table.replace(static_cast<std::size_t>(row), **record);
+            table.markSeen(key, table.clock().nowMs());
+          }
           done(row, row >= 0 && record->has_value());
         });
       }};

@@ -1,7 +1,6 @@
 #pragma once
 // Asking one device for its record again: Query, and the refresh after its
 // dialog closed.
-#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,16 +13,10 @@
 
 namespace tavrik {
 
-// Sends OP_QUERY_DEVICE with the key of entry index and, when the device
-// answers with a whole record, replaces the entry with it (all 88 bytes).
-// Returns true when the entry was replaced; an index outside the table
-// sends nothing. Blocks for up to the query's time-out.
-bool refreshDeviceRecord(DeviceTable& table, std::size_t index, Transport& transport);
-
-// The same without blocking: OP_QUERY_DEVICE for the device of key runs on
-// worker; back on the window's thread, while context lives, the entry that
+// Sends OP_QUERY_DEVICE for the device of key on worker, without blocking;
+// back on the window's thread, while context lives, the entry that
 // carries that key now (rows may have moved or gone meanwhile) takes the
-// record, and done(row, answered) hears it: row is that entry's index, -1
+// record and is seen now, and done(row, answered) hears it: row is that entry's index, -1
 // when the device left the table. Returns what the device is busy with,
 // nothing sent, when it has another job; nullopt once started. table is
 // touched on the window's thread only; transport must outlive worker.

@@ -56,7 +56,11 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
     : CWrenFrame(parent), workbench_(std::move(workbench)) {
   setWindowTitle(kAppTitle);
   setWindowIcon(appIcon());
-  list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, workbench_.families,
+  if (workbench_.worker == nullptr) {
+    ownWorker_ = std::make_unique<ExchangeWorker>();
+    workbench_.worker = ownWorker_.get();
+  }
+  list_ = new CConfigurationListCtrl(workbench_.table, workbench_.transport, *workbench_.worker, workbench_.families,
                                      workbench_.messages,
                                      subnetsInUse(workbench_.localSubnets(), resolveInterfaces(workbench_.settings)),
                                      this);

@@ -109,6 +109,7 @@ class CMainFrame : public CWrenFrame {
   void placeOnScreen();
 
   Workbench workbench_;
+  std::unique_ptr<ExchangeWorker> ownWorker_;  // when the workbench names none
   std::map<int, QAction*> actions_;
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;

@@ -119,7 +119,8 @@ int runWorkbench(const AppOptions& options) {
                              .settings = settings,
                              .families = families,
                              .firmwareKey = options.firmwareKey,
-                             .comPorts = driver.get()});
+                             .comPorts = driver.get(),
+                             .worker = &worker});
   frame.setSystemFrame(options.systemFrame || systemFrameSetting());
   frame.show();
   std::unique_ptr<ScreenshotScript> screenshots;

@@ -12,6 +12,7 @@
 #include "core/link_settings.h"
 #include "core/local_subnets.h"
 #include "core/search_session.h"
+#include "core/exchange_worker.h"
 #include "core/socket_layer.h"
 #include "core/transport.h"
 #include "shell/family_registry.h"
@@ -35,6 +36,9 @@ struct Workbench {
   QuestionSink ask = askYesNo;
   // This computer's subnets, for the device list's "not reachable" mark.
   std::function<std::vector<Subnet>()> localSubnets = enumerateLocalSubnets;
+  // Where the dialogs run their exchanges, so that Query refuses a device a
+  // dialog is busy with; none: the window runs its own.
+  ExchangeWorker* worker = nullptr;
 };
 
 }  // namespace tavrik

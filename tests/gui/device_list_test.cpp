@@ -53,7 +53,7 @@ class DeviceListTest : public ::testing::Test {
   void fill(std::initializer_list<SummaryInfo> rows, std::vector<Subnet> subnets = {}) {
     for (const SummaryInfo& row : rows) table.append(row);
     list = std::make_unique<CConfigurationListCtrl>(
-        table, transport, families, [this](QWidget*, const QString& text) { messages << text; }, std::move(subnets));
+        table, transport, worker, families, [this](QWidget*, const QString& text) { messages << text; }, std::move(subnets));
     list->rebuild();
   }
   QStringList column(int c) const {
@@ -66,6 +66,7 @@ class DeviceListTest : public ::testing::Test {
   test::FakeClock clock;
   DeviceTable table{clock};
   NoTransport transport;
+  ExchangeWorker worker;
   FamilyRegistry families;
   QStringList messages;
   std::unique_ptr<CConfigurationListCtrl> list;
@@ -220,7 +221,7 @@ TEST_F(DeviceListTest, ColumnWidthsAreRememberedAndTheLastColumnStretches) {
   EXPECT_TRUE(list->header()->stretchLastSection());
   list->header()->resizeSection(kNameColumn, 333);
   list->sortBy(kIpColumn, Qt::DescendingOrder);
-  CConfigurationListCtrl next(table, transport, families, [](QWidget*, const QString&) {});
+  CConfigurationListCtrl next(table, transport, worker, families, [](QWidget*, const QString&) {});
   EXPECT_EQ(next.header()->sectionSize(kNameColumn), 333);
   EXPECT_EQ(next.header()->sortIndicatorSection(), -1) << "a new list starts in the search's order";
 }
