@@ -2,7 +2,7 @@
 #   cmake -DMODE=refresh -DSOURCE_DIR=<tree> -DLUPDATE=<lupdate> -P cmake/translations.cmake
 #     brings translations/*.ts up to date with the texts in the code (new
 #     texts unfinished, texts gone from the code dropped)
-#   cmake -DMODE=check ... -P cmake/translations.cmake
+#   cmake -DMODE=check -DWORK_DIR=<build folder> ... -P cmake/translations.cmake
 #     does the same on copies and fails when a file has a text left
 #     unfinished, so that a new text cannot ship untranslated
 cmake_minimum_required(VERSION 3.21)
@@ -25,7 +25,11 @@ if(MODE STREQUAL "refresh")
     message(FATAL_ERROR "lupdate failed (${status})")
   endif()
 elseif(MODE STREQUAL "check")
-  set(work ${CMAKE_CURRENT_BINARY_DIR}/translations-check)
+  # WORK_DIR: where the copies go (a build folder, never the sources).
+  set(work ${WORK_DIR})
+  if(NOT work)
+    message(FATAL_ERROR "MODE=check needs WORK_DIR")
+  endif()
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work})
   file(COPY ${ts_files} DESTINATION ${work})

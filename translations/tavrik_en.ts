@@ -204,6 +204,25 @@
     </message>
 </context>
 <context>
+    <name>tavrik::COptionsDialogShell</name>
+    <message>
+        <source>Read again</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 of %4)…</source>
+        <translation>%1 %2 (%3 of %4)…</translation>
+    </message>
+    <message>
+        <source>Restoring the factory settings…</source>
+        <translation>Restoring the factory settings…</translation>
+    </message>
+    <message>
+        <source>Stopping after the exchange under way…</source>
+        <translation>Stopping after the exchange under way…</translation>
+    </message>
+</context>
+<context>
     <name>tavrik::CPortSettingDlg</name>
     <message>
         <source>Mode:</source>

@@ -204,6 +204,25 @@
     </message>
 </context>
 <context>
+    <name>tavrik::COptionsDialogShell</name>
+    <message>
+        <source>Read again</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 of %4)…</source>
+        <translation>%1 %2（%3/%4）…</translation>
+    </message>
+    <message>
+        <source>Restoring the factory settings…</source>
+        <translation>正在恢复出厂设置…</translation>
+    </message>
+    <message>
+        <source>Stopping after the exchange under way…</source>
+        <translation>当前通信结束后停止…</translation>
+    </message>
+</context>
+<context>
     <name>tavrik::CPortSettingDlg</name>
     <message>
         <source>Mode:</source>

@@ -2,6 +2,7 @@
 // and the keys, over a table filled by hand (no device answers).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 
 #include <QAction>
@@ -37,13 +38,14 @@ SummaryInfo device(std::uint8_t macLast, std::array<std::uint8_t, 4> ip, const c
   return info;
 }
 
+// Asked from the list's exchange worker.
 class NoTransport : public Transport {
  public:
   int SendRequest(std::span<const std::uint8_t>, std::span<std::uint8_t>, int) override {
     ++sent;
     return -1;
   }
-  int sent = 0;
+  std::atomic<int> sent = 0;
 };
 
 class DeviceListTest : public ::testing::Test {
@@ -187,8 +189,8 @@ TEST_F(DeviceListTest, RowsInListOrderFollowTheSortAndTheFilter) {
   EXPECT_TRUE(list->rowsInListOrder(true).empty());
   list->sortBy(kIpColumn, Qt::AscendingOrder);
   EXPECT_EQ(list->rowsInListOrder(false), (std::vector<int>{1, 2, 0}));
-  list->selectionModel()->select(QItemSelection(shown(0, 0), shown(0, 7)), QItemSelectionModel::Select);
-  list->selectionModel()->select(QItemSelection(shown(2, 0), shown(2, 7)), QItemSelectionModel::Select);
+  list->selectionModel()->select(shown(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  list->selectionModel()->select(shown(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   EXPECT_EQ(list->rowsInListOrder(true), (std::vector<int>{1, 0}));
   list->setFilterText(QStringLiteral("10.0.0"));
   EXPECT_EQ(list->rowsInListOrder(false), (std::vector<int>{1, 2}));
@@ -210,6 +212,8 @@ TEST_F(DeviceListTest, QueryRereadsTheRecordAndSaysWhenTheDeviceIsSilent) {
   EXPECT_EQ(transport.sent, 0) << "nothing without a selection";
   list->selectRow(0);
   list->queryAction()->trigger();
+  // The query runs on the worker; its answer comes back to the window.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 60000));
   EXPECT_GE(transport.sent, 1);
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains("did not answer")) << reports[0].toStdString();

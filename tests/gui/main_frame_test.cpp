@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,13 +75,22 @@ sim::Fleet threeDevices() {
 }
 
 // A transport whose device never answers, for rules that need no device.
+// Asked from the window's exchange worker, read from the test's thread.
 class SilentTransport : public Transport {
  public:
   int SendRequest(std::span<const std::uint8_t> request, std::span<std::uint8_t>, int) override {
-    sent.emplace_back(request.begin(), request.end());
+    std::lock_guard lock(mutex_);
+    sent_.emplace_back(request.begin(), request.end());
     return -1;
   }
-  std::vector<std::vector<std::uint8_t>> sent;
+  std::vector<std::vector<std::uint8_t>> sent() const {
+    std::lock_guard lock(mutex_);
+    return sent_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::vector<std::uint8_t>> sent_;
 };
 
 class MainFrameTest : public ::testing::Test {
@@ -267,6 +277,8 @@ TEST_F(MainFrameTest, AfterTheDialogClosesTheRowShowsTheDevicesNewAddress) {
   frame->configSelectedDevice();
   EXPECT_EQ(paneText(), "--Information--\nbeta (192.168.1.2): written network.\n") << "what the dialog wrote";
 
+  // The row is asked for again in the background.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return table.at(0).ipText() == "172.16.5.9"; }, 60000));
   EXPECT_EQ(table.at(0).ipText(), "172.16.5.9");
   EXPECT_EQ(cell(0, 3), "172.16.5.9");
   EXPECT_EQ(cell(0, 0), "1");
@@ -314,8 +326,8 @@ TEST_F(MainFrameTest, ASilentDeviceKeepsItsRow) {
   selectRow(0);
   frame->configSelectedDevice();
 
-  ASSERT_EQ(silent.sent.size(), 1u);
-  EXPECT_EQ(silent.sent[0][0], OP_QUERY_DEVICE);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return silent.sent().size() == 1u; }, 60000));
+  EXPECT_EQ(silent.sent()[0][0], OP_QUERY_DEVICE);
   EXPECT_EQ(cell(0, 3), "192.0.0.7");
   EXPECT_EQ(cell(0, 4), "x");
   EXPECT_EQ(list().selectedRow(), 0);
@@ -327,7 +339,7 @@ TEST_F(MainFrameTest, ACodeWithoutARegisteredDialogOpensNothingAndQueriesNothing
   fillList(table, list(), 1);
   selectRow(0);
   frame->configSelectedDevice();
-  EXPECT_TRUE(silent.sent.empty());
+  EXPECT_TRUE(silent.sent().empty());
   EXPECT_EQ(table.selectedIndex(), 0);
 }
 
