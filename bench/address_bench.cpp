@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/loopback_fleet.h"
 #include "core/clock.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "factory/device_settings_factory.h"
-#include "sim/fleet.h"
-#include "sim/simulator.h"
 #include "sitefile/address_plan.h"
 #include "sitefile/plan_writer.h"
 
@@ -31,20 +30,10 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main() {
-  sim::SimulatorOptions options;
-  options.address = "127.0.0.1";
-  options.port = 0;
-  options.requestLogSize = 0;
-  sim::Simulator simulator(sim::Fleet::generated(kDevices), options);
-  std::string error;
-  if (!simulator.start(&error)) {
-    std::printf("cannot start the simulator: %s\n", error.c_str());
-    return 1;
-  }
-  LinkSettings link;
-  link.interfaces = {"127.0.0.1"};
-  link.broadcastAddress = "127.0.0.1";
-  link.devicePort = simulator.port();
+  const bench::LoopbackFleet fleet = bench::startLoopbackFleet(kDevices);
+  if (!fleet.simulator) return 1;
+  sim::Simulator& simulator = *fleet.simulator;
+  const LinkSettings& link = fleet.link;
   UdpTransport transport(systemSocketLayer(), steadyClock(), link, link.interfaces);
 
   const auto start = std::chrono::steady_clock::now();

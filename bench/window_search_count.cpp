@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "bench/loopback_fleet.h"
 #include "core/clock.h"
 #include "core/search_runner.h"
 #include "core/search_session.h"
 #include "core/socket_layer.h"
 #include "shell/search_dialog.h"
-#include "sim/fleet.h"
-#include "sim/simulator.h"
 
 using namespace tavrik;
 
@@ -43,24 +42,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);
 
-  sim::SimulatorOptions options;
-  options.address = "127.0.0.1";
-  options.port = 0;
-  options.requestLogSize = 0;
-  sim::Simulator simulator(sim::Fleet::generated(kFleetSize), options);
-  std::string error;
-  if (!simulator.start(&error)) {
-    std::printf("cannot start the simulator: %s\n", error.c_str());
-    return 1;
-  }
-  LinkSettings link;
-  link.interfaces = {"127.0.0.1"};
-  link.broadcastAddress = "127.0.0.1";
-  link.devicePort = simulator.port();
-  link.searchPort = 0;
+  const bench::LoopbackFleet fleet = bench::startLoopbackFleet(kFleetSize);
+  if (!fleet.simulator) return 1;
+  const LinkSettings& link = fleet.link;
 
   std::printf("search of %zu simulated devices on loopback (reply spread %d ms), 5 s each\n", kFleetSize,
-              options.spreadMs);
+              sim::SimulatorOptions{}.spreadMs);
   for (int round = 1; round <= 2; ++round) {
     const std::size_t cli = cliSearch(link);
     const std::size_t window = windowSearch(link);

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "bench/loopback_fleet.h"
 #include "core/clock.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
@@ -18,8 +19,6 @@
 #include "shell/device_list.h"
 #include "shell/device_texts.h"
 #include "shell/main_frame.h"
-#include "sim/fleet.h"
-#include "sim/simulator.h"
 
 using namespace tavrik;
 
@@ -90,21 +89,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);
 
-  sim::SimulatorOptions options;
-  options.address = "127.0.0.1";
-  options.port = 0;
-  options.requestLogSize = 0;
-  sim::Simulator simulator(sim::Fleet::generated(kFleetSize), options);
-  std::string error;
-  if (!simulator.start(&error)) {
-    std::printf("cannot start the simulator: %s\n", error.c_str());
-    return 1;
-  }
-  LinkSettings link;
-  link.interfaces = {"127.0.0.1"};
-  link.broadcastAddress = "127.0.0.1";
-  link.devicePort = simulator.port();
-  link.searchPort = 0;
+  const bench::LoopbackFleet fleet = bench::startLoopbackFleet(kFleetSize);
+  if (!fleet.simulator) return 1;
+  const LinkSettings& link = fleet.link;
   UdpTransport transport(systemSocketLayer(), steadyClock(), link, link.interfaces);
   DeviceTable table;
   FamilyRegistry families;
