@@ -1,5 +1,7 @@
 #include "sitefile/ui/address_dialog.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -197,7 +199,11 @@ void CAddressDevicesDlg::write() {
   cancelled_ = false;
   setBusy(true);
   const bool conflicting = writeAnyway_->isChecked();
-  runner_->run(this, [this, conflicting] { writeAll(conflicting); }, [this] {
+  // The outcome is handed over on the window's thread, with the dialog no
+  // longer busy, so that whoever reads it sees the dialog free to close.
+  auto outcome = std::make_shared<PlanWriteResult>();
+  runner_->run(this, [this, conflicting, outcome] { *outcome = writeAll(conflicting); }, [this, outcome] {
+    result_ = std::move(*outcome);
     setBusy(false);
     showOutcome();
     emit writeDone();
@@ -205,7 +211,7 @@ void CAddressDevicesDlg::write() {
 }
 
 // On the background job: the plan, then each written device's record again.
-void CAddressDevicesDlg::writeAll(bool writeConflicting) {
+PlanWriteResult CAddressDevicesDlg::writeAll(bool writeConflicting) {
   PlanWriteOptions options;
   options.writeConflicting = writeConflicting;
   options.progress = [this](std::size_t done, std::size_t total, const PlannedDevice& next) {
@@ -217,7 +223,7 @@ void CAddressDevicesDlg::writeAll(bool writeConflicting) {
     if (d.state != WriteState::Written) continue;
     if (const auto record = queryDevice(transport_, d.record.key())) refreshed_.push_back(*record);
   }
-  result_ = std::move(result);
+  return result;
 }
 
 void CAddressDevicesDlg::showOutcome() {

@@ -67,7 +67,7 @@ class CAddressDevicesDlg : public QDialog {
 
  private:
   void readAll();
-  void writeAll(bool writeConflicting);
+  PlanWriteResult writeAll(bool writeConflicting);
   void write();
   void replan();
   void fillTable();

@@ -298,13 +298,19 @@ TEST_F(MainFrameTest, AddressDevicesRewritesTheWrittenRowsAndTellsThePane) {
   list().selectionModel()->select(QItemSelection(list().model()->index(0, 0), list().model()->index(1, 0)),
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<site::CAddressDevicesDlg*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->rulesForm()->isEnabled(), 60000);  // read
+    // The dialog may not be up yet when this runs; it is closed whatever
+    // happens, so that a failure cannot leave the test waiting on it.
+    site::CAddressDevicesDlg* dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] {
+      dialog = qobject_cast<site::CAddressDevicesDlg*>(QApplication::activeModalWidget());
+      return dialog != nullptr;
+    }, 60000));
+    if (dialog == nullptr) return;
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->rulesForm()->isEnabled(); }, 60000));  // read
     dialog->rulesForm()->nameBox()->setChecked(true);
     dialog->rulesForm()->patternEdit()->setText(QStringLiteral("rig-{n}"));
     dialog->writeButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->writeResult().has_value(), 60000);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->writeResult().has_value(); }, 60000));
     dialog->reject();
   });
   address->trigger();
