@@ -17,7 +17,9 @@
 namespace tavrik {
 
 namespace {
-constexpr std::array kAddressLabels{"Local IP:", "Subnet Mask:", "Gateway:"};
+constexpr std::array kAddressLabels{QT_TRANSLATE_NOOP("tavrik::CBasicSettingDlg", "Local IP:"),
+                                    QT_TRANSLATE_NOOP("tavrik::CBasicSettingDlg", "Subnet Mask:"),
+                                    QT_TRANSLATE_NOOP("tavrik::CBasicSettingDlg", "Gateway:")};
 constexpr std::array kAddressNames{"localIp", "subnetMask", "gateway"};
 }  // namespace
 

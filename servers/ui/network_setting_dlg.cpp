@@ -14,7 +14,11 @@
 namespace tavrik {
 
 namespace {
-constexpr std::array kLabels{"本地IP地址：", "子网掩码：", "默认网关：", "首选 DNS：", "备用 DNS："};
+constexpr std::array kLabels{QT_TRANSLATE_NOOP("tavrik::CNetworkSettingDlg", "Local IP Address:"),
+                             QT_TRANSLATE_NOOP("tavrik::CNetworkSettingDlg", "Subnet Mask:"),
+                             QT_TRANSLATE_NOOP("tavrik::CNetworkSettingDlg", "Default Gateway:"),
+                             QT_TRANSLATE_NOOP("tavrik::CNetworkSettingDlg", "Preferred DNS:"),
+                             QT_TRANSLATE_NOOP("tavrik::CNetworkSettingDlg", "Alternate DNS:")};
 constexpr std::array kNames{"basic.ip", "basic.subnet_mask", "basic.gateway", "basic.primary_dns", "basic.alternate_dns"};
 }  // namespace
 
@@ -27,13 +31,13 @@ CNetworkSettingDlg::CNetworkSettingDlg(ServerNetworkPageModel& model, QWidget* p
   addressType_ = makeChoiceCombo(ServerNetworkPageModel::addressTypeList(), this);
   addressType_->setObjectName("basic.address_type");
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("设备名称："), name_);
-  form->addRow(QStringLiteral("IP 地址类型："), addressType_);
+  form->addRow(tr("Device Name:"), name_);
+  form->addRow(tr("IP Address Type:"), addressType_);
   for (std::size_t i = 0; i < addresses_.size(); ++i) {
     const auto which = static_cast<ServerAddress>(i);
     auto* edit = new CIpAddressEdit(QString::fromStdString(model_.address(which).label()), this);
     edit->setObjectName(kNames[i]);
-    form->addRow(qText(kLabels[i]), edit);
+    form->addRow(tr(kLabels[i]), edit);
     addresses_[i] = edit;
     connect(edit, &CIpAddressEdit::textTyped, this,
             [this, which](const std::string& text) { model_.address(which).type(text); });

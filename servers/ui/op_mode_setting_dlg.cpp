@@ -18,14 +18,13 @@ namespace tavrik {
 namespace {
 constexpr int kNumberLength = 11;  // a signed 32-bit number
 constexpr int kTargetLength = static_cast<int>(servermode::kTargetSize) - 1;
-constexpr std::array kTargetLabels{"目标 IP 地址1：", "目标 IP 地址2：", "目标 IP 地址3：", "目标 IP 地址4："};
 }  // namespace
 
 COpModeSettingDlg::COpModeSettingDlg(OpModePageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   mode_ = makeChoiceCombo(OpModePageModel::modeList(), this);
   mode_->setObjectName("mode.operation_mode");
   auto* top = new QFormLayout;
-  top->addRow(QStringLiteral("串口服务器模式："), mode_);
+  top->addRow(tr("Serial Server Mode:"), mode_);
   pages_ = new QStackedWidget(this);
   for (int m = 0; m < kOpModeCount; ++m) pages_->addWidget(makeSettingsPage(static_cast<OpMode>(m)));
   pages_->addWidget(new QWidget(pages_));  // no mode chosen: nothing to show
@@ -50,7 +49,7 @@ QWidget* COpModeSettingDlg::makeSettingsPage(OpMode mode) {
       break;
     case OpMode::TcpServer:
       addKeepAlive(grid, mode, "mode.tcp_server.");
-      grid->addWidget(new QLabel(QStringLiteral("TCP 本地端口："), page), 1, 0);
+      grid->addWidget(new QLabel(tr("TCP Local Port:"), page), 1, 0);
       grid->addWidget(addText("mode.tcp_server.local_port", model_.tcpServerPort(), kNumberLength), 1, 1);
       break;
     case OpMode::TcpClient:
@@ -59,7 +58,7 @@ QWidget* COpModeSettingDlg::makeSettingsPage(OpMode mode) {
       break;
     case OpMode::Udp:
       addTargets(grid, model_.udpTargets(), "mode.udp.");
-      grid->addWidget(new QLabel(QStringLiteral("UDP 监听端口："), page), 5, 0);
+      grid->addWidget(new QLabel(tr("UDP Listen Port:"), page), 5, 0);
       grid->addWidget(addText("mode.udp.listen_port", model_.udpListenPort(), kNumberLength), 5, 1);
       break;
   }
@@ -69,16 +68,16 @@ QWidget* COpModeSettingDlg::makeSettingsPage(OpMode mode) {
 }
 
 void COpModeSettingDlg::addKeepAlive(QGridLayout* grid, OpMode mode, const QString& prefix) {
-  grid->addWidget(new QLabel(QStringLiteral("TCP 保活时间："), grid->parentWidget()), 0, 0);
+  grid->addWidget(new QLabel(tr("TCP Keep-Alive Time:"), grid->parentWidget()), 0, 0);
   grid->addWidget(addText(prefix + "keep_alive", model_.keepAlive(mode), kNumberLength), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("(0-99 min)"), grid->parentWidget()), 0, 2);
+  grid->addWidget(new QLabel(tr("(0-99 min)"), grid->parentWidget()), 0, 2);
 }
 
 void COpModeSettingDlg::addTargets(QGridLayout* grid, TargetTexts& targets, const QString& prefix) {
   for (std::size_t i = 0; i < servermode::kTargetCount; ++i) {
     const int row = static_cast<int>(i) + 1;
     const QString n = QString::number(row);
-    grid->addWidget(new QLabel(qText(kTargetLabels[i]), grid->parentWidget()), row, 0);
+    grid->addWidget(new QLabel(tr("Target IP Address %1:").arg(row), grid->parentWidget()), row, 0);
     grid->addWidget(addText(prefix + "target" + n, targets.addresses[i], kTargetLength), row, 1);
     grid->addWidget(addText(prefix + "port" + n, targets.ports[i], kNumberLength), row, 2);
   }

@@ -9,7 +9,7 @@ namespace tavrik {
 CSecretEdit::CSecretEdit(QWidget* parent) : QWidget(parent) {
   edit_ = new QLineEdit(this);
   edit_->setEchoMode(QLineEdit::Password);
-  show_ = new QCheckBox(QStringLiteral("显示"), this);
+  show_ = new QCheckBox(tr("Show"), this);
   show_->setObjectName("show_secret");
   connect(show_, &QCheckBox::toggled, this,
           [this](bool on) { edit_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });

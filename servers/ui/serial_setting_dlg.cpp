@@ -14,23 +14,23 @@
 namespace tavrik {
 
 CSerialSettingDlg::CSerialSettingDlg(SerialPageModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-  auto* group = new QGroupBox(QStringLiteral("串口参数"), this);
+  auto* group = new QGroupBox(tr("Serial Port Parameters"), this);
   auto* form = new QFormLayout(group);
   const auto addList = [this, form](const char* label, const char* name, ChoiceList list,
                                     std::function<void(int)> set) {
     auto* combo = makeChoiceCombo(list, this);
     combo->setObjectName(name);
-    form->addRow(qText(label), combo);
+    form->addRow(tr(label), combo);
     connect(combo, &QComboBox::currentIndexChanged, this, std::move(set));
     return combo;
   };
-  baudRate_ = addList("波特率：", "serial.baud_rate", SerialPageModel::baudRateList(),
+  baudRate_ = addList(QT_TR_NOOP("Baud Rate:"), "serial.baud_rate", SerialPageModel::baudRateList(),
                       [this](int i) { model_.setBaudRate(i); });
-  dataBits_ = addList("数据位：", "serial.data_bits", SerialPageModel::dataBitsList(),
+  dataBits_ = addList(QT_TR_NOOP("Data Bits:"), "serial.data_bits", SerialPageModel::dataBitsList(),
                       [this](int i) { model_.setDataBits(i); });
-  stopBits_ = addList("停止位：", "serial.stop_bits", SerialPageModel::stopBitsList(),
+  stopBits_ = addList(QT_TR_NOOP("Stop Bits:"), "serial.stop_bits", SerialPageModel::stopBitsList(),
                       [this](int i) { model_.setStopBits(i); });
-  parity_ = addList("奇偶校验：", "serial.parity", SerialPageModel::parityList(),
+  parity_ = addList(QT_TR_NOOP("Parity:"), "serial.parity", SerialPageModel::parityList(),
                     [this](int i) { model_.setParity(i); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);

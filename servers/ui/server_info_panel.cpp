@@ -17,8 +17,8 @@ CServerInfoPanel::CServerInfoPanel(bool serialShown, QWidget* parent)
   firmware_ = addField(tr("Firmware Version:"), "info.firmware");
   module_ = addField(tr("Module Name:"), "info.module");
   serial_ = addField(tr("Serial Number:"), "info.serial");
-  lanMac_ = addField(QStringLiteral("Lan MAC："), "info.lanMac");
-  wlanMac_ = addField(QStringLiteral("Wlan MAC："), "info.wlanMac");
+  lanMac_ = addField(tr("Lan MAC："), "info.lanMac");
+  wlanMac_ = addField(tr("Wlan MAC："), "info.wlanMac");
   form_->setRowVisible(serial_, serialShown);
   column->addLayout(form_);
   column->addStretch();

@@ -13,10 +13,13 @@ namespace tavrik {
 
 namespace {
 
-const std::vector<ShellButton> kButtons{{ShellButton::Role::Stretch, {}},
-                                        {ShellButton::Role::Confirm, QStringLiteral("确定")},
-                                        {ShellButton::Role::Apply, QStringLiteral("应用")},
-                                        {ShellButton::Role::Cancel, QStringLiteral("取消")}};
+std::vector<ShellButton> serverButtons() {
+  using Role = ShellButton::Role;
+  return {{Role::Stretch, {}},
+          {Role::Confirm, COptionsDlg::tr("Confirm")},
+          {Role::Apply, COptionsDlg::tr("Apply")},
+          {Role::Cancel, COptionsDlg::tr("Cancel")}};
+}
 
 template <class Page>
 std::function<void()> refresherOf(Page* page) {
@@ -26,10 +29,14 @@ std::function<void()> refresherOf(Page* page) {
 }  // namespace
 
 COptionsDlg::COptionsDlg(ServerDeviceSettings& settings, WarningSink warn, QWidget* parent)
-    : COptionsDialogShell(settings, QStringLiteral("参数设置"), kButtons, std::move(warn), askYesNo, parent),
+    : COptionsDialogShell(settings, tr("Parameter settings"), serverButtons(), std::move(warn), askYesNo, parent),
       model_(settings.model()) {
   info_ = new CServerInfoPanel(true, this);
   setInformationPanel(info_);
+  // Every tab title in view, whatever the language: the dialog is made as
+  // wide as the titles need, never scrolled or cut.
+  tabs()->setUsesScrollButtons(false);
+  tabs()->setElideMode(Qt::ElideNone);
   addPages();
   connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
 }

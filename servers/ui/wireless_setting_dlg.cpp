@@ -18,7 +18,6 @@ namespace {
 constexpr int kKeyTextLength = 26;  // the longest key: 13 bytes in HEX
 constexpr int kPassphraseLength = 64;  // the key itself in HEX
 constexpr int kNoSubPage = 3;       // the empty page of the stack
-constexpr std::array kKeyLabels{"WEP 密钥 1：", "WEP 密钥 2：", "WEP 密钥 3：", "WEP 密钥 4："};
 
 std::size_t wpaIndex(SecuritySubPage page) { return page == SecuritySubPage::Wpa ? 0 : 1; }
 }  // namespace
@@ -31,9 +30,9 @@ CWirelessSettingDlg::CWirelessSettingDlg(WirelessPageModel& model, QWidget* pare
   ssid_->setMaxLength(static_cast<int>(serverwireless::kSsidSize) - 1);
   security_ = addChoice("wireless.security", WirelessPageModel::securityList());
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("无线模式："), mode_);
-  form->addRow(QStringLiteral("网络名称（SSID）："), ssid_);
-  form->addRow(QStringLiteral("无线加密模式："), security_);
+  form->addRow(tr("Wireless Mode:"), mode_);
+  form->addRow(tr("Network Name (SSID):"), ssid_);
+  form->addRow(tr("Wireless Security:"), security_);
 
   subPages_ = new QStackedWidget(this);
   subPages_->addWidget(makeWepPage());
@@ -67,16 +66,16 @@ QWidget* CWirelessSettingDlg::makeWepPage() {
   defaultKey_ = addChoice("wireless.wep.default_key", WirelessPageModel::defaultKeyList());
   keyFormat_ = addChoice("wireless.wep.key_format", WirelessPageModel::keyFormatList());
   auto* form = new QFormLayout(page);
-  form->addRow(QStringLiteral("WEP加密："), keySize_);
-  form->addRow(QStringLiteral("默认WEP密钥："), defaultKey_);
-  form->addRow(QStringLiteral("密钥类型："), keyFormat_);
+  form->addRow(tr("WEP Encryption:"), keySize_);
+  form->addRow(tr("Default WEP Key:"), defaultKey_);
+  form->addRow(tr("Key Format:"), keyFormat_);
   for (std::size_t n = 0; n < keys_.size(); ++n) {
     auto* secret = new CSecretEdit(page);
     keys_[n] = secret->edit();
     keys_[n]->setObjectName(QStringLiteral("wireless.wep.key%1").arg(n + 1));
     keys_[n]->setMaxLength(kKeyTextLength);
-    keys_[n]->setAccessibleName(QStringLiteral("WEP 密钥 %1").arg(n + 1));
-    form->addRow(qText(kKeyLabels[n]), secret);
+    keys_[n]->setAccessibleName(tr("WEP Key %1").arg(n + 1));
+    form->addRow(tr("WEP Key %1:").arg(n + 1), secret);
     bindDeviceText(keys_[n], [this, n](std::string bytes) { model_.setKeyText(static_cast<int>(n), std::move(bytes)); });
   }
   connect(keySize_, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -102,8 +101,8 @@ QWidget* CWirelessSettingDlg::makeWpaPage(SecuritySubPage which, const char* cla
   controls.passphrase->setMaxLength(kPassphraseLength);
   controls.passphrase->setAccessibleName(QString::fromStdString(model_.wpa(which).passphrase.label()));
   auto* form = new QFormLayout(page);
-  form->addRow(QStringLiteral("密码类型："), controls.cipher);
-  form->addRow(QStringLiteral("密码串："), secret);
+  form->addRow(tr("Cipher:"), controls.cipher);
+  form->addRow(tr("Passphrase:"), secret);
   connect(controls.cipher, &QComboBox::currentIndexChanged, this, [this, which](int i) { model_.setCipher(which, i); });
   bindDeviceText(controls.passphrase,
                  [this, which](std::string bytes) { model_.setPassphrase(which, std::move(bytes)); });

@@ -7,7 +7,7 @@
 namespace tavrik::site {
 
 QString addressScope(std::size_t rows, bool selected) {
-  return selected ? QStringLiteral("%1 selected device(s)").arg(rows) : QStringLiteral("all %1 device(s) shown").arg(rows);
+  return selected ? CAddressDevicesDlg::tr("%1 selected device(s)").arg(rows) : CAddressDevicesDlg::tr("all %1 device(s) shown").arg(rows);
 }
 
 void addressDevices(const AddressCommandContext& context, const std::vector<int>& rows, bool selected) {

@@ -41,8 +41,8 @@ void paint(QTreeWidgetItem* item, const QColor& text, const QColor& back = QColo
 }
 
 QString deviceCheckText(const PlannedDevice& d) {
-  if (!d.conflicts.empty()) return QStringLiteral("%1 conflict(s)").arg(d.conflicts.size());
-  return d.changes.empty() ? QStringLiteral("nothing to change") : QStringLiteral("ok");
+  if (!d.conflicts.empty()) return CAddressDevicesDlg::tr("%1 conflict(s)").arg(d.conflicts.size());
+  return d.changes.empty() ? CAddressDevicesDlg::tr("nothing to change") : CAddressDevicesDlg::tr("ok");
 }
 
 QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
@@ -57,14 +57,14 @@ QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
   }
   for (const PlanConflict& c : d.conflicts) {
     auto* row = new QTreeWidgetItem(item);
-    row->setText(kSetting, QStringLiteral("conflict: %1").arg(QString::fromUtf8(conflictKindText(c.kind))));
+    row->setText(kSetting, CAddressDevicesDlg::tr("conflict: %1").arg(QString::fromUtf8(conflictKindText(c.kind))));
     row->setText(kCheck, fromDeviceText(c.text));
     row->setToolTip(kCheck, row->text(kCheck));  // often wider than the column
     paint(row, kConflictText, kConflictBack);
   }
   for (const std::string& s : d.skipped) {
     auto* row = new QTreeWidgetItem(item);
-    row->setText(kSetting, QStringLiteral("skipped"));
+    row->setText(kSetting, CAddressDevicesDlg::tr("skipped"));
     row->setText(kCheck, QString::fromStdString(s));
     paint(row, kQuietText);
   }
@@ -86,23 +86,23 @@ CAddressDevicesDlg::CAddressDevicesDlg(std::vector<SummaryInfo> devices, std::ve
                                        Transport& transport, const QString& scope,
                                        std::unique_ptr<BackgroundRunner> runner, QWidget* parent)
     : QDialog(parent), rest_(std::move(rest)), transport_(transport), runner_(std::move(runner)) {
-  setWindowTitle(QStringLiteral("Address Devices"));
+  setWindowTitle(tr("Address Devices"));
   for (const SummaryInfo& d : devices) settings_.push_back(makeDeviceSettings(d, transport));
   form_ = new CAddressRulesForm(this);
   table_ = new QTreeWidget(this);
-  table_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Setting"), QStringLiteral("Now"),
-                           QStringLiteral("Planned"), QStringLiteral("Check / outcome")});
+  table_->setHeaderLabels({tr("Device"), tr("Setting"), tr("Now"),
+                           tr("Planned"), tr("Check / outcome")});
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   status_ = new QLabel(this);
   status_->setWordWrap(true);
-  writeAnyway_ = new QCheckBox(QStringLiteral("Write &anyway: I accept the conflicts"), this);
+  writeAnyway_ = new QCheckBox(tr("Write &anyway: I accept the conflicts"), this);
   auto* buttons = new QDialogButtonBox(this);
-  write_ = buttons->addButton(QStringLiteral("&Write"), QDialogButtonBox::AcceptRole);
-  close_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+  write_ = buttons->addButton(tr("&Write"), QDialogButtonBox::AcceptRole);
+  close_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
   // Enter in a rule's field must not write.
   for (QPushButton* b : {write_, close_}) b->setAutoDefault(false);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Rules for %1, in the list's order:").arg(scope), this));
+  layout->addWidget(new QLabel(tr("Rules for %1, in the list's order:").arg(scope), this));
   layout->addWidget(form_);
   layout->addWidget(table_, 1);
   layout->addWidget(status_);
@@ -123,7 +123,7 @@ CAddressDevicesDlg::~CAddressDevicesDlg() { cancelled_ = true; }
 
 void CAddressDevicesDlg::start() {
   setBusy(true);
-  status_->setText(QStringLiteral("Reading %1 device(s)…").arg(settings_.size()));
+  status_->setText(tr("Reading %1 device(s)…").arg(settings_.size()));
   runner_->run(this, [this] { readAll(); }, [this] {
     read_ = true;
     setBusy(false);
@@ -138,10 +138,10 @@ void CAddressDevicesDlg::readAll() {
   for (int i = 0; i < total; ++i) {
     DeviceSettings& s = *settings_[static_cast<std::size_t>(i)];
     if (cancelled_) {
-      inputs_.push_back({&s, "cancelled before it was read"});
+      inputs_.push_back({&s, tr("cancelled before it was read").toStdString()});
       continue;
     }
-    emit progressed(QStringLiteral("Reading %1 of %2: %3").arg(i + 1).arg(total).arg(label(s.device())));
+    emit progressed(tr("Reading %1 of %2: %3").arg(i + 1).arg(total).arg(label(s.device())));
     const OperationReport read = s.read();
     inputs_.push_back({&s, read.failed() ? read.firstFailure() : ""});
   }
@@ -164,7 +164,7 @@ void CAddressDevicesDlg::replan() {
   const std::optional<PlanRules> rules = form_->rules(&problem);
   plan_.reset();
   table_->clear();
-  if (rules && !rules->any()) problem = QStringLiteral("Check at least one rule.");
+  if (rules && !rules->any()) problem = tr("Check at least one rule.");
   status_->setText(problem);
   if (rules && rules->any()) {
     plan_ = planByRules(inputs_, rest_, *rules);
@@ -175,8 +175,8 @@ void CAddressDevicesDlg::replan() {
 
 void CAddressDevicesDlg::fillTable() {
   for (const PlannedDevice& d : plan_->devices) addDevice(table_, d)->setExpanded(true);
-  QString line = QStringLiteral("%1 of %2 device(s) change").arg(plan_->changingDevices()).arg(plan_->devices.size());
-  if (plan_->hasConflicts()) line += QStringLiteral("; %1 conflict(s): Write is held").arg(plan_->conflictCount());
+  QString line = tr("%1 of %2 device(s) change").arg(plan_->changingDevices()).arg(plan_->devices.size());
+  if (plan_->hasConflicts()) line += tr("; %1 conflict(s): Write is held").arg(plan_->conflictCount());
   status_->setText(line + QLatin1Char('.'));
 }
 
@@ -190,7 +190,7 @@ void CAddressDevicesDlg::updateWrite() {
 void CAddressDevicesDlg::setBusy(bool busy) {
   busy_ = busy;
   form_->setEnabled(!busy && !result_);
-  close_->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+  close_->setText(busy ? tr("Cancel") : tr("Close"));
   updateWrite();
 }
 
@@ -215,7 +215,7 @@ PlanWriteResult CAddressDevicesDlg::writeAll(bool writeConflicting) {
   PlanWriteOptions options;
   options.writeConflicting = writeConflicting;
   options.progress = [this](std::size_t done, std::size_t total, const PlannedDevice& next) {
-    emit progressed(QStringLiteral("Writing %1 of %2: %3").arg(done + 1).arg(total).arg(label(next.record)));
+    emit progressed(tr("Writing %1 of %2: %3").arg(done + 1).arg(total).arg(label(next.record)));
   };
   options.cancelled = [this] { return cancelled_.load(); };
   PlanWriteResult result = writePlan(*plan_, inputs_, options);
@@ -235,10 +235,10 @@ void CAddressDevicesDlg::showOutcome() {
                                                        fromDeviceText(d.text)));
     item->setForeground(kCheck, outcomeColour(d.state));
   }
-  QString line = QStringLiteral("%1 device(s) failed, the others done").arg(result_->failures());
-  if (result_->failures() == 0) line = QStringLiteral("Done");
-  if (result_->cancelled) line += QStringLiteral("; cancelled before the rest");
-  status_->setText(line + QStringLiteral(". The outcome of each device is in the last column."));
+  QString line = tr("%1 device(s) failed, the others done").arg(result_->failures());
+  if (result_->failures() == 0) line = tr("Done");
+  if (result_->cancelled) line += tr("; cancelled before the rest");
+  status_->setText(line + tr(". The outcome of each device is in the last column."));
 }
 
 QString CAddressDevicesDlg::paneText() const {
@@ -248,10 +248,10 @@ QString CAddressDevicesDlg::paneText() const {
   for (const DeviceWrite& d : result_->devices) {
     ++counts[static_cast<int>(d.state)];
     if (d.state == WriteState::Unchanged) continue;
-    lines += QStringLiteral("Address Devices: %1: %2: %3\n")
+    lines += tr("Address Devices: %1: %2: %3\n")
                  .arg(label(d.record), QString::fromUtf8(writeStateText(d.state)), fromDeviceText(d.text));
   }
-  QString summary = QStringLiteral("Address Devices: %1 device(s): ").arg(result_->devices.size());
+  QString summary = tr("Address Devices: %1 device(s): ").arg(result_->devices.size());
   QStringList parts;
   for (WriteState s : {WriteState::Written, WriteState::Failed, WriteState::Unchanged, WriteState::Held,
                        WriteState::Cancelled}) {

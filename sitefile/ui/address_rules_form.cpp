@@ -12,8 +12,8 @@ namespace tavrik::site {
 namespace {
 
 // A checked value: "" when it parsed, else "<field>: <the engine's words>".
-std::string fieldProblem(const char* field, const std::string& problem) {
-  return problem.empty() ? "" : std::string(field) + ": " + problem;
+std::string fieldProblem(const QString& field, const std::string& problem) {
+  return problem.empty() ? "" : field.toStdString() + ": " + problem;
 }
 
 std::string typed(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
@@ -21,17 +21,17 @@ std::string typed(const QLineEdit* edit) { return edit->text().trimmed().toStdSt
 }  // namespace
 
 CAddressRulesForm::CAddressRulesForm(QWidget* parent) : QWidget(parent) {
-  address_ = new QCheckBox(QStringLiteral("&IP addresses from"), this);
-  first_ = addEdit(QStringLiteral("192.168.1.101"), QStringLiteral("The first device's address; the next ones follow"));
-  mask_ = addEdit(QStringLiteral("255.255.255.0"), QStringLiteral("The subnet mask every device takes"));
-  useGateway_ = new QCheckBox(QStringLiteral("&Gateway"), this);
-  gateway_ = addEdit(QString(), QStringLiteral("Left as each device holds it unless checked"));
-  universe_ = new QCheckBox(QStringLiteral("&Universes from"), this);
-  firstUniverse_ = addEdit(QStringLiteral("1"), QStringLiteral("As the device list numbers them; each device takes "
+  address_ = new QCheckBox(tr("&IP addresses from"), this);
+  first_ = addEdit(QStringLiteral("192.168.1.101"), tr("The first device's address; the next ones follow"));
+  mask_ = addEdit(QStringLiteral("255.255.255.0"), tr("The subnet mask every device takes"));
+  useGateway_ = new QCheckBox(tr("&Gateway"), this);
+  gateway_ = addEdit(QString(), tr("Left as each device holds it unless checked"));
+  universe_ = new QCheckBox(tr("&Universes from"), this);
+  firstUniverse_ = addEdit(QStringLiteral("1"), tr("As the device list numbers them; each device takes "
                                                               "as many in a row as it has outputs"));
-  name_ = new QCheckBox(QStringLiteral("&Names as"), this);
+  name_ = new QCheckBox(tr("&Names as"), this);
   pattern_ = addEdit(QStringLiteral("{type}-{n:02}"),
-                     QStringLiteral("{n} position from 1, {n:02} padded, {type} the model, {old} the name it holds"));
+                     tr("{n} position from 1, {n:02} padded, {type} the model, {old} the name it holds"));
   for (QCheckBox* box : {address_, useGateway_, universe_, name_}) {
     connect(box, &QCheckBox::toggled, this, &CAddressRulesForm::showRulesOn);
     connect(box, &QCheckBox::toggled, this, &CAddressRulesForm::changed);
@@ -42,7 +42,7 @@ CAddressRulesForm::CAddressRulesForm(QWidget* parent) : QWidget(parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(address_, 0, 0);
   grid->addWidget(first_, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Mask"), this), 0, 2);
+  grid->addWidget(new QLabel(tr("Mask"), this), 0, 2);
   grid->addWidget(mask_, 0, 3);
   grid->addWidget(useGateway_, 0, 4);
   grid->addWidget(gateway_, 0, 5);
@@ -70,16 +70,16 @@ void CAddressRulesForm::showRulesOn() {
 std::string CAddressRulesForm::addressProblem(PlanRules& rules) const {
   std::string problem;
   const auto first = parseAddress(typed(first_), &problem);
-  if (!first) return fieldProblem("First address", problem);
+  if (!first) return fieldProblem(tr("First address"), problem);
   const auto mask = parseAddress(typed(mask_), &problem);
-  if (!mask) return fieldProblem("Mask", problem);
+  if (!mask) return fieldProblem(tr("Mask"), problem);
   AddressRule rule{*first, *mask, std::nullopt};
   if (useGateway_->isChecked()) {
     rule.gateway = parseAddress(typed(gateway_), &problem);
-    if (!rule.gateway) return fieldProblem("Gateway", problem);
+    if (!rule.gateway) return fieldProblem(tr("Gateway"), problem);
   }
-  if (problem = fieldProblem("Mask", maskProblem(rule.mask)); !problem.empty()) return problem;
-  if (problem = fieldProblem("First address", firstAddressProblem(rule)); !problem.empty()) return problem;
+  if (problem = fieldProblem(tr("Mask"), maskProblem(rule.mask)); !problem.empty()) return problem;
+  if (problem = fieldProblem(tr("First address"), firstAddressProblem(rule)); !problem.empty()) return problem;
   rules.address = rule;
   return "";
 }
@@ -88,8 +88,8 @@ std::string CAddressRulesForm::addressProblem(PlanRules& rules) const {
 std::string CAddressRulesForm::namePatternProblem(PlanRules& rules) const {
   std::string problem;
   const auto pattern = deviceTextFromUtf8(pattern_->text().toStdString(), &problem);
-  if (!pattern) return fieldProblem("Name pattern", problem);
-  if (problem = fieldProblem("Name pattern", checkNamePattern(*pattern)); !problem.empty()) return problem;
+  if (!pattern) return fieldProblem(tr("Name pattern"), problem);
+  if (problem = fieldProblem(tr("Name pattern"), checkNamePattern(*pattern)); !problem.empty()) return problem;
   rules.namePattern = *pattern;
   return "";
 }
@@ -101,7 +101,7 @@ std::optional<PlanRules> CAddressRulesForm::rules(QString* problem) const {
   if (said.empty() && universe_->isChecked()) {
     std::string why;
     rules.firstUniverse = parseFirstUniverse(typed(firstUniverse_), &why);
-    said = fieldProblem("First universe", why);
+    said = fieldProblem(tr("First universe"), why);
   }
   if (said.empty() && name_->isChecked()) said = namePatternProblem(rules);
   *problem = QString::fromStdString(said);

@@ -15,10 +15,10 @@ namespace {
 
 QString summary(const QString& fileName, const std::vector<ComparedDevice>& compared, std::size_t listed) {
   if (compared.empty())
-    return QStringLiteral("The %1 device(s) that answered match %2.").arg(listed).arg(fileName);
+    return CSiteCompareDlg::tr("The %1 device(s) that answered match %2.").arg(listed).arg(fileName);
   int counts[3] = {0, 0, 0};
   for (const ComparedDevice& d : compared) ++counts[static_cast<int>(d.difference)];
-  return QStringLiteral("%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.")
+  return CSiteCompareDlg::tr("%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.")
       .arg(fileName)
       .arg(listed)
       .arg(counts[0])
@@ -31,13 +31,13 @@ QString summary(const QString& fileName, const std::vector<ComparedDevice>& comp
 CSiteCompareDlg::CSiteCompareDlg(const QString& fileName, const std::vector<ComparedDevice>& compared,
                                  std::size_t listed, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Import Devie infomation"));
+  setWindowTitle(tr("Import Devie infomation"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(summary(fileName, compared, listed), this));
   table_ = new QTreeWidget(this);
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({QStringLiteral("Difference"), QStringLiteral("MAC"), QStringLiteral("Device Type"),
-                           QStringLiteral("Field"), QStringLiteral("In the file"), QStringLiteral("Now")});
+  table_->setHeaderLabels({tr("Difference"), tr("MAC"), tr("Device Type"),
+                           tr("Field"), tr("In the file"), tr("Now")});
   for (const ComparedDevice& d : compared) {
     const QStringList head = {QString::fromUtf8(differenceText(d.difference)),
                               QString::fromStdString(d.record.macText()),

@@ -12,14 +12,14 @@ namespace tavrik::site {
 CSiteExportDlg::CSiteExportDlg(std::vector<SiteDevice> listed, Transport& transport, ExportOptions options,
                                QWidget* parent)
     : QDialog(parent), listed_(std::move(listed)), transport_(transport), options_(options) {
-  setWindowTitle(QStringLiteral("Export Devie infomation"));
+  setWindowTitle(tr("Export Devie infomation"));
   auto* layout = new QVBoxLayout(this);
-  status_ = new QLabel(QStringLiteral("Reading ..."), this);
+  status_ = new QLabel(tr("Reading ..."), this);
   status_->setMinimumWidth(360);
   bar_ = new QProgressBar(this);
   bar_->setRange(0, static_cast<int>(listed_.size()));
   bar_->setValue(0);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   connect(cancel_, &QPushButton::clicked, this, &CSiteExportDlg::cancel);
   layout->addWidget(status_);
   layout->addWidget(bar_);
@@ -51,7 +51,7 @@ void CSiteExportDlg::start() {
 void CSiteExportDlg::cancel() {
   cancelled_ = true;
   cancel_->setEnabled(false);
-  status_->setText(QStringLiteral("Stopping after the device being read ..."));
+  status_->setText(tr("Stopping after the device being read ..."));
 }
 
 void CSiteExportDlg::reject() {
@@ -66,7 +66,7 @@ void CSiteExportDlg::reject() {
 void CSiteExportDlg::showProgress(int done, int total, const QString& device) {
   if (cancelled_) return;
   bar_->setValue(done);
-  status_->setText(QStringLiteral("Reading %1 of %2: %3").arg(done + 1).arg(total).arg(device));
+  status_->setText(tr("Reading %1 of %2: %3").arg(done + 1).arg(total).arg(device));
 }
 
 void CSiteExportDlg::finish(ExportResult result) {

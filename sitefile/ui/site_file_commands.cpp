@@ -1,6 +1,7 @@
 #include "sitefile/ui/site_file_commands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -14,9 +15,14 @@
 
 namespace tavrik::site {
 
+// The commands' own texts: they have no dialog class to be translated in.
+struct SiteFileTexts {
+  Q_DECLARE_TR_FUNCTIONS(tavrik::site::SiteFileTexts)
+};
+
 namespace {
 
-const QString kFilter = QStringLiteral("Site files (*.json);;All files (*)");
+const QString kFilter = SiteFileTexts::tr("Site files (*.json);;All files (*)");
 
 std::vector<SiteDevice> listedDevices(const DeviceTable& table) {
   const std::string now = utcNow();
@@ -27,10 +33,10 @@ std::vector<SiteDevice> listedDevices(const DeviceTable& table) {
 
 // What to export: nullopt when the user cancelled.
 std::optional<ExportOptions> askExportOptions(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Export Devie infomation"),
-                  QStringLiteral("Read every device's settings too? Each device is read as its dialog reads it."),
+  QMessageBox box(QMessageBox::Question, SiteFileTexts::tr("Export Devie infomation"),
+                  SiteFileTexts::tr("Read every device's settings too? Each device is read as its dialog reads it."),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-  auto* secrets = new QCheckBox(QStringLiteral("Include Wi-Fi keys and passphrases"), &box);
+  auto* secrets = new QCheckBox(SiteFileTexts::tr("Include Wi-Fi keys and passphrases"), &box);
   box.setCheckBox(secrets);
   const int answer = box.exec();
   if (answer == QMessageBox::Cancel) return std::nullopt;
@@ -38,7 +44,7 @@ std::optional<ExportOptions> askExportOptions(QWidget* parent) {
 }
 
 QString exportSummary(const ExportResult& result, const QString& path) {
-  QString text = QStringLiteral("%1 device(s) exported to %2").arg(result.document.devices.size()).arg(path);
+  QString text = SiteFileTexts::tr("%1 device(s) exported to %2").arg(result.document.devices.size()).arg(path);
   for (const SiteDevice& d : result.document.devices) {
     if (d.settings && !d.settings->error.empty())
       text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(d.record.macText()),
@@ -53,7 +59,7 @@ std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString
   if (path->isEmpty()) return std::nullopt;
   ParsedSite parsed = readSiteFile(path->toStdString());
   if (!parsed.ok) {
-    c.message(c.parent, QString::fromStdString(parsed.error) + QStringLiteral("\nNothing was done."));
+    c.message(c.parent, QString::fromStdString(parsed.error) + SiteFileTexts::tr("\nNothing was done."));
     return std::nullopt;
   }
   return std::move(parsed.document);
@@ -72,12 +78,12 @@ const SiteDevice* chooseEntry(const SiteFileContext& c, const SiteDocument& file
     entries.push_back(&d);
   }
   if (entries.empty()) {
-    c.message(c.parent, QStringLiteral("The file holds neither this device nor one of its family; nothing written."));
+    c.message(c.parent, SiteFileTexts::tr("The file holds neither this device nor one of its family; nothing written."));
     return nullptr;
   }
   bool ok = false;
-  const QString chosen = QInputDialog::getItem(c.parent, QStringLiteral("Restore settings"),
-                                               QStringLiteral("Copy the settings of:"), choices, 0, false, &ok);
+  const QString chosen = QInputDialog::getItem(c.parent, SiteFileTexts::tr("Restore settings"),
+                                               SiteFileTexts::tr("Copy the settings of:"), choices, 0, false, &ok);
   return ok ? entries[static_cast<std::size_t>(choices.indexOf(chosen))] : nullptr;
 }
 
@@ -85,12 +91,12 @@ const SiteDevice* chooseEntry(const SiteFileContext& c, const SiteDocument& file
 
 void exportSiteFile(const SiteFileContext& c) {
   if (c.table.empty()) {
-    c.message(c.parent, QStringLiteral("The device list is empty: search first."));
+    c.message(c.parent, SiteFileTexts::tr("The device list is empty: search first."));
     return;
   }
   const auto options = askExportOptions(c.parent);
   if (!options) return;
-  const QString path = QFileDialog::getSaveFileName(c.parent, QStringLiteral("Export Devie infomation"),
+  const QString path = QFileDialog::getSaveFileName(c.parent, SiteFileTexts::tr("Export Devie infomation"),
                                                     QStringLiteral("site.json"), kFilter);
   if (path.isEmpty()) return;
   CSiteExportDlg progress(listedDevices(c.table), c.transport, *options, c.parent);
@@ -102,14 +108,14 @@ void exportSiteFile(const SiteFileContext& c) {
 bool writeExport(const SiteFileContext& c, const ExportResult& result, const QString& path, bool secrets) {
   if (result.cancelled) {
     // A part of the rig must not replace a whole one kept under that name.
-    c.report(QStringLiteral("Export cancelled; nothing written to %1\n").arg(path));
+    c.report(SiteFileTexts::tr("Export cancelled; nothing written to %1\n").arg(path));
     return false;
   }
   if (result.failures > 0 &&
-      !c.ask(c.parent, QStringLiteral("%1 device(s) could not be read whole. Write %2 with what was read?")
+      !c.ask(c.parent, SiteFileTexts::tr("%1 device(s) could not be read whole. Write %2 with what was read?")
                            .arg(result.failures)
                            .arg(path))) {
-    c.report(QStringLiteral("Export not written: %1 device(s) could not be read whole; %2 is left as it was\n")
+    c.report(SiteFileTexts::tr("Export not written: %1 device(s) could not be read whole; %2 is left as it was\n")
                  .arg(result.failures)
                  .arg(path));
     return false;
@@ -125,11 +131,11 @@ bool writeExport(const SiteFileContext& c, const ExportResult& result, const QSt
 
 void importSiteFile(const SiteFileContext& c) {
   QString path;
-  const auto file = openSiteFile(c, QStringLiteral("Import Devie infomation"), &path);
+  const auto file = openSiteFile(c, SiteFileTexts::tr("Import Devie infomation"), &path);
   if (!file) return;
   c.freshSearch([c, path, file = std::move(*file)](const DeviceTable& found) {
     const auto compared = compareSite(file, found.entries());
-    c.report(QStringLiteral("Import: %1 compared with the %2 device(s) that answered a fresh search.\n")
+    c.report(SiteFileTexts::tr("Import: %1 compared with the %2 device(s) that answered a fresh search.\n")
                  .arg(path)
                  .arg(found.size()));
     CSiteCompareDlg view(path, compared, found.size(), c.parent);
@@ -141,21 +147,21 @@ void restoreDeviceSettings(const SiteFileContext& c, int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= c.table.size()) return;
   const SummaryInfo device = c.table.at(static_cast<std::size_t>(row));
   QString path;
-  const auto file = openSiteFile(c, QStringLiteral("Restore settings"), &path);
+  const auto file = openSiteFile(c, SiteFileTexts::tr("Restore settings"), &path);
   if (!file) return;
   const SiteDevice* entry = chooseEntry(c, *file, device);
   if (!entry) return;
   const bool clone = entry->record.key() != device.key();
   const bool keepIdentity =
-      !clone || QMessageBox::question(c.parent, QStringLiteral("Restore settings"),
-                                      QStringLiteral("Keep this device's name and IP addresses?")) == QMessageBox::Yes;
+      !clone || QMessageBox::question(c.parent, SiteFileTexts::tr("Restore settings"),
+                                      SiteFileTexts::tr("Keep this device's name and IP addresses?")) == QMessageBox::Yes;
   SiteRestore restore(*entry, device, c.transport, keepIdentity);
   const RestorePlan plan = withWaitCursor([&restore] { return restore.plan(); });
   if (!plan.refusal.empty()) {
     c.message(c.parent, QString::fromStdString(plan.refusal));
     return;
   }
-  const QString title = QStringLiteral("%1 %2 from %3").arg(clone ? QStringLiteral("Clone onto") : QStringLiteral("Restore"),
+  const QString title = SiteFileTexts::tr("%1 %2 from %3").arg(clone ? SiteFileTexts::tr("Clone onto") : SiteFileTexts::tr("Restore"),
                                                             QString::fromStdString(device.macText()),
                                                             QString::fromStdString(entry->record.macText()));
   CSiteRestoreDlg dialog(restore, plan, title, c.parent);

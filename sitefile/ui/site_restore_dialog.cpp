@@ -22,13 +22,13 @@ QString changesText(const QString& heading, const std::vector<BlockChange>& chan
 
 QString planText(const RestorePlan& plan) {
   QStringList lines;
-  if (!plan.changes()) lines << QStringLiteral("The device holds the file's settings already; nothing to write.");
-  if (!plan.blocks.empty()) lines << changesText(QStringLiteral("Blocks that change: "), plan.blocks);
-  if (!plan.pageSet.empty()) lines << changesText(QStringLiteral("Set by the pages, not as in the file: "), plan.pageSet);
+  if (!plan.changes()) lines << CSiteRestoreDlg::tr("The device holds the file's settings already; nothing to write.");
+  if (!plan.blocks.empty()) lines << changesText(CSiteRestoreDlg::tr("Blocks that change: "), plan.blocks);
+  if (!plan.pageSet.empty()) lines << changesText(CSiteRestoreDlg::tr("Set by the pages, not as in the file: "), plan.pageSet);
   if (!plan.notInFile.empty()) {
     QStringList names;
     for (const std::string& n : plan.notInFile) names << QString::fromStdString(n);
-    lines << QStringLiteral("Not in the file, left as they are: ") + names.join(QStringLiteral(", "));
+    lines << CSiteRestoreDlg::tr("Not in the file, left as they are: ") + names.join(QStringLiteral(", "));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -39,18 +39,18 @@ QString blockChangeText(const BlockChange& change) {
   QStringList runs;
   for (const auto& [first, last] : change.runs)
     runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
-  return QStringLiteral("%1 (bytes %2)").arg(QString::fromStdString(change.block), runs.join(QStringLiteral(", ")));
+  return CSiteRestoreDlg::tr("%1 (bytes %2)").arg(QString::fromStdString(change.block), runs.join(QStringLiteral(", ")));
 }
 
 CSiteRestoreDlg::CSiteRestoreDlg(SiteRestore& restore, const RestorePlan& plan, const QString& title,
                                  QWidget* parent)
     : QDialog(parent), restore_(restore) {
-  setWindowTitle(QStringLiteral("Restore settings"));
+  setWindowTitle(tr("Restore settings"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(title, this));
   table_ = new QTreeWidget(this);
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({QStringLiteral("Setting"), QStringLiteral("Device"), QStringLiteral("File")});
+  table_->setHeaderLabels({tr("Setting"), tr("Device"), tr("File")});
   for (const DiffRow& r : plan.rows) {
     const auto shown = [&r](const std::string& v) { return r.deviceText ? fromDeviceText(v) : QString::fromStdString(v); };
     new QTreeWidgetItem(table_, {QString::fromStdString(r.setting), shown(r.device), shown(r.file)});
@@ -61,7 +61,7 @@ CSiteRestoreDlg::CSiteRestoreDlg(SiteRestore& restore, const RestorePlan& plan, 
   status_->setWordWrap(true);
   layout->addWidget(status_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  write_ = buttons->addButton(QStringLiteral("Write"), QDialogButtonBox::AcceptRole);
+  write_ = buttons->addButton(tr("Write"), QDialogButtonBox::AcceptRole);
   write_->setEnabled(plan.changes());
   connect(write_, &QPushButton::clicked, this, &CSiteRestoreDlg::writeSettings);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -74,12 +74,12 @@ void CSiteRestoreDlg::writeSettings() {
   if (report.failed()) {
     // Stay open: the user sees what failed and may try again or cancel.
     outcome_ = QString::fromStdString(report.summary());
-    status_->setText(QStringLiteral("Writing failed: ") + outcome_);
+    status_->setText(tr("Writing failed: ") + outcome_);
     return;
   }
   QStringList written;
   for (const BlockOutcome& o : report.outcomes) written << QString::fromUtf8(blockName(o.block));
-  outcome_ = written.isEmpty() ? QStringLiteral("nothing written") : QStringLiteral("written: ") + written.join(", ");
+  outcome_ = written.isEmpty() ? tr("nothing written") : tr("written: ") + written.join(", ");
   accept();
 }
 

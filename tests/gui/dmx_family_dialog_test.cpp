@@ -19,11 +19,15 @@
 #include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
+#include "dialog_fit.h"
 #include "gui_app.h"
 #include "nodes/node_family.h"
 #include "nodes/ui/node_options_dlg.h"
+#include "shell/language.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavrik {
 namespace {
@@ -113,6 +117,17 @@ TEST_F(DmxFamilyDialogTest, EveryFamilyOpensWithItsTabsFrameAndPanels) {
     EXPECT_EQ(dialog->findChildren<QWidget*>("CDlgBlank").size(), c.blankPanels);
     EXPECT_FALSE(dialog->findChild<QLineEdit*>("info.nodeBMac")->isVisible());
   }
+}
+
+TEST_F(DmxFamilyDialogTest, EveryFamilyShowsItsTextsWholeInBothLanguages) {
+  for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::Chinese}) {
+    ASSERT_TRUE(applyLanguage(language));
+    for (const NodeFamily& family : nodeFamilies()) {
+      SCOPED_TRACE(testing::Message() << std::hex << family.typeCode << (language == LanguageChoice::Chinese ? " zh" : " en"));
+      EXPECT_EQ(test::cutTexts(open(family.typeCode)), QStringList());
+    }
+  }
+  ASSERT_TRUE(applyLanguage(LanguageChoice::English));
 }
 
 TEST_F(DmxFamilyDialogTest, FourPortGannetPageResetsAnOutOfRangeUniverseWithTheMessage) {

@@ -123,7 +123,6 @@ class OptionsDialogFaultTest : public ::testing::Test {
     dialog->openDevice();
     EXPECT_TRUE(test::settled(*dialog));
     dialog->show();
-    applyText = settingsFamilyOf(typeCode) == SettingsFamily::SerialServer ? QStringLiteral("应用") : QStringLiteral("Apply");
     simulator->clearRequests();
     warnings.clear();
     return *dialog;
@@ -131,7 +130,7 @@ class OptionsDialogFaultTest : public ::testing::Test {
 
   void apply() {
     for (auto* b : dialog->findChildren<QPushButton*>())
-      if (b->text() == applyText) b->click();
+      if (b->text() == "Apply") b->click();
     EXPECT_TRUE(test::settled(*dialog));
   }
 
@@ -160,7 +159,6 @@ class OptionsDialogFaultTest : public ::testing::Test {
   std::size_t device = 0;
   std::unique_ptr<DeviceSettings> settings;
   std::unique_ptr<COptionsDialogShell> dialog;
-  QString applyText;
   QStringList warnings;
 };
 

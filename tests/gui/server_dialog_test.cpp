@@ -3,12 +3,15 @@
 // a second opening showing them, and failures in the status line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +23,12 @@
 #include "core/device_table.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
+#include "dialog_fit.h"
 #include "gui_app.h"
 #include "servers/ui/rt5350_options_dlg.h"
 #include "servers/ui/server_options_dlg.h"
 #include "shell/family_dialogs.h"
+#include "shell/language.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
@@ -59,6 +64,28 @@ QPushButton* button(QWidget& dialog, const QString& text) {
 }
 
 QString status(QWidget& dialog) { return dialog.findChild<QLabel*>("status")->text(); }
+
+// The texts of the dialog that are not the device's data (those are in
+// its fields): title, tabs, labels, group titles, buttons, list entries,
+// on every page and sub-page.
+QStringList ownTexts(QDialog& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  const auto* tabs = dialog.findChild<QTabWidget*>();
+  for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const auto* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+  for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+  for (const auto* list : dialog.findChildren<QComboBox*>())
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
+}
+
+QStringList withChinese(const QStringList& texts) {
+  QStringList found;
+  for (const QString& text : texts)
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; })) found << text;
+  return found;
+}
 
 class ServerDialogTest : public ::testing::Test {
  protected:
@@ -125,12 +152,12 @@ TEST_F(ServerDialogTest, EveryUnclaimedTypeAndTheWifiModuleHaveTheirDialogRegist
 
 TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
   COptionsDlg& d = openServer(0);
-  EXPECT_EQ(d.windowTitle(), "参数设置");
+  EXPECT_EQ(d.windowTitle(), "Parameter settings");
   auto* tabs = d.findChild<QTabWidget*>();
   QStringList titles;
   for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
   EXPECT_EQ(titles, (QStringList{"基本设置", "无线设置", "串口设置", "操作模式"}));
-  for (const char* text : {"确定", "应用", "取消"}) EXPECT_NE(button(d, text), nullptr) << text;
+  for (const char* text : {"Confirm", "Apply", "Cancel"}) EXPECT_NE(button(d, text), nullptr) << text;
   EXPECT_EQ(status(d), "");
   EXPECT_EQ(d.findChild<QLineEdit*>("basic.device_name")->text(), "device-1");
   EXPECT_EQ(d.findChild<QLineEdit*>("info.lanMac")->text(), "00-0A-FF-10-20-01");
@@ -141,9 +168,27 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
   EXPECT_EQ(passphrase->echoMode(), QLineEdit::Normal);
 }
 
+// A technician reads one language: in English no text of the dialogs is
+// Chinese.
+TEST_F(ServerDialogTest, InEnglishTheDialogsShowNoChineseText) {
+  ASSERT_TRUE(applyLanguage(LanguageChoice::English));
+  EXPECT_EQ(withChinese(ownTexts(openServer(0))), QStringList());
+  EXPECT_EQ(withChinese(ownTexts(openWifi())), QStringList());
+}
+
+TEST_F(ServerDialogTest, TheDialogsShowTheirTextsWholeInBothLanguages) {
+  for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::Chinese}) {
+    SCOPED_TRACE(language == LanguageChoice::Chinese ? "zh" : "en");
+    ASSERT_TRUE(applyLanguage(language));
+    EXPECT_EQ(test::cutTexts(openServer(0)), QStringList());
+    EXPECT_EQ(test::cutTexts(openWifi()), QStringList());
+  }
+  ASSERT_TRUE(applyLanguage(LanguageChoice::English));
+}
+
 TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   COptionsDlg& d = openServer(1);  // the unknown type code
-  button(d, "应用")->click();
+  button(d, "Apply")->click();
   EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Nothing changed");
   EXPECT_TRUE(simulator->requests().empty());
@@ -151,13 +196,13 @@ TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   auto* mode = d.findChild<QComboBox*>("mode.operation_mode");
   mode->setCurrentIndex(3);  // "UDP 模式"
   EXPECT_EQ(mode->parentWidget()->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
-  button(d, "应用")->click();
+  button(d, "Apply")->click();
   EXPECT_TRUE(test::settled(d));
   EXPECT_EQ(status(d), "Written: serial port, operation mode");
   std::vector<int> ops;
   for (const auto& r : simulator->requests()) ops.push_back(r.opcode);
   EXPECT_EQ(ops, (std::vector<int>{9, 10}));
-  button(d, "确定")->click();
+  button(d, "Confirm")->click();
   EXPECT_TRUE(test::settled(d));
   EXPECT_FALSE(d.isVisible());
 
@@ -174,7 +219,7 @@ TEST_F(ServerDialogTest, ARefusedWriteIsNamedAndKeepsConfirmOpen) {
   faults.writeStatus1 = true;
   simulator->setFaults(0, faults);
   d.findChild<QComboBox*>("serial.stop_bits")->setCurrentIndex(1);
-  button(d, "确定")->click();
+  button(d, "Confirm")->click();
   EXPECT_TRUE(test::settled(d));
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(status(d), "Confirm: serial port: refused");
@@ -225,13 +270,13 @@ TEST_F(ServerDialogTest, FieldsTheModelRefusesAreNamedAndNothingIsWritten) {
     auto* field = d.findChild<QLineEdit*>(c.field);
     retype(field, c.typed);
     d.findChild<QTabWidget*>()->setCurrentIndex(2);
-    button(d, "应用")->click();
+    button(d, "Apply")->click();
     EXPECT_TRUE(test::settled(d));
     EXPECT_EQ(warnings, QStringList{QString::fromUtf8(c.warning)});
     EXPECT_EQ(d.findChild<QTabWidget*>()->currentIndex(), c.tab);
     EXPECT_TRUE(simulator->requests().empty());
     EXPECT_EQ(field->text(), c.typed);
-    button(d, "确定")->click();
+    button(d, "Confirm")->click();
     EXPECT_TRUE(test::settled(d));
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(simulator->requests().empty());
