@@ -52,11 +52,13 @@ void CNodeOptionsDlg::addTabs(const WarningSink& warn) {
 
 // The larger frame that the four-port pages need: 591 by 362 dialog units,
 // a dialog unit being a quarter of the average character width and an
-// eighth of the character height.
+// eighth of the character height. A minimum set here replaces the one the
+// layout would hold, so it is never less than what the pages' texts need.
 void CNodeOptionsDlg::sizeFrame() {
   if (!model_.family().largeFrame) return;
   const QFontMetrics metrics = fontMetrics();
-  setMinimumSize(591 * metrics.averageCharWidth() / 4, 362 * metrics.height() / 8);
+  const QSize frame(591 * metrics.averageCharWidth() / 4, 362 * metrics.height() / 8);
+  setMinimumSize(frame.expandedTo(minimumSizeHint()));
 }
 
 QWidget* CNodeOptionsDlg::makeInformationPanel() {

@@ -1,6 +1,6 @@
 #pragma once
-// The network page ("基本设置") of the serial device server dialog, bound
-// to its page model.
+// The network page of the serial device server dialog, bound to its page
+// model.
 #include <array>
 
 #include <QWidget>

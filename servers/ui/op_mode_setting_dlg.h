@@ -1,5 +1,5 @@
 #pragma once
-// The operation mode page ("操作模式"): the mode choice above one settings
+// The operation mode page: the mode choice above one settings
 // page per mode (CRealComSettings, CTcpServerSettings, CTcpClientSettings,
 // CUdpSettings), of which the chosen mode's alone is visible.
 #include <functional>

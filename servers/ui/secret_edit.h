@@ -1,5 +1,5 @@
 #pragma once
-// A key or passphrase field: masked until its "显示" (show) box is ticked.
+// A key or passphrase field: masked until its "Show" box is ticked.
 #include <QWidget>
 
 class QCheckBox;

@@ -1,5 +1,5 @@
 #pragma once
-// The serial port page ("串口设置", group "串口参数"), bound to its model.
+// The serial port page (group "Serial Port Parameters"), bound to its model.
 #include <QWidget>
 
 #include "servers/serial_page.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The serial device server's option dialog ("参数设置"): the Basic
-// Information panel, the four pages "基本设置", "无线设置", "串口设置" and
-// "操作模式", and the buttons "确定", "应用", "取消", on the shared
+// The serial device server's option dialog ("Parameter settings"): the
+// Basic Information panel, the four pages (network, wireless, serial port,
+// operation mode), and the buttons Confirm, Apply, Cancel, on the shared
 // options-dialog shell; the pages bind to the model the settings adapter
 // holds.
 #include "servers/server_device_settings.h"

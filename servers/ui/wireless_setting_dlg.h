@@ -1,5 +1,5 @@
 #pragma once
-// The wireless page ("无线设置"): mode, network name and security above
+// The wireless page: mode, network name and security above
 // one security sub-page (CWepSettings, CWapSettings, CWap2Settings), of
 // which the chosen security's alone is visible. Keys and passphrases are
 // masked until their show box is ticked.

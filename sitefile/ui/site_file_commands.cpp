@@ -22,7 +22,8 @@ struct SiteFileTexts {
 
 namespace {
 
-const QString kFilter = SiteFileTexts::tr("Site files (*.json);;All files (*)");
+// Translated when asked for, in the language chosen by then.
+QString fileFilter() { return SiteFileTexts::tr("Site files (*.json);;All files (*)"); }
 
 std::vector<SiteDevice> listedDevices(const DeviceTable& table) {
   const std::string now = utcNow();
@@ -55,7 +56,7 @@ QString exportSummary(const ExportResult& result, const QString& path) {
 
 // The chosen file, checked; its path goes to *path.
 std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString& caption, QString* path) {
-  *path = QFileDialog::getOpenFileName(c.parent, caption, QString(), kFilter);
+  *path = QFileDialog::getOpenFileName(c.parent, caption, QString(), fileFilter());
   if (path->isEmpty()) return std::nullopt;
   ParsedSite parsed = readSiteFile(path->toStdString());
   if (!parsed.ok) {
@@ -97,7 +98,7 @@ void exportSiteFile(const SiteFileContext& c) {
   const auto options = askExportOptions(c.parent);
   if (!options) return;
   const QString path = QFileDialog::getSaveFileName(c.parent, SiteFileTexts::tr("Export Devie infomation"),
-                                                    QStringLiteral("site.json"), kFilter);
+                                                    QStringLiteral("site.json"), fileFilter());
   if (path.isEmpty()) return;
   CSiteExportDlg progress(listedDevices(c.table), c.transport, *options, c.parent);
   progress.start();
