@@ -172,8 +172,8 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
 // Chinese.
 TEST_F(ServerDialogTest, InEnglishTheDialogsShowNoChineseText) {
   ASSERT_TRUE(applyLanguage(LanguageChoice::English));
-  EXPECT_EQ(withChinese(ownTexts(openServer(0))), QStringList());
-  EXPECT_EQ(withChinese(ownTexts(openWifi())), QStringList());
+  EXPECT_EQ(withChinese(ownTexts(openServer(0))).join(" | ").toStdString(), "");
+  EXPECT_EQ(withChinese(ownTexts(openWifi())).join(" | ").toStdString(), "");
 }
 
 TEST_F(ServerDialogTest, TheDialogsShowTheirTextsWholeInBothLanguages) {
