@@ -75,7 +75,7 @@ class CSearchDlg : public QDialog {
   QTimer timer_;
   QTimer listRefresh_;
   QProgressBar* progress_ = nullptr;
-  QLabel* countdown_ = nullptr;
+  QLabel* countdown_ = nullptr;  // "5  second  left"
   QLabel* full_ = nullptr;
   SearchListModel* listModel_ = nullptr;
   QTreeView* list_ = nullptr;
