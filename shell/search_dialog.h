@@ -61,6 +61,7 @@ class CSearchDlg : public QDialog {
   void onReadable(std::size_t socketIndex);
   void refreshList();
   void showFullTable();
+  static QString countdownText(int seconds);
 
   static constexpr int kReadBudgetMs = 10;
   static constexpr int kListRefreshMs = 100;
