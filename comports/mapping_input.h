@@ -10,9 +10,6 @@ namespace tavrik::comports {
 
 constexpr std::int64_t kMaxPortIndex = 256;
 
-// Shown when the port index lies outside 0 to 256.
-inline constexpr const char* kInvalidPortIdText = "无效的端口ID";
-
 // The port index text read as a decimal integer: optional leading blanks
 // and a sign, then the digits up to the first other character; no digits
 // give 0. Very long numbers stop growing past any valid index.

@@ -11,7 +11,7 @@
 namespace tavrik {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Tavrik"));
+  setWindowTitle(tr("About Tavrik"));
   auto* icon = new QLabel(this);
   icon->setPixmap(appIcon().pixmap(48, 48));
   auto* title = new QLabel(kAppTitle, this);

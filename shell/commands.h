@@ -3,6 +3,8 @@
 // each action's data so that a command can be found the way the menus and
 // the toolbar name it.
 
+#include <QtGlobal>
+
 namespace tavrik::command {
 
 constexpr int kExit = 57665;
@@ -23,20 +25,32 @@ constexpr int kViewToolbar = 59392;
 constexpr int kViewStatusBar = 59393;
 constexpr int kAbout = 57664;
 
-// A command's status-bar prompt and its tooltip (the two parts of its string).
+// A command's status-bar prompt and its tooltip (the two parts of its
+// string): source texts, translated in kTextsContext where shown.
+inline constexpr char kTextsContext[] = "tavrik::Commands";
+
 struct Texts {
   const char* prompt;
   const char* tooltip;
 };
 
-constexpr Texts kSearchTexts{"Search", "Search"};
-constexpr Texts kIpSearchTexts{"IP Search", "IP Search"};
-constexpr Texts kClearAllTexts{"Clear All Devices", "Clear All Devices"};
-constexpr Texts kImportTexts{"Import Devie infomation", "Import"};
-constexpr Texts kExportTexts{"Export Devie infomation", "Export"};
-constexpr Texts kWebConfigTexts{"Web Config", "Web Config"};
-constexpr Texts kConfigTexts{"Config", "Config"};
-constexpr Texts kAddTexts{"Add", "Add"};
-constexpr Texts kModifyTexts{"Modify", "Modify"};
+constexpr Texts kSearchTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Search"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Search")};
+constexpr Texts kIpSearchTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "IP Search"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "IP Search")};
+constexpr Texts kClearAllTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Clear All Devices"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Clear All Devices")};
+constexpr Texts kImportTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Import Devie infomation"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Import")};
+constexpr Texts kExportTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Export Devie infomation"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Export")};
+constexpr Texts kWebConfigTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Web Config"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Web Config")};
+constexpr Texts kConfigTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Config"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Config")};
+constexpr Texts kAddTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Add"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Add")};
+constexpr Texts kModifyTexts{QT_TRANSLATE_NOOP("tavrik::Commands", "Modify"),
+                  QT_TRANSLATE_NOOP("tavrik::Commands", "Modify")};
 
 }  // namespace tavrik::command

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QSettings>
 
@@ -66,8 +67,8 @@ void CConfigurationListCtrl::watchShownCount() {
 }
 
 QString CConfigurationListCtrl::shownCountText() const {
-  return QString::fromStdString(tavrik::shownCountText(static_cast<std::size_t>(proxy_->rowCount()), table_.size(),
-                                               !proxy_->filterText().isEmpty()));
+  return tavrik::shownCountText(static_cast<std::size_t>(proxy_->rowCount()), table_.size(),
+                                !proxy_->filterText().isEmpty());
 }
 
 CConfigurationListCtrl::~CConfigurationListCtrl() = default;
@@ -94,17 +95,32 @@ void CConfigurationListCtrl::saveHeader() const {
 }
 
 void CConfigurationListCtrl::createRowActions() {
-  query_ = new QAction(QStringLiteral("&Query"), this);
-  query_->setStatusTip(QStringLiteral("Ask the device for its record again"));
+  query_ = new QAction(this);
   connect(query_, &QAction::triggered, this, &CConfigurationListCtrl::querySelectedDevice);
-  copy_ = new QAction(QStringLiteral("C&opy"), this);
+  copy_ = new QAction(this);
   copy_->setShortcut(QKeySequence::Copy);
   copy_->setShortcutContext(Qt::WidgetShortcut);
-  copy_->setStatusTip(QStringLiteral("Copy the selected rows as tab-separated text"));
+  translateRowActions();
   connect(copy_, &QAction::triggered, this, [this] {
     const QString text = selectedRowsText();
     if (!text.isEmpty()) QApplication::clipboard()->setText(text);
   });
+}
+
+void CConfigurationListCtrl::translateRowActions() {
+  query_->setText(tr("&Query"));
+  query_->setStatusTip(tr("Ask the device for its record again"));
+  copy_->setText(tr("C&opy"));
+  copy_->setStatusTip(tr("Copy the selected rows as tab-separated text"));
+}
+
+void CConfigurationListCtrl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translateRowActions();
+    model_->retranslate();
+    emit shownCountChanged();
+  }
+  QTreeView::changeEvent(event);
 }
 
 void CConfigurationListCtrl::rebuild() {
@@ -205,14 +221,14 @@ void CConfigurationListCtrl::openSelectedDevice() {
   if (row < 0) return;
   table_.setSelectedIndex(row);
   if (!mayOpenWithRows(table_.size())) {
-    messages_(this, kBroadcastStormText);
+    messages_(this, broadcastStormText());
     return;
   }
   const SummaryInfo* entry = table_.selected();
   if (entry == nullptr) return;
   const FamilyOpener* opener = families_.find(settingsFamilyOf(entry->typeCode()));
   if (opener == nullptr) {
-    messages_(this, fromDeviceText(noDialogText(*entry)));
+    messages_(this, noDialogText(*entry));
     return;
   }
   const std::string outcome = (*opener)(window(), table_, transport_);
@@ -227,10 +243,10 @@ void CConfigurationListCtrl::querySelectedDevice() {
   const QString device = fromDeviceText(deviceLabel(info));
   const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this, device](int at, bool answered) {
     if (at >= 0) refreshRow(at);
-    emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
-                         : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
+    emit report(answered ? tr("Query: %1 answered; its row is up to date.\n").arg(device)
+                         : tr("Query: %1 did not answer; its row is unchanged.\n").arg(device));
   });
-  if (busy) emit report(QString::fromStdString("Query: " + busyText(deviceLabel(info), *busy)) + QLatin1Char('\n'));
+  if (busy) emit report(tr("Query: %1\n").arg(QString::fromStdString(busyText(deviceLabel(info), *busy))));
 }
 
 // The row is asked for again in the background; a device its dialog's job
@@ -243,8 +259,7 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
     if (at >= 0) refreshRow(at);
   });
   if (busy) {
-    emit report(QString::fromStdString(busyText(deviceLabel(info), *busy) + " Its row is not read again.") +
-                QLatin1Char('\n'));
+    emit report(tr("%1 Its row is not read again.\n").arg(QString::fromStdString(busyText(deviceLabel(info), *busy))));
   }
 }
 

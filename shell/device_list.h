@@ -106,9 +106,12 @@ class CConfigurationListCtrl : public QTreeView {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The row actions, the titles and the count follow the language at once.
+  void changeEvent(QEvent* event) override;
 
  private:
   void createRowActions();
+  void translateRowActions();
   void setUpHeader();
   void saveHeader() const;
   void watchShownCount();

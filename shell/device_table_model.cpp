@@ -31,8 +31,8 @@ int DeviceTableModel::columnCount(const QModelIndex& parent) const {
 QString DeviceTableModel::cellText(int row, int column) const {
   if (column != kLastSeenColumn) return fromDeviceText(deviceCellText(entry(row), row + 1, column));
   const Presence& seen = table_.presence(static_cast<std::size_t>(row));
-  const QString age = QString::fromStdString(lastSeenText(table_.clock().nowMs() - seen.lastSeenMs));
-  return seen.offline ? QStringLiteral("offline, %1").arg(age) : age;
+  const QString age = lastSeenText(table_.clock().nowMs() - seen.lastSeenMs);
+  return seen.offline ? tr("offline, %1").arg(age) : age;
 }
 
 QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
@@ -51,11 +51,18 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant DeviceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-  if (role == Qt::DisplayRole && section == kLastSeenColumn) return QString::fromUtf8(kLastSeenLayout.title);
-  if (role == Qt::DisplayRole) return QString::fromUtf8(kDeviceColumns[static_cast<std::size_t>(section)].title);
+  if (role == Qt::DisplayRole && section == kLastSeenColumn) return columnTitle(kLastSeenLayout);
+  if (role == Qt::DisplayRole) return columnTitle(kDeviceColumns[static_cast<std::size_t>(section)]);
   if (role == Qt::ToolTipRole && section == kUniverseColumn)
-    return QStringLiteral("The first universe counted from 1, then as Net-Sub-Universe");
+    return tr("The first universe counted from 1, then as Net-Sub-Universe");
   return {};
+}
+
+QString DeviceTableModel::notReachableText() { return tr("not reachable from this computer by its address"); }
+
+void DeviceTableModel::retranslate() {
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 void DeviceTableModel::reload() {
@@ -163,7 +170,7 @@ const QString& DeviceTableModel::sortText(int row, int column) const {
 }
 
 QString DeviceTableModel::otherDevice(std::size_t row, bool withMac) const {
-  if (row >= table_.size()) return QStringLiteral("another device");
+  if (row >= table_.size()) return tr("another device");
   const SummaryInfo& other = table_.at(row);
   const std::string detail = withMac ? other.macText() : other.ipText();
   return fromDeviceText(modelName(other.typeCode()) + " " + other.name() + " (" + detail + ")").simplified();
@@ -173,12 +180,12 @@ QVariant DeviceTableModel::tooltip(int row, int column) const {
   const RowConflicts& marks = conflicts(row);
   QStringList lines;
   if (column == kIpColumn) {
-    if (marks.sameIp) lines << QStringLiteral("Same IP address as ") + otherDevice(*marks.sameIp, true);
-    if (marks.unreachable) lines << kNotReachableText;
+    if (marks.sameIp) lines << tr("Same IP address as %1").arg(otherDevice(*marks.sameIp, true));
+    if (marks.unreachable) lines << notReachableText();
   } else if (column == kUniverseColumn) {
     if (marks.sameUniverse)
-      lines << QStringLiteral("Universes overlap with ") + otherDevice(*marks.sameUniverse, false);
-    lines << fromDeviceText(universeExplanation(entry(row)));
+      lines << tr("Universes overlap with %1").arg(otherDevice(*marks.sameUniverse, false));
+    lines << universeExplanation(entry(row));
   }
   return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }

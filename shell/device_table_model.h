@@ -47,6 +47,12 @@ class DeviceTableModel : public QAbstractTableModel {
   // universe and count, the shown text (case ignored) for the others.
   bool rowLess(int a, int b, int column) const;
 
+  // The language changed: the titles and the cells' words are read again.
+  void retranslate();
+
+  // The tooltip of a row that is not reachable by its address.
+  static QString notReachableText();
+
  private:
   const QString& sortText(int row, int column) const;
   QVariant tooltip(int row, int column) const;
@@ -67,8 +73,5 @@ class DeviceTableModel : public QAbstractTableModel {
   // per comparison.
   mutable std::array<std::vector<QString>, kDeviceColumnCount> sortTexts_;
 };
-
-// The tooltip of a row that is not reachable by its address.
-inline const QString kNotReachableText = QStringLiteral("not reachable from this computer by its address");
 
 }  // namespace tavrik

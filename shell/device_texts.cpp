@@ -1,10 +1,11 @@
 #include "shell/device_texts.h"
 
-#include <cstdio>
+#include <QCoreApplication>
 
 #include "core/catalogue.h"
 #include "core/device_conflicts.h"
 #include "core/universe_text.h"
+#include "widgets/eight_bit_text.h"
 
 namespace tavrik {
 
@@ -28,39 +29,49 @@ std::array<std::string, kDeviceColumnCount> deviceRowTexts(const SummaryInfo& in
   return texts;
 }
 
-std::string lastSeenText(std::int64_t ageMs) {
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("tavrik::DeviceTexts", text); }
+
+}  // namespace
+
+QString columnTitle(const ColumnLayout& column) { return QCoreApplication::translate(kColumnsContext, column.title); }
+
+QString lastSeenText(std::int64_t ageMs) {
   constexpr std::int64_t kNowMs = 5000;
   const std::int64_t seconds = ageMs / 1000;
-  if (ageMs < kNowMs) return "now";
-  if (seconds < 60) return std::to_string(seconds) + " s";
-  if (seconds < 3600) return std::to_string(seconds / 60) + " min";
-  if (seconds < 86400) return std::to_string(seconds / 3600) + " h";
-  return std::to_string(seconds / 86400) + " d";
+  if (ageMs < kNowMs) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "now"));
+  if (seconds < 60) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 s")).arg(seconds);
+  if (seconds < 3600) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 min")).arg(seconds / 60);
+  if (seconds < 86400) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 h")).arg(seconds / 3600);
+  return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 d")).arg(seconds / 86400);
 }
 
-std::string shownCountText(std::size_t shown, std::size_t total, bool filtered) {
-  if (filtered) return std::to_string(shown) + " of " + std::to_string(total);
-  return std::to_string(total) + (total == 1 ? " device" : " devices");
+QString shownCountText(std::size_t shown, std::size_t total, bool filtered) {
+  if (filtered) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 of %2")).arg(shown).arg(total);
+  if (total == 1) return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "1 device"));
+  return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "%1 devices")).arg(total);
 }
 
-std::string universeExplanation(const SummaryInfo& info) {
+QString universeExplanation(const SummaryInfo& info) {
   const std::uint32_t first = firstUniverse(info);
   const std::uint32_t count = universeCount(info);
-  std::string text = universeTooltip(first);
+  QString text = QString::fromStdString(universeTooltip(first));
   if (count > 1)
-    text += "\nIts " + std::to_string(count) + " outputs: " + universeNumberText(first) + " to " +
-            universeNumberText(first + count - 1) + ".";
+    text += translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "\nIts %1 outputs: %2 to %3."))
+                .arg(count)
+                .arg(QString::fromStdString(universeNumberText(first)),
+                     QString::fromStdString(universeNumberText(first + count - 1)));
   return text;
 }
 
-std::string noDialogText(const SummaryInfo& info) {
-  std::string model = modelName(info.typeCode());
-  if (model.empty()) {
-    char code[32];
-    std::snprintf(code, sizeof code, "type %08X", static_cast<unsigned>(info.typeCode()));
-    model = code;
-  }
-  return "This program has no configuration dialog for " + model + " devices.";
+QString noDialogText(const SummaryInfo& info) {
+  QString model = fromDeviceText(modelName(info.typeCode()));
+  if (model.isEmpty())
+    model = QStringLiteral("type ") +
+            QString::number(static_cast<unsigned>(info.typeCode()), 16).rightJustified(8, QLatin1Char('0')).toUpper();
+  return translated(QT_TRANSLATE_NOOP("tavrik::DeviceTexts", "This program has no configuration dialog for %1 devices."))
+      .arg(model);
 }
 
 }  // namespace tavrik

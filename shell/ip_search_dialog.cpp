@@ -14,8 +14,8 @@ constexpr char kAddressSetting[] = "IP Search/Address";
 }  // namespace
 
 CIpSearchDlg::CIpSearchDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("IP Search"));
-  field_ = new CIpAddressEdit(QStringLiteral("Search address"), this);
+  setWindowTitle(tr("IP Search"));
+  field_ = new CIpAddressEdit(tr("Search address"), this);
   field_->setText(rememberedAddress());
   problem_ = new QLabel(this);
   problem_->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -27,8 +27,8 @@ CIpSearchDlg::CIpSearchDlg(QWidget* parent) : QDialog(parent) {
 
   auto* layout = new QVBoxLayout(this);
   auto* prompt = new QLabel(
-      QStringLiteral("Search at this address instead of the broadcast address\n"
-                     "(a device, or a subnet's broadcast address, behind a router):"),
+      tr("Search at this address instead of the broadcast address\n"
+         "(a device, or a subnet's broadcast address, behind a router):"),
       this);
   layout->addWidget(prompt);
   layout->addWidget(field_);
@@ -47,13 +47,13 @@ void CIpSearchDlg::accept() {
   problem_->hide();
   const auto typed = field_->address();
   if (!typed) {
-    problem_->setText(QStringLiteral("Type a whole address: four numbers from 0 to 255 separated by dots."));
+    problem_->setText(tr("Type a whole address: four numbers from 0 to 255 separated by dots."));
     problem_->show();
     field_->setFocus();
     return;
   }
   if (*typed == Ipv4{0, 0, 0, 0}) {
-    problem_->setText(QStringLiteral("0.0.0.0 is no device's address."));
+    problem_->setText(tr("0.0.0.0 is no device's address."));
     problem_->show();
     field_->setFocus();
     return;

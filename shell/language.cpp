@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QSettings>
@@ -36,6 +37,25 @@ QString menuLabel(LanguageChoice choice) {
   }
   return QCoreApplication::translate("LanguageMenu", "System");
 }
+
+// Says "&Language" and "System" again in each language chosen.
+class LanguageMenu : public QMenu {
+ public:
+  using QMenu::QMenu;
+
+  void retranslate() {
+    setTitle(QCoreApplication::translate("LanguageMenu", "&Language"));
+    const auto entries = actions();
+    for (std::size_t i = 0; i < kChoiceNames.size() && i < static_cast<std::size_t>(entries.size()); ++i)
+      entries[static_cast<qsizetype>(i)]->setText(menuLabel(kChoiceNames[i].choice));
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMenu::changeEvent(event);
+  }
+};
 
 // The translators in use, owned by the application.
 QTranslator* programTranslator = nullptr;
@@ -93,7 +113,7 @@ bool applyLanguage(LanguageChoice choice) {
 }
 
 QMenu* createLanguageMenu(QWidget* parent) {
-  auto* menu = new QMenu(QCoreApplication::translate("LanguageMenu", "&Language"), parent);
+  auto* menu = new LanguageMenu(parent);
   auto* group = new QActionGroup(menu);
   const LanguageChoice saved = savedLanguageChoice();
   for (const auto& name : kChoiceNames) {
@@ -107,6 +127,7 @@ QMenu* createLanguageMenu(QWidget* parent) {
       applyLanguage(choice);
     });
   }
+  menu->retranslate();
   return menu;
 }
 

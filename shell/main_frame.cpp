@@ -1,6 +1,8 @@
 #include "shell/main_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,20 +39,35 @@ namespace {
 constexpr int kUpperRowIdealHeight = 450;
 constexpr int kToolIconSize = 24;
 
+}  // namespace
+
 // Said after a search whose table filled up.
-const QString kTableFullText =
-    QStringLiteral("The list is full at %1 devices: devices that answered after that are not listed.\n")
-        .arg(SearchSession::kMaxDevices);
-
-// Said after a search's port-held text: nothing was emptied.
-const QString kListKeptText = QStringLiteral(" The list is kept as it was.\n");
-
-void setTexts(QAction* action, const command::Texts& texts) {
-  action->setStatusTip(QString::fromUtf8(texts.prompt));
-  action->setToolTip(QString::fromUtf8(texts.tooltip));
+QString CMainFrame::tableFullText() {
+  return tr("The list is full at %1 devices: devices that answered after that are not listed.\n")
+      .arg(SearchSession::kMaxDevices);
 }
 
-}  // namespace
+// Said after a search's port-held text: nothing was emptied.
+QString CMainFrame::listKeptText() { return tr(" The list is kept as it was.\n"); }
+
+void CMainFrame::translated(std::function<void()> apply) {
+  apply();
+  retranslators_.push_back(std::move(apply));
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    for (const auto& apply : retranslators_) apply();
+  }
+  CWrenFrame::changeEvent(event);
+}
+
+void CMainFrame::setTexts(QAction* action, const command::Texts& texts) {
+  translated([action, &texts] {
+    action->setStatusTip(QCoreApplication::translate(command::kTextsContext, texts.prompt));
+    action->setToolTip(QCoreApplication::translate(command::kTextsContext, texts.tooltip));
+  });
+}
 
 CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
     : CWrenFrame(parent), workbench_(std::move(workbench)) {
@@ -76,32 +93,39 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
                                            [key] { return packetKeyFromSettings(key); }, workbench_.messages, this);
 }
 
-QAction* CMainFrame::addCommand(int id, const QString& menuText) {
-  auto* a = new QAction(menuText, this);
+QAction* CMainFrame::addCommand(int id, const char* menuText, const char* iconText) {
+  auto* a = new QAction(this);
   a->setData(id);
   actions_[id] = a;
+  translated([a, menuText, iconText] {
+    a->setText(tr(menuText));
+    if (iconText != nullptr) a->setIconText(tr(iconText));
+  });
   return a;
+}
+
+QMenu* CMainFrame::addMenu(const char* title) {
+  QMenu* menu = menuBar()->addMenu(QString());
+  translated([menu, title] { menu->setTitle(tr(title)); });
+  return menu;
 }
 
 void CMainFrame::createActions() {
   using namespace command;
-  connect(addCommand(kExit, QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+  connect(addCommand(kExit, QT_TR_NOOP("E&xit")), &QAction::triggered, this, &QWidget::close);
 
-  QAction* search = addCommand(kBroadcastSearch, QStringLiteral("&Broadcast Search"));
-  search->setIconText(QStringLiteral("Search"));
+  QAction* search = addCommand(kBroadcastSearch, QT_TR_NOOP("&Broadcast Search"), QT_TR_NOOP("Search"));
   search->setIcon(toolIcon(ToolIcon::Search));
   search->setShortcut(QKeySequence::Refresh);
   setTexts(search, kSearchTexts);
   connect(search, &QAction::triggered, this, &CMainFrame::broadcastSearch);
 
-  QAction* ipSearch = addCommand(kIpSearch, QStringLiteral("&IP Search ..."));
-  ipSearch->setIconText(QStringLiteral("IP Search"));
+  QAction* ipSearch = addCommand(kIpSearch, QT_TR_NOOP("&IP Search ..."), QT_TR_NOOP("IP Search"));
   ipSearch->setIcon(toolIcon(ToolIcon::IpSearch));
   setTexts(ipSearch, kIpSearchTexts);
   connect(ipSearch, &QAction::triggered, this, &CMainFrame::ipSearch);
 
-  QAction* config = addCommand(kConfig, QStringLiteral("&Config"));
-  config->setIconText(QStringLiteral("Config"));
+  QAction* config = addCommand(kConfig, QT_TR_NOOP("&Config"), QT_TR_NOOP("Config"));
   config->setIcon(toolIcon(ToolIcon::Config));
   config->setEnabled(false);
   // Enter opens the selected device while the list has the focus.
@@ -110,22 +134,20 @@ void CMainFrame::createActions() {
   setTexts(config, kConfigTexts);
   connect(config, &QAction::triggered, this, &CMainFrame::configSelectedDevice);
 
-  QAction* web = addCommand(kWebConfig, QStringLiteral("&Web Config"));
-  web->setIconText(QStringLiteral("Web Config"));
+  QAction* web = addCommand(kWebConfig, QT_TR_NOOP("&Web Config"), QT_TR_NOOP("Web Config"));
   web->setIcon(toolIcon(ToolIcon::WebConfig));
   setTexts(web, kWebConfigTexts);
   connect(web, &QAction::triggered, this, &CMainFrame::webConfig);
 
-  QAction* firmware = addCommand(kFirmwareUpgrade, QStringLiteral("Customer Firmware &Upgrade ..."));
+  QAction* firmware = addCommand(kFirmwareUpgrade, QT_TR_NOOP("Customer Firmware &Upgrade ..."));
   connect(firmware, &QAction::triggered, this, &CMainFrame::firmwareUpgrade);
 
-  QAction* clear = addCommand(kClearAllDevices, QStringLiteral("C&lear All Devices ..."));
-  clear->setIconText(QStringLiteral("Clear All Devices"));
+  QAction* clear = addCommand(kClearAllDevices, QT_TR_NOOP("C&lear All Devices ..."), QT_TR_NOOP("Clear All Devices"));
   clear->setIcon(toolIcon(ToolIcon::ClearAll));
   setTexts(clear, kClearAllTexts);
   connect(clear, &QAction::triggered, this, &CMainFrame::clearAllDevices);
 
-  QAction* filter = addCommand(kFilter, QStringLiteral("&Filter the List"));
+  QAction* filter = addCommand(kFilter, QT_TR_NOOP("&Filter the List"));
   filter->setShortcut(QKeySequence::Find);
   connect(filter, &QAction::triggered, this, [this] {
     if (!deviceListIsCurrent()) action(command::kViewComMapping)->setChecked(false);
@@ -134,19 +156,19 @@ void CMainFrame::createActions() {
   });
 
   createSiteFileActions();
-  QAction* about = addCommand(kAbout, QStringLiteral("&About ..."));
+  QAction* about = addCommand(kAbout, QT_TR_NOOP("&About ..."));
   connect(about, &QAction::triggered, this, &CMainFrame::showAbout);
   createComMappingActions();
 }
 
 void CMainFrame::createMenus() {
   using namespace command;
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = addMenu(QT_TR_NOOP("&File"));
   file->addAction(action(kImport));
   file->addAction(action(kExport));
   file->addSeparator();
   file->addAction(action(kExit));
-  QMenu* configuration = menuBar()->addMenu(QStringLiteral("&Configuration"));
+  QMenu* configuration = addMenu(QT_TR_NOOP("&Configuration"));
   configuration->addAction(action(kBroadcastSearch));
   configuration->addAction(action(kIpSearch));
   configuration->addAction(action(kConfig));
@@ -162,24 +184,25 @@ void CMainFrame::createMenus() {
   configuration->addSeparator();
   configuration->addAction(action(kAdd));
   configuration->addAction(action(kModify));
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QMenu* tools = addMenu(QT_TR_NOOP("&Tools"));
   tools->addAction(action(kFirmwareUpgrade));
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  view->addAction(addCommand(kViewToolbar, QStringLiteral("&Toolbar")));
-  view->addAction(addCommand(kViewStatusBar, QStringLiteral("&Status bar")));
+  QMenu* view = addMenu(QT_TR_NOOP("&View"));
+  view->addAction(addCommand(kViewToolbar, QT_TR_NOOP("&Toolbar")));
+  view->addAction(addCommand(kViewStatusBar, QT_TR_NOOP("&Status bar")));
   view->addSeparator();
   createRefreshMenu(view);
   view->addSeparator();
   view->addAction(action(kViewComMapping));
   view->addSeparator();
   view->addMenu(createLanguageMenu(this));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = addMenu(QT_TR_NOOP("&Help"));
   help->addAction(action(kAbout));
 }
 
 void CMainFrame::createToolBar() {
   using namespace command;
-  toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+  toolBar_ = addToolBar(QString());
+  translated([this] { toolBar_->setWindowTitle(tr("Toolbar")); });
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   toolBar_->setIconSize(QSize(kToolIconSize, kToolIconSize));
@@ -227,7 +250,7 @@ void CMainFrame::createClientArea() {
   auto* upperLayout = new QVBoxLayout(upper);
   upperLayout->setContentsMargins(0, 0, 0, 0);
   upperLayout->setSpacing(0);
-  caption_ = new CaptionStrip(QStringLiteral("Device List"), upper);
+  caption_ = new CaptionStrip(QString(), upper);
   upperLayout->addWidget(caption_);
   upperLayout->addWidget(view_);
 
@@ -249,7 +272,9 @@ void CMainFrame::createClientArea() {
 QWidget* CMainFrame::createDevicePage() {
   auto* page = new QWidget(this);
   filter_ = new QLineEdit(page);
-  filter_->setPlaceholderText(QStringLiteral("Filter: type, model, MAC, IP address, name or description (Ctrl+F)"));
+  translated([this] {
+    filter_->setPlaceholderText(tr("Filter: type, model, MAC, IP address, name or description (Ctrl+F)"));
+  });
   filter_->setClearButtonEnabled(true);
   connect(filter_, &QLineEdit::textChanged, list_, &CConfigurationListCtrl::setFilterText);
   auto* layout = new QVBoxLayout(page);
@@ -274,13 +299,13 @@ void CMainFrame::createRowMenu() {
 // work on it only while it is.
 void CMainFrame::createComMappingActions() {
   using namespace command;
-  QAction* add = addCommand(kAdd, QStringLiteral("添加"));
+  QAction* add = addCommand(kAdd, QT_TR_NOOP("Add"));
   setTexts(add, kAddTexts);
   connect(add, &QAction::triggered, this, &CMainFrame::addComMapping);
-  QAction* modify = addCommand(kModify, QStringLiteral("修改"));
+  QAction* modify = addCommand(kModify, QT_TR_NOOP("Modify"));
   setTexts(modify, kModifyTexts);
   connect(modify, &QAction::triggered, this, &CMainFrame::modifyComMapping);
-  QAction* toggle = addCommand(kViewComMapping, QStringLiteral("&COM Mapping List"));
+  QAction* toggle = addCommand(kViewComMapping, QT_TR_NOOP("&COM Mapping List"));
   toggle->setCheckable(true);
   connect(toggle, &QAction::toggled, this, [this](bool on) {
     view_->showList(on ? CELView::kComMappingList : CELView::kDeviceList);
@@ -296,11 +321,11 @@ void CMainFrame::connectComMappingList() {
     add->setEnabled(comList);
     modify->setEnabled(comList);
     toggle->setChecked(comList);
-    caption_->setText(comList ? QStringLiteral("COM Mapping List") : QStringLiteral("Device List"));
+    caption_->setText(comList ? tr("COM Mapping List") : tr("Device List"));
   };
   connect(view_, &CELView::currentListChanged, this, enable);
+  translated([this, enable] { enable(view_->currentList()); });
   connect(comMappingList(), &comports::CComMappingListCtrl::report, pane_, &CPreviewPane::showMessage);
-  enable(view_->currentList());
 }
 
 comports::CComMappingListCtrl* CMainFrame::comMappingList() const { return view_->comMappingList(); }
@@ -316,17 +341,15 @@ void CMainFrame::modifyComMapping() {
 // Import, Export and "Restore settings…": the site file (sitefile/ui).
 void CMainFrame::createSiteFileActions() {
   using namespace command;
-  QAction* import = addCommand(kImport, QStringLiteral("&Import ..."));
-  import->setIconText(QStringLiteral("Import"));
+  QAction* import = addCommand(kImport, QT_TR_NOOP("&Import ..."), QT_TR_NOOP("Import"));
   import->setIcon(toolIcon(ToolIcon::Import));
   setTexts(import, kImportTexts);
   connect(import, &QAction::triggered, this, [this] { site::importSiteFile(siteFileContext()); });
-  QAction* exportFile = addCommand(kExport, QStringLiteral("&Export ..."));
-  exportFile->setIconText(QStringLiteral("Export"));
+  QAction* exportFile = addCommand(kExport, QT_TR_NOOP("&Export ..."), QT_TR_NOOP("Export"));
   exportFile->setIcon(toolIcon(ToolIcon::Export));
   setTexts(exportFile, kExportTexts);
   connect(exportFile, &QAction::triggered, this, [this] { site::exportSiteFile(siteFileContext()); });
-  QAction* restore = addCommand(kRestoreSettings, QStringLiteral("&Restore settings…"));
+  QAction* restore = addCommand(kRestoreSettings, QT_TR_NOOP("&Restore settings…"));
   restore->setEnabled(false);
   connect(restore, &QAction::triggered, this,
           [this] { site::restoreDeviceSettings(siteFileContext(), list_->selectedRow()); });
@@ -334,8 +357,11 @@ void CMainFrame::createSiteFileActions() {
 
 // "Address Devices…": the selected rows, or every row shown without a selection.
 QAction* CMainFrame::createAddressAction() {
-  address_ = new QAction(QStringLiteral("A&ddress Devices…"), this);
-  address_->setStatusTip(QStringLiteral("Address the selected devices (or all shown) by rules, previewed first"));
+  address_ = new QAction(this);
+  translated([this] {
+    address_->setText(tr("A&ddress Devices…"));
+    address_->setStatusTip(tr("Address the selected devices (or all shown) by rules, previewed first"));
+  });
   connect(address_, &QAction::triggered, this, &CMainFrame::addressDevices);
   return address_;
 }
@@ -369,18 +395,22 @@ void CMainFrame::createBackgroundSearch() {
   connect(refresher_, &BackgroundSearch::finished, this, &CMainFrame::onRoundFinished);
   connect(refresher_, &BackgroundSearch::progress, this, [this](int secondsLeft) {
     if (importCompare_ && !importNeedsRound_)
-      statusBar()->showMessage(QStringLiteral("Import: searching for devices, %1 s left…").arg(secondsLeft));
+      statusBar()->showMessage(tr("Import: searching for devices, %1 s left…").arg(secondsLeft));
   });
 }
 
 void CMainFrame::createRefreshMenu(QMenu* view) {
-  QMenu* menu = view->addMenu(QStringLiteral("&Refresh every"));
+  QMenu* menu = view->addMenu(QString());
+  translated([menu] { menu->setTitle(tr("&Refresh every")); });
   refreshChoices_ = new QActionGroup(this);
   for (const int seconds : kRefreshChoices) {
-    QAction* choice = menu->addAction(seconds == 0 ? QStringLiteral("&Off") : QStringLiteral("%1 seconds").arg(seconds));
+    QAction* choice = menu->addAction(QString());
+    translated([choice, seconds] {
+      choice->setText(seconds == 0 ? tr("&Off") : tr("%1 seconds").arg(seconds));
+      choice->setStatusTip(tr("Search again in the background and mark devices that stop answering"));
+    });
     choice->setCheckable(true);
     choice->setData(seconds);
-    choice->setStatusTip(QStringLiteral("Search again in the background and mark devices that stop answering"));
     refreshChoices_->addAction(choice);
     connect(choice, &QAction::triggered, this, [this, seconds] { setRefreshSeconds(seconds); });
   }
@@ -397,12 +427,12 @@ void CMainFrame::onPortHeld(const QString& text) {
   if (importCompare_) {
     importCompare_ = nullptr;
     statusBar()->clearMessage();
-    pane_->showMessage(QStringLiteral("Import: ") + text + QStringLiteral(" Nothing was compared.\n"));
+    pane_->showMessage(tr("Import: %1 Nothing was compared.\n").arg(text));
     return;
   }
   if (refreshPortHeldSaid_) return;
   refreshPortHeldSaid_ = true;
-  pane_->showMessage(QStringLiteral("Refresh: ") + text + kListKeptText);
+  pane_->showMessage(tr("Refresh: %1").arg(text) + listKeptText());
 }
 
 void CMainFrame::onRoundFinished() {
@@ -422,7 +452,7 @@ void CMainFrame::onRoundFinished() {
 // Import was asked for is let finish, and one more runs for it.
 void CMainFrame::searchForImport(std::function<void(const DeviceTable&)> compare) {
   importCompare_ = std::move(compare);
-  statusBar()->showMessage(QStringLiteral("Import: searching for devices…"));
+  statusBar()->showMessage(tr("Import: searching for devices…"));
   importNeedsRound_ = refresher_->running();
   if (!importNeedsRound_) startImportRound();
 }
@@ -464,7 +494,7 @@ bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target, b
     if (!searched)
       pane_->showMessage(QString::fromStdString(searchPortHeldText(workbench_.settings.searchPort,
                                                                    dialog.socketFailures())) +
-                         kListKeptText);
+                         listKeptText());
   }
   refresher_->resume();
   if (importCompare_) startImportRound();  // the dialog ended the round Import waited for
@@ -478,8 +508,7 @@ void CMainFrame::broadcastSearch() {
   if (!runSearchDialog(found, {}, &full)) return;
   const auto count = static_cast<int>(found.size());
   list_->fillFrom(std::move(found));
-  pane_->showMessage(QString::asprintf("%d Device(s) is Finded.\n", count) +
-                     (full ? kTableFullText : QString()));
+  pane_->showMessage(tr("%1 Device(s) is Finded.\n").arg(count) + (full ? tableFullText() : QString()));
 }
 
 void CMainFrame::ipSearch() {
@@ -494,24 +523,24 @@ void CMainFrame::ipSearchAt(const QString& address) {
   const MergeReport merged = workbench_.table.mergeFrom(found, 0);
   const std::size_t added = merged.appended;
   list_->catchUp(merged);  // the sort, the filter and the selection stay
-  pane_->showMessage(QStringLiteral("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
+  pane_->showMessage(tr("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
                          .arg(address)
                          .arg(found.size())
                          .arg(added) +
-                     (full ? kTableFullText : QString()));
+                     (full ? tableFullText() : QString()));
 }
 
 void CMainFrame::clearAllDevices() {
   if (workbench_.table.empty()) {
-    pane_->showMessage(QStringLiteral("The device list is empty already.\n"));
+    pane_->showMessage(tr("The device list is empty already.\n"));
     return;
   }
   const QString question =
-      QStringLiteral("Remove all %1 devices from the list? A search finds them again.").arg(workbench_.table.size());
+      tr("Remove all %1 devices from the list? A search finds them again.").arg(workbench_.table.size());
   if (!workbench_.ask(this, question)) return;
   workbench_.table.clear();
   list_->rebuild();
-  pane_->showMessage(QStringLiteral("The device list is cleared.\n"));
+  pane_->showMessage(tr("The device list is cleared.\n"));
 }
 
 bool CMainFrame::deviceListIsCurrent() const { return view_->currentList() == CELView::kDeviceList; }

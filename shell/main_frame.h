@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/workbench.h"
 #include "sitefile/ui/site_file_commands.h"
@@ -18,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+
+namespace tavrik::command {
+struct Texts;
+}
 
 namespace tavrik {
 
@@ -83,8 +88,20 @@ class CMainFrame : public CWrenFrame {
   QLineEdit* filterField() const { return filter_; }
   CaptionStrip* captionStrip() const { return caption_; }
 
+ protected:
+  // The window's texts follow the language at once.
+  void changeEvent(QEvent* event) override;
+
  private:
-  QAction* addCommand(int id, const QString& menuText);
+  // Runs apply now and again whenever the language changes: apply sets
+  // texts through tr().
+  void translated(std::function<void()> apply);
+  // menuText and iconText: source texts, marked for translation.
+  QAction* addCommand(int id, const char* menuText, const char* iconText = nullptr);
+  QMenu* addMenu(const char* title);
+  void setTexts(QAction* action, const command::Texts& texts);
+  static QString tableFullText();
+  static QString listKeptText();
   void createActions();
   void createMenus();
   void createToolBar();
@@ -111,6 +128,7 @@ class CMainFrame : public CWrenFrame {
   Workbench workbench_;
   std::unique_ptr<ExchangeWorker> ownWorker_;  // when the workbench names none
   std::map<int, QAction*> actions_;
+  std::vector<std::function<void()>> retranslators_;
   QToolBar* toolBar_ = nullptr;
   CConfigurationListCtrl* list_ = nullptr;
   QLineEdit* filter_ = nullptr;

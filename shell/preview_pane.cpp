@@ -1,5 +1,6 @@
 #include "shell/preview_pane.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
@@ -10,7 +11,25 @@ namespace tavrik {
 
 CPreviewEdit::CPreviewEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(false);
-  setPlainText(QStringLiteral("--Information--\n"));
+  heading_ = heading();
+  setPlainText(heading_ + QLatin1Char('\n'));
+}
+
+QString CPreviewEdit::heading() { return tr("--Information--"); }
+
+void CPreviewEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    const QString text = toPlainText();
+    const QString next = heading();
+    if (text.section(QLatin1Char('\n'), 0, 0) == heading_ && next != heading_) {
+      QTextCursor cursor(document());
+      cursor.setPosition(0);
+      cursor.setPosition(static_cast<int>(heading_.size()), QTextCursor::KeepAnchor);
+      cursor.insertText(next);
+      heading_ = next;
+    }
+  }
+  QTextEdit::changeEvent(event);
 }
 
 void CPreviewEdit::focusInEvent(QFocusEvent* event) {
@@ -66,10 +85,15 @@ void CPreviewPane::paintEvent(QPaintEvent*) {
   bold.setBold(true);
   p.setFont(bold);
   p.drawText(QRect(4, textTop, 71, textHeight), Qt::AlignLeft | Qt::AlignTop,
-             QStringLiteral("Info:  "));
+             tr("Info:  "));
   p.setFont(font());
   p.drawText(QRect(75, textTop, width() - 75, textHeight), Qt::AlignLeft | Qt::AlignTop,
-             QStringLiteral("Operation result information"));
+             tr("Operation result information"));
+}
+
+void CPreviewPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) update();
+  QWidget::changeEvent(event);
 }
 
 void CPreviewPane::resizeEvent(QResizeEvent* event) {

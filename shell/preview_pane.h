@@ -20,6 +20,12 @@ class CPreviewEdit : public QTextEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // An untouched first line follows the language.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  static QString heading();
+  QString heading_;  // the first line as put there
 };
 
 class CPreviewPane : public QWidget {
@@ -44,6 +50,7 @@ class CPreviewPane : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int bandHeight() const { return captionShown_ ? kCaptionHeight : kHiddenCaptionHeight; }

@@ -34,7 +34,7 @@ CSearchDlg::CSearchDlg(DeviceTable& table, SocketLayer& layer, const LinkSetting
 CSearchDlg::~CSearchDlg() = default;
 
 void CSearchDlg::buildWidgets(int seconds) {
-  setWindowTitle(QStringLiteral("Search"));
+  setWindowTitle(tr("Search"));
   setModal(true);
 
   progress_ = new QProgressBar(this);
@@ -42,17 +42,14 @@ void CSearchDlg::buildWidgets(int seconds) {
   progress_->setValue(0);
   progress_->setTextVisible(false);
 
-  countdown_ = new QLabel(QString::number(seconds), this);
-  countdown_->setMinimumWidth(16);
-  countdown_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The count and its words are one text: languages order them differently.
+  countdown_ = new QLabel(countdownText(seconds), this);
 
-  auto* stop = new QPushButton(QStringLiteral("Stop"), this);
+  auto* stop = new QPushButton(tr("Stop"), this);
   connect(stop, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* countdownRow = new QHBoxLayout;
   countdownRow->addWidget(countdown_);
-  countdownRow->addWidget(new QLabel(QStringLiteral("second"), this));
-  countdownRow->addWidget(new QLabel(QStringLiteral("left"), this));
   countdownRow->addStretch();
   countdownRow->addWidget(stop);
 
@@ -71,7 +68,7 @@ void CSearchDlg::buildWidgets(int seconds) {
   full_->hide();
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Searching for devices"), this));
+  layout->addWidget(new QLabel(tr("Searching for devices"), this));
   layout->addWidget(progress_);
   layout->addLayout(countdownRow);
   layout->addWidget(list_);
@@ -88,7 +85,7 @@ bool CSearchDlg::start() {
   listModel_->clear();
   session_.open();
   sockets_.open(resolveInterfaces(settings_),
-                [this](const std::string&) { messages_(this, kSearchSocketFailedText); });
+                [this](const std::string&) { messages_(this, searchSocketFailedText()); });
   if (sockets_.count() == 0) return false;
   const auto sockets = sockets_.sockets();
   for (std::size_t i = 0; i < sockets.size(); ++i) {
@@ -119,7 +116,7 @@ void CSearchDlg::onTick() {
   }
   if (tick.request) sockets_.broadcast(*tick.request);
   progress_->setValue(progress_->value() + 1);
-  countdown_->setText(QString::number(tick.countdown));
+  countdown_->setText(countdownText(tick.countdown));
   timer_.setInterval(session_.nextPeriodMs());
 }
 
@@ -137,13 +134,15 @@ void CSearchDlg::onReadable(std::size_t socketIndex) {
   if (!listRefresh_.isActive()) listRefresh_.start();
 }
 
+QString CSearchDlg::countdownText(int seconds) { return tr("%1  second  left").arg(seconds); }
+
 void CSearchDlg::refreshList() {
   listModel_->catchUp();
   if (session_.tableFull() && full_->isHidden()) showFullTable();
 }
 
 void CSearchDlg::showFullTable() {
-  full_->setText(QStringLiteral("The list is full at %1 devices; devices that answered after that are not listed.")
+  full_->setText(tr("The list is full at %1 devices; devices that answered after that are not listed.")
                      .arg(SearchSession::kMaxDevices));
   full_->show();
 }

@@ -61,6 +61,7 @@ class CSearchDlg : public QDialog {
   void onReadable(std::size_t socketIndex);
   void refreshList();
   void showFullTable();
+  static QString countdownText(int seconds);
 
   static constexpr int kReadBudgetMs = 10;
   static constexpr int kListRefreshMs = 100;
@@ -75,7 +76,7 @@ class CSearchDlg : public QDialog {
   QTimer timer_;
   QTimer listRefresh_;
   QProgressBar* progress_ = nullptr;
-  QLabel* countdown_ = nullptr;
+  QLabel* countdown_ = nullptr;  // "5  second  left"
   QLabel* full_ = nullptr;
   SearchListModel* listModel_ = nullptr;
   QTreeView* list_ = nullptr;

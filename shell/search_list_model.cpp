@@ -25,7 +25,7 @@ QVariant SearchListModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
       section >= static_cast<int>(kSearchColumnCount))
     return {};
-  return QString::fromUtf8(kSearchColumns[static_cast<std::size_t>(section)].title);
+  return columnTitle(kSearchColumns[static_cast<std::size_t>(section)]);
 }
 
 void SearchListModel::catchUp() {

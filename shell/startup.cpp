@@ -77,19 +77,19 @@ QStringList loadRecentFiles() {
 int runWorkbench(const AppOptions& options) {
   std::unique_ptr<FirstFrameProbe> probe;
   if (FirstFrameProbe::wanted()) probe = std::make_unique<FirstFrameProbe>();
-  if (!initSocketLayer()) {
-    showMessageBox(nullptr, kSocketLayerFailedText);
-    return 1;
-  }
   QCoreApplication::setOrganizationName(kAppTitle);
   QCoreApplication::setApplicationName(kAppTitle);
-  applyLanguage(savedLanguageChoice());
+  applyLanguage(savedLanguageChoice());  // before the first text is said
+  if (!initSocketLayer()) {
+    showMessageBox(nullptr, socketLayerFailedText());
+    return 1;
+  }
   [[maybe_unused]] const QStringList recentFiles = loadRecentFiles();
   std::string driverError;
   const auto driver = makeDriverBackend(options, &driverError);
   if (!driver) {
-    showMessageBox(nullptr, QStringLiteral("The COM registry sample cannot be read: ") +
-                                QString::fromStdString(driverError));
+    showMessageBox(nullptr, QCoreApplication::translate("tavrik::Startup", "The COM registry sample cannot be read: %1")
+                                .arg(QString::fromStdString(driverError)));
     return 1;
   }
   installDriverServices(*driver, 0);
@@ -100,8 +100,8 @@ int runWorkbench(const AppOptions& options) {
     std::string error;
     demo = sim::startDemoFleet(settings, &error);
     if (!demo) {
-      showMessageBox(nullptr, QStringLiteral("The demonstration fleet cannot start: ") +
-                                  QString::fromStdString(error));
+      showMessageBox(nullptr, QCoreApplication::translate("tavrik::Startup", "The demonstration fleet cannot start: %1")
+                                  .arg(QString::fromStdString(error)));
       return 1;
     }
   }

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "widgets/block_names.h"
 #include "widgets/device_text_edit.h"
 #include "widgets/ui_step_gate.h"
 
@@ -153,7 +154,7 @@ void COptionsDialogShell::showStep(const char* verb, const ExchangeStep& step) {
   if (job_ == nullptr) return;
   showRead();
   showStatus(tr("%1 %2 (%3 of %4)…")
-                 .arg(QString::fromUtf8(verb), QString::fromUtf8(blockName(step.block)))
+                 .arg(tr(verb), translatedBlockName(step.block))
                  .arg(step.index)
                  .arg(step.count),
              false);
@@ -172,21 +173,21 @@ void COptionsDialogShell::openDevice() { readDevice(); }
 void COptionsDialogShell::readDevice() {
   DeviceSettings* settings = &settings_;
   startJob<OperationReport>(
-      "reading its settings", "Reading", [settings](StepGate& gate) { return settings->read(gate); },
+      "reading its settings", QT_TR_NOOP("Reading"), [settings](StepGate& gate) { return settings->read(gate); },
       [this](const OperationReport& report) { afterRead(report, failureLine("Reading", report), report.failed()); });
 }
 
 void COptionsDialogShell::apply() {
   DeviceSettings* settings = &settings_;
   startJob<OperationReport>(
-      "writing its settings", "Writing", [settings](StepGate& gate) { return settings->apply(gate); },
+      "writing its settings", QT_TR_NOOP("Writing"), [settings](StepGate& gate) { return settings->apply(gate); },
       [this](const OperationReport& report) { afterWrite("Apply", report); });
 }
 
 void COptionsDialogShell::confirm() {
   DeviceSettings* settings = &settings_;
   startJob<ConfirmResult>(
-      "writing its settings", "Writing", [settings](StepGate& gate) { return settings->confirm(gate); },
+      "writing its settings", QT_TR_NOOP("Writing"), [settings](StepGate& gate) { return settings->confirm(gate); },
       [this](const ConfirmResult& result) {
         if (!result.close) {
           afterWrite("Confirm", result.report);
@@ -203,7 +204,7 @@ void COptionsDialogShell::restoreDefaults() {
   if (!ask_(this, QString::fromStdString(restoreQuestion(settings_.device())))) return;
   DeviceSettings* settings = &settings_;
   const bool started = startJob<RestoreOutcome>(
-      "restoring its factory settings", "Reading",
+      "restoring its factory settings", QT_TR_NOOP("Reading"),
       [settings](StepGate& gate) { return restoreAndRead(*settings, gate); },
       [this](const RestoreOutcome& result) {
         outcome_.record(result.restore);

@@ -100,6 +100,7 @@ class COptionsDialogShell : public QDialog {
   template <class Result>
   bool startJob(const char* doing, const char* verb, std::function<Result(StepGate&)> work,
                 std::function<void(const Result&)> shown);
+  // verb: a source text, marked for translation ("Reading").
   void showStep(const char* verb, const ExchangeStep& step);
   void endJob();
   void enableControls();

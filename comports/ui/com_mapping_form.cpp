@@ -14,15 +14,15 @@ namespace tavrik::comports {
 ComMappingForm::ComMappingForm(QWidget* comPortField, WarningSink warnings, QWidget* parent)
     : QDialog(parent),
       comPortField_(comPortField),
-      address_(new CIpAddressEdit(QStringLiteral("设备IP"), this)),
+      address_(new CIpAddressEdit(tr("Device IP"), this)),
       portIndex_(new QLineEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       warnings_(std::move(warnings)) {
-  setWindowTitle(QStringLiteral("设置"));
+  setWindowTitle(tr("Settings"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("串口"), comPortField);
-  form->addRow(QStringLiteral("设备IP"), address_);
-  form->addRow(QStringLiteral("端口索引"), portIndex_);
+  form->addRow(tr("COM Port"), comPortField);
+  form->addRow(tr("Device IP"), address_);
+  form->addRow(tr("Port Index"), portIndex_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons_);
@@ -50,7 +50,7 @@ void ComMappingForm::accept() {
   if (!okButton()->isEnabled() || !address) return;
   const auto index = acceptedPortIndex(portIndex_->text().toStdString());
   if (!index) {
-    warnings_(this, QString::fromUtf8(kInvalidPortIdText));
+    warnings_(this, tr("Invalid port ID"));
     return;
   }
   acceptedAddress_ = *address;

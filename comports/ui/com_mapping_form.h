@@ -1,7 +1,7 @@
 #pragma once
-// What the add and the modify dialogs share: the caption "设置", the COM
-// port row ("串口"), the device address ("设备IP") and port index
-// ("端口索引") fields, and OK enabled and checked by the same rules.
+// What the add and the modify dialogs share: the caption "Settings", the
+// COM port row, the device address and port index fields, and OK enabled
+// and checked by the same rules.
 #include <cstdint>
 #include <optional>
 
@@ -32,8 +32,8 @@ class ComMappingForm : public QDialog {
   QLineEdit* portIndexField() const { return portIndex_; }
   QPushButton* okButton() const;
 
-  // Checks the port index; closes with the values, or warns "无效的端口ID"
-  // and stays open.
+  // Checks the port index; closes with the values, or warns "Invalid port
+  // ID" (outside 0 to 256) and stays open.
   void accept() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
@@ -22,7 +23,12 @@ struct Column {
   const char* title;
   int width;
 };
-constexpr Column kColumns[] = {{"COM Port", 150}, {"IP Address", 300}, {"Port Index", 290}, {"Terminal", 360}};
+// The titles are source texts, translated where shown.
+constexpr Column kColumns[] = {
+    {QT_TRANSLATE_NOOP("tavrik::comports::CComMappingListCtrl", "COM Port"), 150},
+    {QT_TRANSLATE_NOOP("tavrik::comports::CComMappingListCtrl", "IP Address"), 300},
+    {QT_TRANSLATE_NOOP("tavrik::comports::CComMappingListCtrl", "Port Index"), 290},
+    {QT_TRANSLATE_NOOP("tavrik::comports::CComMappingListCtrl", "Terminal"), 360}};
 
 // A first guess for a device server's TCP server port; the user confirms it.
 constexpr int kSuggestedTcpPort = 4001;
@@ -36,13 +42,33 @@ CComMappingListCtrl::CComMappingListCtrl(DriverBackend& backend, WarningSink war
   setAllColumnsShowFocus(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  QStringList titles;
-  for (const Column& c : kColumns) titles << QString::fromUtf8(c.title);
-  setHeaderLabels(titles);
+  translateHeader();
   for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) setColumnWidth(c, kColumns[c].width);
   header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header()->setStretchLastSection(false);
   fill();
+}
+
+void CComMappingListCtrl::translateHeader() {
+  QStringList titles;
+  for (const Column& c : kColumns) titles << tr(c.title);
+  setHeaderLabels(titles);
+}
+
+// The terminal's path and state are long, and its title longer in some
+// languages: the column grows to show both whole.
+void CComMappingListCtrl::fitTerminalColumn() {
+  resizeColumnToContents(kTerminalColumn);
+  if (columnWidth(kTerminalColumn) < kColumns[kTerminalColumn].width)
+    setColumnWidth(kTerminalColumn, kColumns[kTerminalColumn].width);
+}
+
+void CComMappingListCtrl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translateHeader();
+    fitTerminalColumn();
+  }
+  QTreeWidget::changeEvent(event);
 }
 
 // The bridges stop (and their threads end) before the rows they report to go.
@@ -131,9 +157,9 @@ void CComMappingListCtrl::contextMenuEvent(QContextMenuEvent* event) {
   const int row = indexOfTopLevelItem(item);
   QMenu menu(this);
   if (bridge(row) == nullptr)
-    menu.addAction(QStringLiteral("Open as Terminal..."), this, [this, row] { askAndOpenBridge(row); });
+    menu.addAction(tr("Open as Terminal..."), this, [this, row] { askAndOpenBridge(row); });
   else
-    menu.addAction(QStringLiteral("Close Terminal"), this, [this, row] { closeBridge(row); });
+    menu.addAction(tr("Close Terminal"), this, [this, row] { closeBridge(row); });
   menu.exec(event->globalPos());
 }
 
@@ -141,8 +167,7 @@ void CComMappingListCtrl::askAndOpenBridge(int row) {
   const int com = table_.rows().at(static_cast<std::size_t>(row));
   bool ok = false;
   const int port = QInputDialog::getInt(
-      this, QStringLiteral("Terminal"),
-      QStringLiteral("TCP port of the device server of COM%1 (TCP server mode):").arg(com),
+      this, tr("Terminal"), tr("TCP port of the device server of COM%1 (TCP server mode):").arg(com),
       lastTcpPort_ != 0 ? lastTcpPort_ : kSuggestedTcpPort, 1, 65535, 1, &ok);
   if (ok) openBridge(row, static_cast<std::uint16_t>(port));
 }
@@ -162,7 +187,7 @@ void CComMappingListCtrl::openBridge(int row, std::uint16_t tcpPort) {
     QMetaObject::invokeMethod(this, [this, com] { showBridgeStatus(com); }, Qt::QueuedConnection);
   };
   if (!bridge->start(settings, &error, listener)) {
-    warnings_(this, QStringLiteral("COM%1 cannot be opened as a terminal: %2")
+    warnings_(this, tr("COM%1 cannot be opened as a terminal: %2")
                         .arg(com)
                         .arg(QString::fromStdString(error)));
     return;
@@ -171,7 +196,7 @@ void CComMappingListCtrl::openBridge(int row, std::uint16_t tcpPort) {
   const std::string path = settings.linkPath.empty() ? bridge->terminalPath() : settings.linkPath;
   bridges_[com] = std::move(bridge);
   showBridgeStatus(com);
-  emit report(QStringLiteral("COM%1 is open as %2, bridged to %3:%4.\n")
+  emit report(tr("COM%1 is open as %2, bridged to %3:%4.\n")
                   .arg(com)
                   .arg(QString::fromStdString(path))
                   .arg(QString::fromStdString(settings.address))
@@ -198,11 +223,13 @@ void CComMappingListCtrl::showBridgeStatus(int comNumber) {
   const auto it = bridges_.find(comNumber);
   if (it == bridges_.end()) {
     item->setText(kTerminalColumn, QString());
+    fitTerminalColumn();
     return;
   }
   const PtyBridge& b = *it->second;
   const std::string path = b.linkPath().empty() ? b.terminalPath() : b.linkPath() + " -> " + b.terminalPath();
   item->setText(kTerminalColumn, QString::fromStdString(path + "  (" + bridgeStatusText(b.status()) + ")"));
+  fitTerminalColumn();
 }
 
 }  // namespace tavrik::comports

@@ -60,8 +60,12 @@ class CComMappingListCtrl : public QTreeWidget {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The titles follow the language at once.
+  void changeEvent(QEvent* event) override;
 
  private:
+  void translateHeader();
+  void fitTerminalColumn();
   int queryPort(int comNumber, PortValues* values) const;
   void showRow(int row);
   void insertRow(int row);

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,24 +23,13 @@ namespace tavrik {
 namespace {
 
 constexpr int kRefreshMs = 50;
-const QString kNoFileText = QStringLiteral("Please select the upgrade file!");
-const QString kSocketFailedText = QStringLiteral("Can not create Search Socket!");
-const QString kNoSocketText = QStringLiteral("No network interface to send from: nothing can be sent!");
-const QString kFileFilter = QStringLiteral("File (*.*) All Files (*.*)");
 
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
+QPushButton* makeButton(const char* name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);  // Enter must not press a button, nor close the dialog
   return button;
 }
-
-QString cyclesText(std::uint64_t cycles) {
-  return QStringLiteral("%1 whole cycle(s) through the file sent").arg(cycles);
-}
-
-const QString kBadRateText = QStringLiteral(
-    "The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to %1: nothing sent!");
 
 // The pace from the settings, the default when unset; nullopt for a value
 // that is no rate.
@@ -63,15 +53,14 @@ CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSetti
                                                    PacketKeySource keySource, WarningSink messages, QWidget* parent)
     : QDialog(parent), layer_(layer), settings_(std::move(settings)), keySource_(std::move(keySource)),
       messages_(std::move(messages)) {
-  setWindowTitle(QStringLiteral("Customer firmware upgrade"));
   setAcceptDrops(true);
 
   path_ = new QLineEdit(this);
   path_->setObjectName(QStringLiteral("filePath"));
   path_->setMinimumWidth(320);
-  QPushButton* browse = makeButton(QStringLiteral("Browse"), "browse", this);
-  upgrade_ = makeButton(QStringLiteral("Upgrade"), "upgrade", this);
-  stop_ = makeButton(QStringLiteral("Stop"), "stop", this);
+  browse_ = makeButton("browse", this);
+  upgrade_ = makeButton("upgrade", this);
+  stop_ = makeButton("stop", this);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("progress"));
   bar_->setRange(0, 100);
@@ -83,16 +72,19 @@ CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSetti
   pace_->setObjectName(QStringLiteral("pace"));
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("File path:"), this), 0, 0);
+  pathLabel_ = new QLabel(this);
+  grid->addWidget(pathLabel_, 0, 0);
   grid->addWidget(path_, 0, 1);
-  grid->addWidget(browse, 0, 2);
+  grid->addWidget(browse_, 0, 2);
   grid->addWidget(bar_, 1, 0, 1, 2);
   grid->addWidget(upgrade_, 1, 2);
   grid->addWidget(cycles_, 2, 0, 1, 2);
   grid->addWidget(stop_, 2, 2);
   grid->addWidget(pace_, 3, 0, 1, 3);
 
-  connect(browse, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::browse);
+  translateTexts();
+
+  connect(browse_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::browse);
   connect(upgrade_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::upgrade);
   connect(stop_, &QPushButton::clicked, this, &CCustomerFirmwareUpgrade::stop);
   timer_.setInterval(kRefreshMs);
@@ -101,10 +93,30 @@ CCustomerFirmwareUpgrade::CCustomerFirmwareUpgrade(SocketLayer& layer, LinkSetti
 
 CCustomerFirmwareUpgrade::~CCustomerFirmwareUpgrade() { closeSockets(); }
 
+// The dialog lives as long as the window: it follows a change of language.
+void CCustomerFirmwareUpgrade::translateTexts() {
+  setWindowTitle(tr("Customer firmware upgrade"));
+  pathLabel_->setText(tr("File path:"));
+  browse_->setText(tr("Browse"));
+  upgrade_->setText(tr("Upgrade"));
+  stop_->setText(tr("Stop"));
+  if (!cycles_->text().isEmpty()) cycles_->setText(cyclesText(shownCycles_));
+}
+
+void CCustomerFirmwareUpgrade::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) translateTexts();
+  QDialog::changeEvent(event);
+}
+
+QString CCustomerFirmwareUpgrade::cyclesText(std::uint64_t cycles) {
+  shownCycles_ = cycles;
+  return tr("%1 whole cycle(s) through the file sent").arg(cycles);
+}
+
 void CCustomerFirmwareUpgrade::openSockets() {
   closeSockets();
   sockets_ = openUpgradeSockets(layer_, resolveInterfaces(settings_));
-  for (int i = 0; i < sockets_.failures; ++i) messages_(this, kSocketFailedText);
+  for (int i = 0; i < sockets_.failures; ++i) messages_(this, tr("Can not create Search Socket!"));
   sender_ = std::make_unique<UpgradeSender>(sockets_.borrowed(),
                                             Endpoint{settings_.broadcastAddress, settings_.firmwarePort});
 }
@@ -124,7 +136,7 @@ void CCustomerFirmwareUpgrade::closeSockets() {
 }
 
 void CCustomerFirmwareUpgrade::browse() {
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open File"), path_->text(), kFileFilter);
+  const QString file = QFileDialog::getOpenFileName(this, tr("Open File"), path_->text(), tr("File (*.*) All Files (*.*)"));
   if (!file.isEmpty()) path_->setText(file);
 }
 
@@ -132,7 +144,7 @@ void CCustomerFirmwareUpgrade::upgrade() {
   if (sending_ || !sender_) return;
   const QString path = path_->text();
   if (path.isEmpty()) {
-    messages_(this, kNoFileText);
+    messages_(this, tr("Please select the upgrade file!"));
     return;
   }
   const PacketKeyResult key = keySource_();
@@ -147,12 +159,14 @@ void CCustomerFirmwareUpgrade::upgrade() {
     return;
   }
   if (sockets_.sockets.empty()) {
-    messages_(this, kNoSocketText);
+    messages_(this, tr("No network interface to send from: nothing can be sent!"));
     return;
   }
   const std::optional<long> rate = packetRateFromSettings();
   if (!rate) {
-    messages_(this, kBadRateText.arg(kMaxPacketsPerSecond));
+    messages_(this, tr("The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to "
+                       "%1: nothing sent!")
+                        .arg(kMaxPacketsPerSecond));
     return;
   }
   bar_->setValue(0);

@@ -70,10 +70,14 @@ class CCustomerFirmwareUpgrade : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void translateTexts();
+  // "2 whole cycle(s) ..."; remembered to be said again in another language.
+  QString cyclesText(std::uint64_t cycles);
   void browse();
   void refreshProgress();
   void finishStopping();
@@ -85,10 +89,13 @@ class CCustomerFirmwareUpgrade : public QDialog {
   WarningSink messages_;
 
   QLineEdit* path_ = nullptr;
+  QLabel* pathLabel_ = nullptr;
+  QPushButton* browse_ = nullptr;
   QPushButton* upgrade_ = nullptr;
   QPushButton* stop_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QLabel* cycles_ = nullptr;
+  std::uint64_t shownCycles_ = 0;
   QLabel* pace_ = nullptr;  // the rate and the time one cycle takes
   QTimer timer_;
 

@@ -138,7 +138,6 @@ TEST(MappingInput, PortIndexTextIsReadLikeADecimalNumber) {
       {"\t7", 7u},        {"99999999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(acceptedPortIndex(c.text), c.accepted) << '"' << c.text << '"';
-  EXPECT_STREQ(kInvalidPortIdText, "无效的端口ID");
 }
 
 TEST(MappingInput, OkNeedsAPortIndexTextAndAnAddress) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,7 +73,7 @@ class ComMappingGuiTest : public ::testing::Test {
 
 TEST_F(ComMappingGuiTest, AddDialogOffersFreePortsAndEnablesOkByItsFields) {
   CDlgNewCom dialog({2, 5, 1024}, recorder());
-  EXPECT_EQ(dialog.windowTitle(), "设置");
+  EXPECT_EQ(dialog.windowTitle(), "Settings");
   ASSERT_EQ(dialog.comPortChoice()->count(), 3);
   EXPECT_EQ(dialog.comPortChoice()->itemText(0), "COM2");
   EXPECT_EQ(dialog.comPortChoice()->itemText(2), "COM1024");
@@ -96,7 +97,7 @@ TEST_F(ComMappingGuiTest, PortIndexIsCheckedOnOk) {
   type(dialog.addressField(), "10.0.0.7");
   type(dialog.portIndexField(), "300");
   dialog.okButton()->click();
-  EXPECT_EQ(warnings, QStringList{"无效的端口ID"});
+  EXPECT_EQ(warnings, QStringList{"Invalid port ID"});
   EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the dialog stays open";
 
   for (const char* accepted : {"256", "0", "no digits"}) {
@@ -244,6 +245,9 @@ TEST_F(ComMappingGuiTest, AMappingOpensAsATerminalShownInItsRow) {
         QString::fromStdString(link + " -> " + list.bridge(0)->terminalPath() + "  (connected)");
     const auto terminalCell = [&list] { return list.topLevelItem(0)->text(CComMappingListCtrl::kTerminalColumn); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return terminalCell() == expected; }, 10000)) << terminalCell().toStdString();
+    const int terminalWidth = list.columnWidth(CComMappingListCtrl::kTerminalColumn);
+    EXPECT_GT(terminalWidth, list.fontMetrics().horizontalAdvance(terminalCell())) << "the path and state shown whole";
+    EXPECT_GE(terminalWidth, list.header()->sectionSizeHint(CComMappingListCtrl::kTerminalColumn)) << "and the title";
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][0].toString(),
               QString::fromStdString("COM4 is open as " + link + ", bridged to 127.0.0.1:" +
@@ -280,8 +284,8 @@ TEST_F(ComMappingGuiTest, MainWindowSwitchesToTheComListAndEnablesItsCommands) {
   QAction* modify = frame.action(command::kModify);
   QAction* toggle = frame.action(command::kViewComMapping);
   ASSERT_TRUE(add && modify && toggle);
-  EXPECT_EQ(add->text(), "添加");
-  EXPECT_EQ(modify->text(), "修改");
+  EXPECT_EQ(add->text(), "Add");
+  EXPECT_EQ(modify->text(), "Modify");
   EXPECT_EQ(frame.view()->currentList(), CELView::kDeviceList);
   EXPECT_FALSE(add->isEnabled());
   EXPECT_FALSE(modify->isEnabled());

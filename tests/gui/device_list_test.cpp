@@ -152,8 +152,8 @@ TEST_F(DeviceListTest, ConflictsAreMarkedWithAnIconAndATooltipNamingTheOtherDevi
   EXPECT_FALSE(marked(2, kUniverseColumn));
 
   EXPECT_TRUE(marked(3, kIpColumn));
-  EXPECT_EQ(tip(3, kIpColumn), kNotReachableText);
-  EXPECT_FALSE(tip(1, kIpColumn).contains(kNotReachableText));
+  EXPECT_EQ(tip(3, kIpColumn), DeviceTableModel::notReachableText());
+  EXPECT_FALSE(tip(1, kIpColumn).contains(DeviceTableModel::notReachableText()));
 
   // Every universe cell explains both of its numbers.
   EXPECT_EQ(tip(2, kUniverseColumn), "Universe 65 (counted from 1, as the device list shows it) is Art-Net "

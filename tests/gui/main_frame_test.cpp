@@ -256,7 +256,7 @@ TEST_F(MainFrameTest, AboveThreeHundredRowsNoDialogOpens) {
       EXPECT_TRUE(messages.isEmpty());
     } else {
       EXPECT_EQ(opened, 0);
-      EXPECT_EQ(messages, QStringList(2, "可能产生广播风暴，请断开有线网络再试！！！"));
+      EXPECT_EQ(messages, QStringList(2, broadcastStormText()));
     }
   }
 }
