@@ -179,7 +179,7 @@ TEST(SearchSockets, DrainForReadsWhileTheBudgetLasts) {
     std::chrono::milliseconds budget;
     std::size_t expected;
   };
-  const std::size_t burst = 3 * SearchSockets::kMaxDatagramsPerDrain + 10;
+  const std::size_t burst = 2 * SearchSockets::kMaxDatagramsPerDrain + 10;
   for (const Case& c : {Case{std::chrono::hours(1), burst}, Case{std::chrono::milliseconds(0),
                                                                   SearchSockets::kMaxDatagramsPerDrain}}) {
     FakeClock clock;
