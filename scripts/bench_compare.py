@@ -369,14 +369,17 @@ def window_rows(build, refs, runs):
 
 def dialog_rows(build):
     """The node dialog opened again and again, offscreen, against one
-    simulated node: the benchmark's own medians; no raw reference."""
+    simulated node: the benchmark's own medians, beside the goal (there is
+    no raw reference for a dialog)."""
     program = f"{build}/bench/bench_window_dialog_open"
     if not os.path.exists(program):
         return
-    line = run([program]).out.strip().splitlines()[-1]
+    lines = [line for line in run([program]).out.splitlines() if line.startswith("dialog open")]
+    if not lines:
+        return
+    line = lines[0]
     figure = line.split(":", 1)[1].split("(goal")[0].strip()
-    reads = float(line.split("reads ")[1].split(",")[0])
-    print(f"| window: dialog open, repeated (widgets, reads, show+paint) | {figure} | reads alone {reads:.2f} ms | - |")
+    print(f"| window: dialog open, repeated (widgets, reads, show+paint) | {figure} | - (goal <= 8 ms) | - |")
 
 
 SECTIONS = {"burst": burst_rows, "simulator": simulator_rows, "exchange": exchange_rows, "show": show_rows,
