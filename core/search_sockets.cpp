@@ -61,6 +61,17 @@ std::size_t SearchSockets::drain(std::size_t i, const std::function<void(std::sp
   return taken;
 }
 
+std::size_t SearchSockets::drainFor(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink,
+                                   std::chrono::milliseconds budget) {
+  const auto until = std::chrono::steady_clock::now() + budget;
+  std::size_t taken = 0;
+  for (;;) {
+    const std::size_t read = drain(i, sink);
+    taken += read;
+    if (read < kMaxDatagramsPerDrain || std::chrono::steady_clock::now() >= until) return taken;
+  }
+}
+
 std::vector<DatagramSocket*> SearchSockets::sockets() const {
   std::vector<DatagramSocket*> result;
   for (const auto& socket : sockets_) result.push_back(socket.get());

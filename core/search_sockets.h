@@ -2,6 +2,7 @@
 // The search's sockets: one per local address (at most 20) on the search
 // port, each sending to one target address (the broadcast address, or a
 // single device's address behind a router) and the device port.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,13 @@ class SearchSockets {
   // read, so that a caller can tell a full drain (more may wait) from an
   // emptied socket.
   std::size_t drain(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink);
+
+  // Drains socket i again and again while each drain comes back full and
+  // the budget (on a steady clock) lasts, so that a burst is read at once
+  // but an endless flood still gives the caller its turn. Returns how many
+  // datagrams were read.
+  std::size_t drainFor(std::size_t i, const std::function<void(std::span<const std::uint8_t>)>& sink,
+                       std::chrono::milliseconds budget);
 
   std::vector<DatagramSocket*> sockets() const;
   // The addresses the last open() could not open, with the reasons.

@@ -38,6 +38,8 @@ class PacketPace {
   // then one period after the one before, or now when the schedule has
   // fallen more than kMaxLag behind.
   Clock::time_point next(Clock::time_point now);
+  // False for rate 0: no packet ever waits, so a sender need not read the clock.
+  bool paced() const { return period_ != Clock::duration{}; }
 
  private:
   Clock::duration period_{};

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Each of the workbench's figures beside its raw reference (bench/ref_*).
 
-    bench_compare.py BUILD_DIR [REFERENCE_BUILD_DIR] [--runs N]
+    bench_compare.py BUILD_DIR [REFERENCE_BUILD_DIR] [--runs=N] [--only=SECTION,...]
+
+SECTION: burst, simulator, exchange, show, firmware, demo, window (all by default).
 
 Responders and sources run pinned to core 0, clients to core 1; the
 workbench's run and the reference's alternate; each figure is the median of
@@ -311,6 +313,18 @@ def firmware_rows(build, refs, runs):
                     ratio(median(walls["ours"]), median(walls["theirs"])))
 
 
+def firmware_cpu_rows(build):
+    """The sender's packets per CPU-second beside the bare loop's, from the
+    throughput benchmark (its own interleaved runs, best of each)."""
+    result = run([f"{build}/bench/bench_firmware_throughput"])
+    for line in result.out.splitlines():
+        if line.startswith("upgrade sender,"):
+            size = line.split(",")[1].split("image")[0].strip()
+            share = next(w for w in line.split() if w.endswith("%"))
+            row(f"firmware sender, packets per CPU-second, {size} image", share + " of bare", "bare sendto loop",
+                float(share.rstrip("%")) / 100)
+
+
 # ---------------------------------------------------------------- demo, window
 
 
@@ -353,12 +367,36 @@ def window_rows(build, refs, runs):
         f"minimal Qt window {wall['theirs']:.1f} ms, {peak['theirs']:.1f} MB", ratio(wall["ours"], wall["theirs"]))
 
 
+def dialog_rows(build):
+    """The node dialog opened again and again, offscreen, against one
+    simulated node: the benchmark's own medians, beside the goal (there is
+    no raw reference for a dialog)."""
+    program = f"{build}/bench/bench_window_dialog_open"
+    if not os.path.exists(program):
+        return
+    lines = [line for line in run([program]).out.splitlines() if line.startswith("dialog open")]
+    if not lines:
+        return
+    line = lines[0]
+    figure = line.split(":", 1)[1].split("(goal")[0].strip()
+    print(f"| window: dialog open, repeated (widgets, reads, show+paint) | {figure} | - (goal <= 8 ms) | - |")
+
+
+SECTIONS = {"burst": burst_rows, "simulator": simulator_rows, "exchange": exchange_rows, "show": show_rows,
+            "firmware": lambda b, r, n: (firmware_rows(b, r, n), firmware_cpu_rows(b)),
+            "demo": lambda b, r, n: demo_rows(b, n),
+            "window": lambda b, r, n: (dialog_rows(b), window_rows(b, r, n))}
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--runs")]
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
     runs = 5
+    only = list(SECTIONS)
     for a in sys.argv[1:]:
         if a.startswith("--runs="):
             runs = max(1, int(a.split("=", 1)[1]))
+        if a.startswith("--only="):
+            only = [name for name in a.split("=", 1)[1].split(",") if name in SECTIONS]
     if not args:
         print(__doc__)
         return 2
@@ -371,13 +409,8 @@ def main():
           f"medians of {runs} alternating runs")
     print("| Figure | Tavrik | Raw reference | Ratio |")
     print("|---|---|---|---|")
-    burst_rows(build, refs, runs)
-    simulator_rows(build, refs, runs)
-    exchange_rows(build, refs, runs)
-    show_rows(build, refs, runs)
-    firmware_rows(build, refs, runs)
-    demo_rows(build, runs)
-    window_rows(build, refs, runs)
+    for name in only:
+        SECTIONS[name](build, refs, runs)
     load = os.getloadavg()
     print(f"machine load at end: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
     return 0

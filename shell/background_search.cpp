@@ -1,7 +1,6 @@
 #include "shell/background_search.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSocketNotifier>
 
 namespace tavrik {
@@ -9,7 +8,7 @@ namespace tavrik {
 namespace {
 // A read of a burst of replies gives the window its turn after this long;
 // well under the longest pause a user notices.
-constexpr int kReadBudgetMs = 10;
+constexpr std::chrono::milliseconds kReadBudget{10};
 // Answers reach the list together this often: a row and a redraw per reply
 // would cost more than the reading.
 constexpr int kMergeMs = 100;
@@ -94,12 +93,8 @@ void BackgroundSearch::onTick() {
 }
 
 void BackgroundSearch::onReadable(std::size_t socketIndex) {
-  QElapsedTimer reading;
-  reading.start();
-  const auto take = [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); };
-  while (sockets_.drain(socketIndex, take) == SearchSockets::kMaxDatagramsPerDrain &&
-         reading.elapsed() < kReadBudgetMs) {
-  }
+  sockets_.drainFor(
+      socketIndex, [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); }, kReadBudget);
 }
 
 void BackgroundSearch::mergeAnswers() {

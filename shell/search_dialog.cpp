@@ -1,6 +1,5 @@
 #include "shell/search_dialog.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,16 +120,12 @@ void CSearchDlg::onTick() {
 }
 
 // Replies come in bursts faster than the window's event loop turns: a burst
-// is read in full batches for up to kReadBudgetMs before the window gets its
+// is read in full batches for up to kReadBudget before the window gets its
 // turn, and the rows found are listed together, every kListRefreshMs. (A row
 // and a paint per reply let the socket's buffer overflow and lose replies.)
 void CSearchDlg::onReadable(std::size_t socketIndex) {
-  QElapsedTimer reading;
-  reading.start();
-  const auto take = [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); };
-  while (sockets_.drain(socketIndex, take) == SearchSockets::kMaxDatagramsPerDrain &&
-         reading.elapsed() < kReadBudgetMs) {
-  }
+  sockets_.drainFor(
+      socketIndex, [this](std::span<const std::uint8_t> datagram) { session_.onDatagram(datagram); }, kReadBudget);
   if (!listRefresh_.isActive()) listRefresh_.start();
 }
 

@@ -3,6 +3,7 @@
 // lists each device as its first reply arrives, and closes after its
 // countdown or on Stop. The search's rules live in SearchSession; this
 // window only drives it with a timer and one notifier per socket.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ class CSearchDlg : public QDialog {
   void showFullTable();
   static QString countdownText(int seconds);
 
-  static constexpr int kReadBudgetMs = 10;
+  static constexpr std::chrono::milliseconds kReadBudget{10};
   static constexpr int kListRefreshMs = 100;
 
   DeviceTable& table_;

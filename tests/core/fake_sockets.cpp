@@ -28,9 +28,10 @@ class FakeSocket : public DatagramSocket {
 }  // namespace
 
 void FakeSocketLayer::deliverAt(const std::string& address, std::int64_t atMs, std::vector<std::uint8_t> data) {
-  pending_.push_back({address, atMs, std::move(data)});
-  std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const Pending& a, const Pending& b) { return a.atMs < b.atMs; });
+  // After every datagram due no later, so that a flood of thousands stays cheap to script.
+  const auto after = std::upper_bound(pending_.begin(), pending_.end(), atMs,
+                                      [](std::int64_t at, const Pending& p) { return at < p.atMs; });
+  pending_.insert(after, {address, atMs, std::move(data)});
 }
 
 std::unique_ptr<DatagramSocket> FakeSocketLayer::openUdp(const std::string& bindAddress, std::uint16_t port,

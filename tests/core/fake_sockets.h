@@ -3,6 +3,7 @@
 // and the search countdown run without waiting: waitReadable jumps the clock
 // to the next scripted datagram or by the whole timeout.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -63,7 +64,7 @@ class FakeSocketLayer : public SocketLayer {
     std::vector<std::uint8_t> data;
   };
   FakeClock& clock_;
-  std::vector<Pending> pending_;
+  std::deque<Pending> pending_;  // by time, in order of delivery within a time
 };
 
 }  // namespace tavrik::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -169,6 +170,28 @@ TEST(SearchSockets, ADrainTakesABoundedShareOfAFlood) {
   EXPECT_EQ(taken, SearchSockets::kMaxDatagramsPerDrain);
   sockets.drain(0, count);
   EXPECT_EQ(taken, flood);
+}
+
+// A burst is read in full while the budget lasts; a spent budget stops
+// after one drain, and the rest waits for the next turn.
+TEST(SearchSockets, DrainForReadsWhileTheBudgetLasts) {
+  struct Case {
+    std::chrono::milliseconds budget;
+    std::size_t expected;
+  };
+  const std::size_t burst = 2 * SearchSockets::kMaxDatagramsPerDrain + 10;
+  for (const Case& c : {Case{std::chrono::hours(1), burst}, Case{std::chrono::milliseconds(0),
+                                                                  SearchSockets::kMaxDatagramsPerDrain}}) {
+    FakeClock clock;
+    FakeSocketLayer layer(clock);
+    SearchSockets sockets(layer, loopbackSettings());
+    sockets.open({"127.0.0.1"}, [](const std::string&) {});
+    for (std::size_t i = 0; i < burst; ++i) layer.deliverAt("127.0.0.1", 0, Bytes(96, 1));
+    std::size_t seen = 0;
+    const std::size_t taken = sockets.drainFor(0, [&](std::span<const std::uint8_t>) { ++seen; }, c.budget);
+    EXPECT_EQ(taken, c.expected) << c.budget.count();
+    EXPECT_EQ(seen, c.expected) << c.budget.count();
+  }
 }
 
 // The whole search on loopback with a device answering from a thread.

@@ -2,6 +2,8 @@
 // receiver: what it sends, how it cycles, stops and counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <span>
@@ -110,6 +112,34 @@ TEST_F(UpgradeSenderTest, DestroyingARunningSenderStopsItsWorker) {
   ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey), 0));
   EXPECT_TRUE(waitForTaken(1));
   sender.reset();  // must neither hang nor leave the thread running
+}
+
+// The bytes on the wire, packet by packet over two passes: each is the
+// packet built for its block alone (whose bytes the golden packet test pins),
+// so one reused buffer leaks nothing from the block before, not even after
+// the short last block.
+TEST(UpgradeSenderWire, EveryDatagramIsItsBlocksPacket) {
+  std::string error;
+  auto listener = systemSocketLayer().openUdp("127.0.0.1", 0, 1 << 20, &error);
+  ASSERT_TRUE(listener) << error;
+  const UpgradeSockets sockets = openUpgradeSockets(systemSocketLayer(), {"127.0.0.1"});
+  ASSERT_EQ(sockets.sockets.size(), 1u);
+  const std::vector<std::uint8_t> file = fileBytes(600);  // blocks of 256, 256 and 88 bytes
+  const FirmwareImage image = imageOf(file);
+  const CipherState cipher = scheduleKey(kTestKey);
+  UpgradeSender sender(sockets.borrowed(), listener->localEndpoint());
+  ASSERT_TRUE(sender.start(image, cipher, 0, 6));
+  sender.join();
+  DatagramSocket* const list[] = {listener.get()};
+  for (std::size_t n = 0; n < 6; ++n) {
+    ASSERT_TRUE(systemSocketLayer().waitReadable(list, 5000)) << "datagram " << n;
+    std::array<std::uint8_t, 512> datagram{};
+    const int size = listener->receive(datagram, nullptr);
+    ASSERT_EQ(size, static_cast<int>(kUpgradePacketSize)) << "datagram " << n;
+    const auto expected = buildUpgradePacket(cipher, 600, n % 3, image.blocks[n % 3]);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(std::equal(expected->begin(), expected->end(), datagram.begin())) << "datagram " << n;
+  }
 }
 
 TEST(UpgradeProgress, BarAdvancesAPercentPer20PacketsAndWrapsAt2000) {
