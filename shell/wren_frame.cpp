@@ -37,6 +37,18 @@ void installTheme() {
   if (qobject_cast<CWrenTheme*>(current) == nullptr) QApplication::setStyle(new CWrenTheme(current->name()));
 }
 
+// The caption's font: the system's title font where the platform names one
+// (Windows); elsewhere asking for it falls through to a whole fontconfig
+// search at start-up (a quarter of the time to the first frame) only to
+// come back with the application's font.
+QFont captionFont() {
+#ifdef Q_OS_WIN
+  return QFontDatabase::systemFont(QFontDatabase::TitleFont);
+#else
+  return QApplication::font();
+#endif
+}
+
 }  // namespace
 
 bool systemFrameSetting() { return QSettings().value(QString::fromLatin1(kSystemFrameSetting), false).toBool(); }
@@ -44,7 +56,7 @@ bool systemFrameSetting() { return QSettings().value(QString::fromLatin1(kSystem
 CWrenFrame::CWrenFrame(QWidget* parent)
     : QMainWindow(parent),
       pictures_(wren::drawPictures()),
-      captionFont_(QFontDatabase::systemFont(QFontDatabase::TitleFont)) {
+      captionFont_(captionFont()) {
   installTheme();
   setMouseTracking(true);
   setSystemFrame(false);
