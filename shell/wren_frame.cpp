@@ -38,9 +38,9 @@ void installTheme() {
 }
 
 // The caption's font: the system's title font where the platform names one
-// (Windows); elsewhere asking for it falls through to a whole fontconfig
-// search at start-up (a quarter of the time to the first frame) only to
-// come back with the application's font.
+// (Windows); elsewhere there is none, and asking for it runs a whole
+// fontconfig search for the default font at start-up (a quarter of the
+// time to the first frame), so the caption takes the window's own font.
 QFont captionFont() {
 #ifdef Q_OS_WIN
   return QFontDatabase::systemFont(QFontDatabase::TitleFont);
