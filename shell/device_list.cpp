@@ -225,8 +225,7 @@ void CConfigurationListCtrl::querySelectedDevice() {
   if (row < 0) return;
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
   const QString device = fromDeviceText(deviceLabel(info));
-  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this, device](int at, bool answered) {
-    if (at >= 0) refreshRow(at);
+  const auto busy = startMarkedRefresh(info.key(), [this, device](int, bool answered) {
     emit report(answered ? QStringLiteral("Query: %1 answered; its row is up to date.\n").arg(device)
                          : QStringLiteral("Query: %1 did not answer; its row is unchanged.\n").arg(device));
   });
@@ -239,13 +238,24 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
   selectRow(row);
   setFocus();
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
-  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this](int at, bool) {
-    if (at >= 0) refreshRow(at);
-  });
+  const auto busy = startMarkedRefresh(info.key(), [](int, bool) {});
   if (busy) {
     emit report(QString::fromStdString(busyText(deviceLabel(info), *busy) + " Its row is not read again.") +
                 QLatin1Char('\n'));
   }
+}
+
+// The row says "Querying…" until the answer or the silence comes back.
+std::optional<std::string> CConfigurationListCtrl::startMarkedRefresh(const DeviceKey& key,
+                                                                      std::function<void(int, bool)> done) {
+  const auto busy = startDeviceRefresh(table_, key, transport_, worker_, this,
+                                       [this, key, done = std::move(done)](int at, bool answered) {
+                                         model_->setQuerying(key, false);
+                                         if (at >= 0) refreshRow(at);
+                                         done(at, answered);
+                                       });
+  if (!busy) model_->setQuerying(key, true);
+  return busy;
 }
 
 void CConfigurationListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
