@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/device_label.h"
 #include "core/device_query.h"
 #include "factory/device_settings_factory.h"
 #include "sitefile/plan_conflicts.h"
@@ -27,7 +28,7 @@ const QColor kConflictText(160, 0, 0);
 const QColor kWrittenText(0, 110, 0);
 const QColor kQuietText(110, 110, 110);
 
-QString label(const SummaryInfo& record) { return fromDeviceText(deviceLabel(record)); }
+QString label(const SummaryInfo& record) { return fromDeviceText(site::deviceLabel(record)); }
 
 QString changeText(const std::string& text, bool deviceText) {
   return deviceText ? fromDeviceText(text) : QString::fromStdString(text);
@@ -150,7 +151,7 @@ bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work
 QString CAddressDevicesDlg::busyLine() const {
   for (const auto& s : settings_) {
     if (const auto doing = worker_.busyWith(s->device().key()))
-      return QString::fromStdString(busyText(label(s->device()).toStdString(), *doing));
+      return QString::fromStdString(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
   }
   return {};
 }

@@ -196,7 +196,7 @@ TEST_F(AddressDialogTest, ADeviceAnotherJobHoldsIsNamedAndTheDialogsOwnAreHeld) 
   CAddressDevicesDlg refused({records[0], records[1]}, {}, *transport, worker, QStringLiteral("test devices"));
   simulator->clearRequests();
   refused.start();
-  EXPECT_EQ(refused.statusText().toStdString(), deviceLabel(records[1]) + " is busy: reading its settings.");
+  EXPECT_EQ(refused.statusText().toStdString(), tavrik::deviceLabel(records[1]) + " is busy: reading its settings.");
   EXPECT_EQ(refused.rulesForm()->isEnabled(), true) << "not busy";
   EXPECT_EQ(worker.busyWith(records[0].key()), std::nullopt) << "a refused read holds nothing";
   held->resume();
