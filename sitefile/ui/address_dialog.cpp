@@ -136,16 +136,18 @@ bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work
                                   QMetaObject::invokeMethod(this, finished, Qt::QueuedConnection);
                                   ended->set_value();
                                 }};
-  // A device freed between the refusal and the look is asked for again.
-  QString busy;
-  while (!worker_.submit(keys, job)) {
-    if (!(busy = busyLine()).isEmpty()) {
+  // A device freed between the refusal and the look is asked for once again.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (worker_.submit(keys, job)) {
+      jobEnded_ = ended->get_future();
+      return true;
+    }
+    if (const QString busy = busyLine(); !busy.isEmpty()) {
       status_->setText(busy);
       return false;
     }
   }
-  jobEnded_ = ended->get_future();
-  return true;
+  return false;  // only a worker shutting down refuses without a busy device
 }
 
 QString CAddressDevicesDlg::busyLine() const {
