@@ -16,12 +16,18 @@ ExchangeWorker::~ExchangeWorker() {
 }
 
 std::shared_ptr<JobControl> ExchangeWorker::submit(const DeviceKey& key, Job job) {
+  return submit(std::vector<DeviceKey>{key}, std::move(job));
+}
+
+std::shared_ptr<JobControl> ExchangeWorker::submit(const std::vector<DeviceKey>& keys, Job job) {
   auto control = std::make_shared<JobControl>();
   {
     const std::lock_guard lock(mutex_);
-    if (stopping_ || busy_.count(key) != 0) return nullptr;
-    busy_[key] = job.doing;
-    queue_.push_back({key, std::move(job), control});
+    if (stopping_) return nullptr;
+    for (const DeviceKey& key : keys)
+      if (busy_.count(key) != 0) return nullptr;
+    for (const DeviceKey& key : keys) busy_[key] = job.doing;
+    queue_.push_back({keys, std::move(job), control});
   }
   wake_.notify_all();
   return control;
@@ -37,7 +43,7 @@ std::optional<std::string> ExchangeWorker::busyWith(const DeviceKey& key) const 
 void ExchangeWorker::run() {
   while (std::optional<Entry> entry = next()) {
     if (!entry->control->cancelled()) entry->job.work(*entry->control);  // cancelled while queued: never started
-    finish(entry->key);
+    finish(entry->keys);
     if (entry->job.done) entry->job.done();
   }
 }
@@ -53,9 +59,9 @@ std::optional<ExchangeWorker::Entry> ExchangeWorker::next() {
   return entry;
 }
 
-void ExchangeWorker::finish(const DeviceKey& key) {
+void ExchangeWorker::finish(const std::vector<DeviceKey>& keys) {
   const std::lock_guard lock(mutex_);
-  busy_.erase(key);
+  for (const DeviceKey& key : keys) busy_.erase(key);
 }
 
 std::string busyText(const std::string& label, const std::string& doing) {

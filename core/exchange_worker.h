@@ -4,7 +4,8 @@
 //
 // One job per device: while a device (by its key) has a job queued or
 // running, another job for it is refused, and busyWith() says what the
-// first is doing so that the front end can name it. Jobs of different
+// first is doing so that the front end can name it. A job may hold several
+// devices (a plan over many): it is taken only when all are free. Jobs of different
 // devices wait their turn on one thread, because they share one
 // transport's sockets.
 //
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/job_control.h"
 #include "core/request.h"
@@ -53,13 +55,16 @@ class ExchangeWorker {
   // resume it after a step), or nullptr with nothing queued while that
   // device has a job. Any thread.
   std::shared_ptr<JobControl> submit(const DeviceKey& key, Job job);
+  // The same for a job over every device of keys: refused, with nothing
+  // queued, while any of them has a job. Any thread.
+  std::shared_ptr<JobControl> submit(const std::vector<DeviceKey>& keys, Job job);
 
   // What the device's job is doing, or nullopt when it has none. Any thread.
   std::optional<std::string> busyWith(const DeviceKey& key) const;
 
  private:
   struct Entry {
-    DeviceKey key;
+    std::vector<DeviceKey> keys;
     Job job;
     std::shared_ptr<JobControl> control;
   };
@@ -67,7 +72,7 @@ class ExchangeWorker {
   void run();
   // Takes the next job, or nullopt once the worker stops.
   std::optional<Entry> next();
-  void finish(const DeviceKey& key);
+  void finish(const std::vector<DeviceKey>& keys);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

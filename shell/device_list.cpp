@@ -241,8 +241,7 @@ void CConfigurationListCtrl::querySelectedDevice() {
   if (row < 0) return;
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
   const QString device = fromDeviceText(deviceLabel(info));
-  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this, device](int at, bool answered) {
-    if (at >= 0) refreshRow(at);
+  const auto busy = startMarkedRefresh(info.key(), [this, device](int, bool answered) {
     emit report(answered ? tr("Query: %1 answered; its row is up to date.\n").arg(device)
                          : tr("Query: %1 did not answer; its row is unchanged.\n").arg(device));
   });
@@ -255,12 +254,23 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
   selectRow(row);
   setFocus();
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
-  const auto busy = startDeviceRefresh(table_, info.key(), transport_, worker_, this, [this](int at, bool) {
-    if (at >= 0) refreshRow(at);
-  });
+  const auto busy = startMarkedRefresh(info.key(), [](int, bool) {});
   if (busy) {
     emit report(tr("%1 Its row is not read again.\n").arg(QString::fromStdString(busyText(deviceLabel(info), *busy))));
   }
+}
+
+// The row says "Querying…" until the answer or the silence comes back.
+std::optional<std::string> CConfigurationListCtrl::startMarkedRefresh(const DeviceKey& key,
+                                                                      std::function<void(int, bool)> done) {
+  const auto busy = startDeviceRefresh(table_, key, transport_, worker_, this,
+                                       [this, key, done = std::move(done)](int at, bool answered) {
+                                         model_->setQuerying(key, false);
+                                         if (at >= 0) refreshRow(at);
+                                         done(at, answered);
+                                       });
+  if (!busy) model_->setQuerying(key, true);
+  return busy;
 }
 
 void CConfigurationListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -3,6 +3,9 @@
 // proxy. Its rows come in search order; a header click sorts, the filter
 // narrows. It opens the selected device's configuration dialog and, when that
 // closes, asks the device for its record again and rewrites its row.
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QTimer>
@@ -118,6 +121,10 @@ class CConfigurationListCtrl : public QTreeView {
   void fillBatch();
   int tableRowOf(const QModelIndex& shown) const;
   void refreshAfterDialog(int row);
+  // Asks the device of key for its record on the worker with its row marked
+  // meanwhile; done hears the outcome (see startDeviceRefresh). What the
+  // device is busy with when refused.
+  std::optional<std::string> startMarkedRefresh(const DeviceKey& key, std::function<void(int row, bool answered)> done);
 
   DeviceTable& table_;
   Transport& transport_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 #include <QStyle>
 
@@ -30,6 +31,7 @@ int DeviceTableModel::columnCount(const QModelIndex& parent) const {
 
 QString DeviceTableModel::cellText(int row, int column) const {
   if (column != kLastSeenColumn) return fromDeviceText(deviceCellText(entry(row), row + 1, column));
+  if (querying(row)) return tr("Querying…");
   const Presence& seen = table_.presence(static_cast<std::size_t>(row));
   const QString age = lastSeenText(table_.clock().nowMs() - seen.lastSeenMs);
   return seen.offline ? tr("offline, %1").arg(age) : age;
@@ -45,6 +47,12 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (!table_.presence(static_cast<std::size_t>(row)).offline) return {};
       return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    case Qt::FontRole: {
+      if (index.column() != kLastSeenColumn || !querying(row)) return {};
+      QFont busy;
+      busy.setItalic(true);
+      return busy;
+    }
     default: return {};
   }
 }
@@ -81,6 +89,15 @@ void DeviceTableModel::rowChanged(int row) {
   // Marks of other rows may come or go with this row's address or universes.
   emit dataChanged(index(0, kIpColumn), index(rowCount() - 1, kUniverseColumn),
                    {Qt::DecorationRole, Qt::ToolTipRole});
+}
+
+void DeviceTableModel::setQuerying(const DeviceKey& key, bool querying) {
+  if (querying ? !querying_.insert(key).second : querying_.erase(key) == 0) return;
+  for (int row = 0; row < rows_ && static_cast<std::size_t>(row) < table_.size(); ++row) {
+    if (entry(row).key() != key) continue;
+    const QModelIndex cell = index(row, kLastSeenColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::FontRole});
+  }
 }
 
 void DeviceTableModel::catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline) {

@@ -3,8 +3,10 @@
 // computed when the view asks (no item per cell), so a search of 65,000
 // devices lists at once. Rows in a conflict carry an icon and a tooltip
 // naming the other device. A device offline (a search went unanswered) is
-// greyed; the last column says how long since each device answered.
+// greyed; the last column says how long since each device answered, or
+// "Querying…" while it is asked for its record again.
 #include <array>
+#include <set>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -38,6 +40,10 @@ class DeviceTableModel : public QAbstractTableModel {
   // no reset, so a view's sort, filter and selection stay. offline: entries
   // just marked offline.
   void catchUp(const MergeReport& merged, const std::vector<std::size_t>& offline = {});
+  // The device of key is being asked for its record (or no longer is): its
+  // row's Last seen cell says so, in italics. Held by key, so the mark
+  // follows the device when rows move.
+  void setQuerying(const DeviceKey& key, bool querying);
 
   std::size_t tableSize() const { return table_.size(); }
   const SummaryInfo& entry(int row) const { return table_.at(static_cast<std::size_t>(row)); }
@@ -59,6 +65,7 @@ class DeviceTableModel : public QAbstractTableModel {
   QVariant decoration(int row, int column) const;
   QString otherDevice(std::size_t row, bool withMac) const;
   QString cellText(int row, int column) const;
+  bool querying(int row) const { return !querying_.empty() && querying_.count(entry(row).key()) != 0; }
   void updateConflicts();
   void updateSortTexts(const std::vector<std::size_t>& rows);
   void rowsRewritten(std::vector<std::size_t> rows);
@@ -69,6 +76,7 @@ class DeviceTableModel : public QAbstractTableModel {
   int rows_ = 0;
   std::vector<Subnet> localSubnets_;
   std::vector<RowConflicts> conflicts_;
+  std::set<DeviceKey> querying_;
   // A text column's cells, case-folded, made once per sort rather than twice
   // per comparison.
   mutable std::array<std::vector<QString>, kDeviceColumnCount> sortTexts_;

@@ -370,7 +370,8 @@ void CMainFrame::addressDevices() {
   std::vector<int> rows = list_->rowsInListOrder(true);
   const bool selected = !rows.empty();
   if (!selected) rows = list_->rowsInListOrder(false);
-  site::addressDevices({this, workbench_.table, workbench_.transport, [this](int row) { list_->refreshRow(row); },
+  site::addressDevices({this, workbench_.table, workbench_.transport, *workbench_.worker,
+                        [this](int row) { list_->refreshRow(row); },
                         [this](const QString& text) { pane_->showMessage(text); }},
                        rows, selected);
 }
@@ -382,7 +383,8 @@ site::SiteFileContext CMainFrame::siteFileContext() {
           workbench_.messages,
           [this](const QString& text) { pane_->showMessage(text); },
           workbench_.ask,
-          [this](std::function<void(const DeviceTable&)> compare) { searchForImport(std::move(compare)); }};
+          [this](std::function<void(const DeviceTable&)> compare) { searchForImport(std::move(compare)); },
+          workbench_.chooseFile};
 }
 
 // The background search: its answers reach the list as they come, a held

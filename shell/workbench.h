@@ -1,7 +1,8 @@
 #pragma once
 // What the main window works with: the application-wide device table, the
 // device transport and sockets, where traffic goes, the family dialogs, and
-// the two outside effects (message boxes, the browser) that tests replace.
+// the outside effects (message boxes, the browser, the file chooser) that
+// tests replace.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "shell/family_registry.h"
 #include "shell/messages.h"
 #include "shell/web_config.h"
+#include "widgets/file_chooser.h"
 
 namespace tavrik {
 
@@ -39,6 +41,7 @@ struct Workbench {
   // Where the dialogs run their exchanges, so that Query refuses a device a
   // dialog is busy with; none: the window runs its own.
   ExchangeWorker* worker = nullptr;
+  FileChooser chooseFile = chooseFileToOpen;  // the site file Import and Restore read
 };
 
 }  // namespace tavrik

@@ -61,4 +61,16 @@ Fleet Fleet::generated(std::size_t n) {
   return fleet;
 }
 
+Fleet Fleet::single(std::uint32_t typeCode, const std::array<std::uint8_t, 6>& mac,
+                    const std::array<std::uint8_t, 4>& ip, std::string name) {
+  DeviceIdentity id;
+  id.typeCode = typeCode;
+  std::copy(mac.begin(), mac.end(), id.mac);
+  std::copy(ip.begin(), ip.end(), id.ip);
+  id.name = std::move(name);
+  Fleet fleet;
+  fleet.devices.push_back(SimDevice::fromIdentity(id));
+  return fleet;
+}
+
 }  // namespace tavrik::sim

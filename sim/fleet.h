@@ -1,8 +1,10 @@
 #pragma once
 // The devices a simulator plays: the built-in demonstration fleet, a
 // generated fleet of any size, or one read from a fleet file (fleet_file.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "sim/sim_device.h"
@@ -27,6 +29,10 @@ struct Fleet {
   // n eight-port nodes (for load tests) with distinct MACs 02:54:57:xx:xx:xx
   // and addresses 10.8.x.y; n above kMaxFleetDevices is cut to it.
   static Fleet generated(std::size_t n);
+
+  // One device of typeCode at mac and ip (key bytes zero), named name.
+  static Fleet single(std::uint32_t typeCode, const std::array<std::uint8_t, 6>& mac,
+                      const std::array<std::uint8_t, 4>& ip, std::string name = {});
 };
 
 }  // namespace tavrik::sim

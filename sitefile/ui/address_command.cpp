@@ -17,8 +17,8 @@ void addressDevices(const AddressCommandContext& context, const std::vector<int>
     if (std::find(rows.begin(), rows.end(), static_cast<int>(i)) == rows.end()) rest.push_back(context.table.at(i));
   }
   for (int row : rows) chosen.push_back(context.table.at(static_cast<std::size_t>(row)));
-  CAddressDevicesDlg dialog(chosen, rest, context.transport, addressScope(rows.size(), selected),
-                            makeBackgroundRunner(), context.parent);
+  CAddressDevicesDlg dialog(chosen, rest, context.transport, context.worker, addressScope(rows.size(), selected),
+                            context.parent);
   dialog.start();
   dialog.exec();
   for (const SummaryInfo& record : dialog.refreshedRecords()) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/device_table.h"
+#include "core/exchange_worker.h"
 #include "core/transport.h"
 
 class QWidget;
@@ -17,6 +18,7 @@ struct AddressCommandContext {
   QWidget* parent;
   DeviceTable& table;
   Transport& transport;
+  ExchangeWorker& worker;                           // the window's, shared with the other dialogs
   std::function<void(int row)> refreshRow;         // the list's row of a table entry replaced
   std::function<void(const QString& text)> report;  // a line for the information pane
 };

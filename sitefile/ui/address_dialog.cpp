@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/device_label.h"
 #include "core/device_query.h"
 #include "factory/device_settings_factory.h"
 #include "sitefile/plan_conflicts.h"
@@ -27,7 +28,7 @@ const QColor kConflictText(160, 0, 0);
 const QColor kWrittenText(0, 110, 0);
 const QColor kQuietText(110, 110, 110);
 
-QString label(const SummaryInfo& record) { return fromDeviceText(deviceLabel(record)); }
+QString label(const SummaryInfo& record) { return fromDeviceText(site::deviceLabel(record)); }
 
 QString changeText(const std::string& text, bool deviceText) {
   return deviceText ? fromDeviceText(text) : QString::fromStdString(text);
@@ -83,9 +84,9 @@ QColor outcomeColour(WriteState state) {
 }  // namespace
 
 CAddressDevicesDlg::CAddressDevicesDlg(std::vector<SummaryInfo> devices, std::vector<SummaryInfo> rest,
-                                       Transport& transport, const QString& scope,
-                                       std::unique_ptr<BackgroundRunner> runner, QWidget* parent)
-    : QDialog(parent), rest_(std::move(rest)), transport_(transport), runner_(std::move(runner)) {
+                                       Transport& transport, ExchangeWorker& worker, const QString& scope,
+                                       QWidget* parent)
+    : QDialog(parent), rest_(std::move(rest)), transport_(transport), worker_(worker) {
   setWindowTitle(tr("Address Devices"));
   for (const SummaryInfo& d : devices) settings_.push_back(makeDeviceSettings(d, transport));
   form_ = new CAddressRulesForm(this);
@@ -119,17 +120,54 @@ CAddressDevicesDlg::CAddressDevicesDlg(std::vector<SummaryInfo> devices, std::ve
   setBusy(false);
 }
 
-CAddressDevicesDlg::~CAddressDevicesDlg() { cancelled_ = true; }
+CAddressDevicesDlg::~CAddressDevicesDlg() {
+  cancelled_ = true;
+  if (jobEnded_.valid()) jobEnded_.wait();
+}
+
+bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work, std::function<void()> finished) {
+  std::vector<DeviceKey> keys;
+  for (const auto& s : settings_) keys.push_back(s->device().key());
+  auto ended = std::make_shared<std::promise<void>>();
+  const ExchangeWorker::Job job{doing.toStdString(), [work = std::move(work)](JobControl&) { work(); },
+                                [this, finished = std::move(finished), ended] {
+                                  // Queued first: the dialog waits for ended before it goes, and
+                                  // a call queued to it is dropped with it.
+                                  QMetaObject::invokeMethod(this, finished, Qt::QueuedConnection);
+                                  ended->set_value();
+                                }};
+  // A device freed between the refusal and the look is asked for once again.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (worker_.submit(keys, job)) {
+      jobEnded_ = ended->get_future();
+      return true;
+    }
+    if (const QString busy = busyLine(); !busy.isEmpty()) {
+      status_->setText(busy);
+      return false;
+    }
+  }
+  return false;  // only a worker shutting down refuses without a busy device
+}
+
+QString CAddressDevicesDlg::busyLine() const {
+  for (const auto& s : settings_) {
+    if (const auto doing = worker_.busyWith(s->device().key()))
+      return QString::fromStdString(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
+  }
+  return {};
+}
 
 void CAddressDevicesDlg::start() {
   setBusy(true);
   status_->setText(tr("Reading %1 device(s)…").arg(settings_.size()));
-  runner_->run(this, [this] { readAll(); }, [this] {
+  const bool started = runJob(tr("being read for Address Devices"), [this] { readAll(); }, [this] {
     read_ = true;
     setBusy(false);
     replan();
     emit readDone();
   });
+  if (!started) setBusy(false);
 }
 
 // On the background job.
@@ -202,12 +240,15 @@ void CAddressDevicesDlg::write() {
   // The outcome is handed over on the window's thread, with the dialog no
   // longer busy, so that whoever reads it sees the dialog free to close.
   auto outcome = std::make_shared<PlanWriteResult>();
-  runner_->run(this, [this, conflicting, outcome] { *outcome = writeAll(conflicting); }, [this, outcome] {
-    result_ = std::move(*outcome);
-    setBusy(false);
-    showOutcome();
-    emit writeDone();
-  });
+  const bool started = runJob(
+      tr("being written by Address Devices"), [this, conflicting, outcome] { *outcome = writeAll(conflicting); },
+      [this, outcome] {
+        result_ = std::move(*outcome);
+        setBusy(false);
+        showOutcome();
+        emit writeDone();
+      });
+  if (!started) setBusy(false);
 }
 
 // On the background job: the plan, then each written device's record again.

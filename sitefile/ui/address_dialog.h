@@ -3,19 +3,22 @@
 // the plan their rules give (device, setting, now -> planned, with the
 // conflicts named), plans again on every rule change from what was read,
 // and writes device after device with progress and Cancel between them.
-// The transport is the background job's alone while a job runs (the dialog
-// is modal).
+// Its reads and its write run on the window's exchange worker as one job
+// over every chosen device, so that a device another dialog's job holds is
+// refused by name and no other job touches the chosen devices meanwhile.
 #include <atomic>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QDialog>
 
+#include "core/exchange_worker.h"
 #include "core/transport.h"
 #include "sitefile/address_plan.h"
 #include "sitefile/plan_writer.h"
-#include "widgets/background_runner.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,13 +34,15 @@ class CAddressDevicesDlg : public QDialog {
  public:
   // devices in the list's order; rest: the other devices of the rig, whose
   // addresses and universes count for the conflicts; scope: "12 selected
-  // devices".
+  // devices". transport and worker must outlive the dialog.
   CAddressDevicesDlg(std::vector<SummaryInfo> devices, std::vector<SummaryInfo> rest, Transport& transport,
-                     const QString& scope, std::unique_ptr<BackgroundRunner> runner = makeBackgroundRunner(),
-                     QWidget* parent = nullptr);
+                     ExchangeWorker& worker, const QString& scope, QWidget* parent = nullptr);
+  // Destroyed while its job runs: stops the job at its next device and
+  // waits for it, since the job works on what the dialog owns.
   ~CAddressDevicesDlg() override;
 
-  // Reads every device in the background, then shows the plan.
+  // Reads every device in the background, then shows the plan; a device
+  // busy with another job is named in the status line and nothing is read.
   void start();
   // Stops the running read or write before its next device.
   void cancel();
@@ -66,6 +71,10 @@ class CAddressDevicesDlg : public QDialog {
   void writeDone();
 
  private:
+  // Runs work on the worker, then finished on this thread; false, with
+  // the busy device named in the status line, when a device is held.
+  bool runJob(const QString& doing, std::function<void()> work, std::function<void()> finished);
+  QString busyLine() const;
   void readAll();
   PlanWriteResult writeAll(bool writeConflicting);
   void write();
@@ -92,8 +101,8 @@ class CAddressDevicesDlg : public QDialog {
   QCheckBox* writeAnyway_;
   QPushButton* write_;
   QPushButton* close_;
-  // Last: destroyed first, so its jobs end while what they use is there.
-  std::unique_ptr<BackgroundRunner> runner_;
+  ExchangeWorker& worker_;
+  std::future<void> jobEnded_;  // ready once the last job submitted has ended
 };
 
 }  // namespace tavrik::site

@@ -56,7 +56,7 @@ QString exportSummary(const ExportResult& result, const QString& path) {
 
 // The chosen file, checked; its path goes to *path.
 std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString& caption, QString* path) {
-  *path = QFileDialog::getOpenFileName(c.parent, caption, QString(), fileFilter());
+  *path = c.chooseFile(c.parent, caption, fileFilter());
   if (path->isEmpty()) return std::nullopt;
   ParsedSite parsed = readSiteFile(path->toStdString());
   if (!parsed.ok) {

@@ -9,6 +9,7 @@
 #include "core/device_table.h"
 #include "core/transport.h"
 #include "sitefile/site_export.h"
+#include "widgets/file_chooser.h"
 #include "widgets/question_sink.h"
 
 class QWidget;
@@ -26,6 +27,7 @@ struct SiteFileContext {
   // to its argument when it ends (never, when it could not start: the
   // search says why).
   std::function<void(std::function<void(const DeviceTable& found)>)> freshSearch = {};
+  FileChooser chooseFile = chooseFileToOpen;  // the file Import and Restore read
 };
 
 void exportSiteFile(const SiteFileContext& context);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr DeviceKey kKeyA{0x08, 0x00, 0x00, 0x90, 0x00, 0x0a, 0, 0, 0, 0, 0, 1};
 constexpr DeviceKey kKeyB{0x08, 0x00, 0x00, 0x90, 0x00, 0x0b, 0, 0, 0, 0, 0, 2};
+constexpr DeviceKey kKeyC{0x08, 0x00, 0x00, 0x90, 0x00, 0x0c, 0, 0, 0, 0, 0, 3};
 
 // A job that holds the worker until the test lets it go.
 struct HeldJob {
@@ -69,6 +70,36 @@ TEST(ExchangeWorker, RefusesASecondJobForABusyDeviceAndNamesWhatItDoes) {
   held.release.set_value();
   done.get_future().wait();
   EXPECT_EQ(worker.busyWith(kKeyA), std::nullopt);
+}
+
+// A plan over several devices takes all of them or none: a device another
+// job holds refuses the whole plan, and the plan's devices refuse others.
+TEST(ExchangeWorker, AJobOverSeveralDevicesTakesAllOrNoneAndFreesAllBeforeDone) {
+  ExchangeWorker worker;
+  HeldJob held;
+  std::promise<void> heldDone;
+  ASSERT_NE(worker.submit(kKeyB, held.job("reading its settings", [&] { heldDone.set_value(); })), nullptr);
+  held.started.get_future().wait();
+  EXPECT_EQ(worker.submit({kKeyA, kKeyB}, {"being addressed", [](JobControl&) { ADD_FAILURE() << "ran"; }, {}}),
+            nullptr);
+  EXPECT_EQ(worker.busyWith(kKeyA), std::nullopt) << "a refused plan holds nothing";
+  held.release.set_value();
+  heldDone.get_future().wait();
+
+  HeldJob plan;
+  std::promise<std::vector<bool>> freeAtDone;
+  ASSERT_NE(worker.submit({kKeyA, kKeyB}, plan.job("being addressed", [&] {
+              freeAtDone.set_value({!worker.busyWith(kKeyA), !worker.busyWith(kKeyB)});
+            })),
+            nullptr);
+  plan.started.get_future().wait();
+  for (const DeviceKey& key : {kKeyA, kKeyB}) {
+    EXPECT_EQ(worker.busyWith(key), "being addressed");
+    EXPECT_EQ(worker.submit(key, {"querying it", [](JobControl&) { ADD_FAILURE() << "ran"; }, {}}), nullptr);
+  }
+  EXPECT_NE(worker.submit(kKeyC, {"querying it", [](JobControl&) {}, {}}), nullptr) << "another device queues";
+  plan.release.set_value();
+  EXPECT_EQ(freeAtDone.get_future().get(), (std::vector<bool>{true, true}));
 }
 
 // A job of steps as the device settings run them: each step waits for the

@@ -3,13 +3,17 @@
 // outcome of each device after Write and after Cancel.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/clock.h"
+#include "core/device_label.h"
 #include "core/socket_layer.h"
 #include "core/udp_transport.h"
 #include "gui_app.h"
@@ -43,7 +47,7 @@ class AddressDialogTest : public ::testing::Test {
     std::vector<SummaryInfo> chosen, rest = records;
     for (std::size_t i : devices) chosen.push_back(records[i]);
     for (auto it = devices.rbegin(); it != devices.rend(); ++it) rest.erase(rest.begin() + static_cast<long>(*it));
-    auto dialog = std::make_unique<CAddressDevicesDlg>(chosen, rest, *transport, QStringLiteral("test devices"));
+    auto dialog = std::make_unique<CAddressDevicesDlg>(chosen, rest, *transport, worker, QStringLiteral("test devices"));
     QSignalSpy read(dialog.get(), &CAddressDevicesDlg::readDone);
     dialog->start();
     EXPECT_TRUE(read.wait(kWaitMs));
@@ -79,6 +83,7 @@ class AddressDialogTest : public ::testing::Test {
   LinkSettings settings;
   std::unique_ptr<sim::Simulator> simulator;
   std::unique_ptr<UdpTransport> transport;
+  ExchangeWorker worker;  // the window's, shared with the other dialogs
   std::vector<SummaryInfo> records;
 };
 
@@ -178,6 +183,35 @@ TEST_F(AddressDialogTest, CancelStopsBetweenDevices) {
                                                              WriteState::Cancelled, WriteState::Cancelled}));
   EXPECT_EQ(simulator->record(2).name(), records[2].name());
   EXPECT_TRUE(dialog->paneText().contains("2 written, 2 cancelled"));
+}
+
+// The dialog shares the window's worker: a device another dialog's job
+// holds refuses the read by name, and while the dialog reads, its devices
+// refuse the others' jobs.
+TEST_F(AddressDialogTest, ADeviceAnotherJobHoldsIsNamedAndTheDialogsOwnAreHeld) {
+  std::atomic<bool> freed = false;
+  auto held = worker.submit(records[1].key(),
+                            {"reading its settings", [](JobControl& c) { c.waitResume(); }, [&] { freed = true; }});
+  ASSERT_NE(held, nullptr);
+  CAddressDevicesDlg refused({records[0], records[1]}, {}, *transport, worker, QStringLiteral("test devices"));
+  simulator->clearRequests();
+  refused.start();
+  EXPECT_EQ(refused.statusText().toStdString(), tavrik::deviceLabel(records[1]) + " is busy: reading its settings.");
+  EXPECT_EQ(refused.rulesForm()->isEnabled(), true) << "not busy";
+  EXPECT_EQ(worker.busyWith(records[0].key()), std::nullopt) << "a refused read holds nothing";
+  held->resume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return freed.load(); }, kWaitMs));
+
+  std::optional<std::string> otherJob;
+  CAddressDevicesDlg dialog({records[0], records[1]}, {}, *transport, worker, QStringLiteral("test devices"));
+  QObject::connect(&dialog, &CAddressDevicesDlg::progressed, &dialog, [&](const QString& line) {
+    if (line.startsWith("Reading 2 of 2")) otherJob = worker.busyWith(records[0].key());
+  }, Qt::DirectConnection);
+  QSignalSpy read(&dialog, &CAddressDevicesDlg::readDone);
+  dialog.start();
+  ASSERT_TRUE(read.wait(kWaitMs));
+  EXPECT_EQ(otherJob, "being read for Address Devices");
+  EXPECT_GT(simulator->requestCount(), 0u);
 }
 
 }  // namespace

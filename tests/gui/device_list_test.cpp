@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QHeaderView>
 #include <QTest>
 
@@ -218,6 +219,36 @@ TEST_F(DeviceListTest, QueryRereadsTheRecordAndSaysWhenTheDeviceIsSilent) {
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains("did not answer")) << reports[0].toStdString();
   EXPECT_EQ(list->shownCellText(0, kNameColumn), "a");
+}
+
+TEST_F(DeviceListTest, AQueriedRowSaysSoUntilItsAnswerAndTheMarkFollowsTheDevice) {
+  fill({device(1, {10, 0, 0, 1}, "a"), device(2, {10, 0, 0, 2}, "b")});
+  // Another device's job holds the worker, so the query waits its turn.
+  auto held = worker.submit(table.at(0).key(), {"reading its settings", [](JobControl& c) { c.waitResume(); }, {}});
+  ASSERT_NE(held, nullptr);
+  QStringList reports;
+  QObject::connect(list.get(), &CConfigurationListCtrl::report, [&](const QString& text) { reports << text; });
+  list->selectRow(1);
+  list->queryAction()->trigger();
+  const auto lastSeen = [this](int row) { return list->shownCellText(row, kLastSeenColumn); };
+  EXPECT_EQ(lastSeen(0), "now");
+  EXPECT_EQ(lastSeen(1), "Querying…");
+  EXPECT_TRUE(shown(1, kLastSeenColumn).data(Qt::FontRole).value<QFont>().italic());
+  EXPECT_TRUE(shown(0, kLastSeenColumn).data(Qt::FontRole).isNull());
+
+  list->sortBy(kNameColumn, Qt::DescendingOrder);
+  EXPECT_EQ(column(kLastSeenColumn), (QStringList{"Querying…", "now"})) << "shown rows moved";
+  const DeviceTable before = table;
+  table.clear();
+  table.append(before.at(1));
+  table.append(before.at(0));
+  list->rebuild();
+  EXPECT_EQ(column(kLastSeenColumn), (QStringList{"Querying…", "now"})) << "table entries moved";
+
+  held->resume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 60000));
+  EXPECT_TRUE(reports[0].contains("did not answer")) << reports[0].toStdString();
+  EXPECT_EQ(column(kLastSeenColumn), (QStringList{"now", "now"})) << "the silence clears the mark";
 }
 
 TEST_F(DeviceListTest, ColumnWidthsAreRememberedAndTheLastColumnStretches) {

@@ -5,7 +5,6 @@
 // refused by name; and a dialog closed mid-read leaves nothing dangling.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include <QLabel>
@@ -33,25 +32,13 @@ namespace {
 constexpr std::uint32_t kEightPort = 0x90000008;  // information, network, ports1, ports2
 constexpr int kWait = 120000;                     // however slow the machine
 
-sim::Fleet oneNode() {
-  sim::DeviceIdentity id;
-  id.typeCode = kEightPort;
-  const std::uint8_t mac[6] = {0x00, 0x0A, 0xFF, 0x10, 0x20, 0x01};
-  std::memcpy(id.mac, mac, 6);
-  const std::uint8_t ip[4] = {192, 168, 1, 20};
-  std::memcpy(id.ip, ip, 4);
-  id.name = "node";
-  sim::Fleet fleet;
-  fleet.devices.push_back(sim::SimDevice::fromIdentity(id));
-  return fleet;
-}
-
 class DialogProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureApplication();
     std::string error;
-    simulator = sim::startOnLoopback(oneNode(), link, 0, &error);
+    simulator = sim::startOnLoopback(
+        sim::Fleet::single(kEightPort, {0x00, 0x0A, 0xFF, 0x10, 0x20, 0x01}, {192, 168, 1, 20}, "node"), link, 0, &error);
     ASSERT_TRUE(simulator) << error;
     transport = std::make_unique<UdpTransport>(systemSocketLayer(), steadyClock(), link, link.interfaces);
     table.append(simulator->record(0));

@@ -81,6 +81,7 @@ TEST(Language, TheMenuSavesAndAppliesTheChoice) {
   actions[2]->trigger();
   EXPECT_EQ(savedLanguageChoice(), LanguageChoice::Chinese);
   EXPECT_EQ(dialogTitle(), QStringLiteral("\u53C2\u6570\u8BBE\u7F6E"));
+  actions[1]->trigger();  // the tests after this one run in English
   delete menu;
 }
 

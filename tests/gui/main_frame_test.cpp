@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QDialog>
-#include <QFileDialog>
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +120,7 @@ class MainFrameTest : public ::testing::Test {
           return answer;
         },
         .localSubnets = [] { return std::vector<Subnet>{}; },
+        .chooseFile = [this](QWidget*, const QString&, const QString&) { return chosenFile; },
     });
     return *frame;
   }
@@ -146,6 +146,7 @@ class MainFrameTest : public ::testing::Test {
   QStringList messages;
   QStringList questions;
   bool answer = true;
+  QString chosenFile;  // what the file chooser answers
   std::vector<std::string> urls;
   std::unique_ptr<CMainFrame> frame;
 };
@@ -574,9 +575,7 @@ TEST_F(MainFrameTest, TheRefreshChoiceIsSavedAndOffByDefault) {
 
 // Import holds the file against the devices that answer a fresh search, not
 // against the list: a listed device that no longer answers is not "new".
-// Disabled: now and then the offscreen file dialog never takes the file and
-// the test waits for ever; it passes whenever the dialog does.
-TEST_F(MainFrameTest, DISABLED_ImportComparesTheFileWithAFreshSearchNotWithTheList) {
+TEST_F(MainFrameTest, ImportComparesTheFileWithAFreshSearchNotWithTheList) {
   SummaryInfo stale = simulator->record(2);
   stale.bytes[record::kMac + 5] = 0x77;  // listed once, answers no more
   table.append(stale);
@@ -586,18 +585,14 @@ TEST_F(MainFrameTest, DISABLED_ImportComparesTheFileWithAFreshSearchNotWithTheLi
   document.devices = {{simulator->record(0), "", "", std::nullopt}, {gone, "", "", std::nullopt}};
   document.devices[0].record.bytes[record::kName] = 'X';  // renamed since
   test::TempFolder folder;
-  const std::string path = (folder.path() / "site.json").string();
-  ASSERT_EQ(site::writeSiteFile(path, site::toJson(document), false), "");
+  chosenFile = QString::fromStdString((folder.path() / "site.json").string());
+  ASSERT_EQ(site::writeSiteFile(chosenFile.toStdString(), site::toJson(document), false), "");
   makeFrame();
 
   QStringList rows;
-  QTimer answer;  // plays the user: picks the file, then reads and closes the comparison
+  QTimer answer;  // plays the user: reads and closes the comparison
   QObject::connect(&answer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      files->selectFile(QString::fromStdString(path));
-      static_cast<QDialog*>(files)->accept();  // as Open does
-    } else if (auto* compare = qobject_cast<site::CSiteCompareDlg*>(modal)) {
+    if (auto* compare = qobject_cast<site::CSiteCompareDlg*>(QApplication::activeModalWidget())) {
       for (int i = 0; i < compare->table()->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = compare->table()->topLevelItem(i);
         rows << item->text(0) + " " + item->text(1);
@@ -607,7 +602,7 @@ TEST_F(MainFrameTest, DISABLED_ImportComparesTheFileWithAFreshSearchNotWithTheLi
   });
   answer.start(20);
   frame->action(command::kImport)->trigger();
-  for (int waited = 0; rows.isEmpty() && waited < 600; ++waited) QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rows.isEmpty(); }, 60000));
 
   const auto mac = [](const SummaryInfo& info) { return QString::fromStdString(info.macText()); };
   rows.sort();
