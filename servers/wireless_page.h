@@ -12,6 +12,7 @@
 #include "settings/field_issue.h"
 #include "settings/secret_field.h"
 #include "settings/text_field.h"
+#include "settings/user_text.h"
 #include "servers/server_blocks.h"
 #include "servers/wep_key.h"
 
@@ -22,7 +23,7 @@ enum class SecuritySubPage { None = -1, Wep = 0, Wpa = 1, Wpa2 = 2 };
 // One of the two alike WPA sub-pages.
 struct WpaFields {
   int cipher = -1;  // position in the cipher list
-  SecretField passphrase{"密码串", serverwireless::kPassphraseSize};
+  SecretField passphrase{TAVRIK_TEXT("ModelText", "Passphrase"), serverwireless::kPassphraseSize};
 };
 
 class WirelessPageModel {
@@ -94,7 +95,7 @@ class WirelessPageModel {
   KeyFormat chosenKeyFormat() const;
 
   ServerWirelessBlock base_{};
-  TextField ssid_{"网络名称（SSID）", serverwireless::kSsidSize};
+  TextField ssid_{TAVRIK_TEXT("ModelText", "Network name (SSID)"), serverwireless::kSsidSize};
   int mode_ = -1;
   int security_ = -1;
   int keySize_ = -1;

@@ -212,7 +212,7 @@ TEST_F(SettingsCommandsTest, RefusedValuesWriteNothing) {
   } cases[] = {
       {"serial.parity=SOMETIMES", "must be one of none, odd, even, mark, space"},
       {"wireless.wpa.passphrase=secret", "cannot be set now"},
-      {"mode.udp.listen_port=7000", "the operation mode is not \"UDP 模式\""},
+      {"mode.udp.listen_port=7000", "the operation mode is not \"UDP mode\""},
   };
   for (const auto& c : cases) {
     sim_->clearRequests();
