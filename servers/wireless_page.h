@@ -28,11 +28,11 @@ struct WpaFields {
 
 class WirelessPageModel {
  public:
-  static ChoiceList modeList();        // "接入点(AP)模式", "无线客户端模式"
-  static ChoiceList securityList();    // "不加密", "WEP", "WPA-Personal", "WPA2-Personal"
+  static ChoiceList modeList();        // "Access point (AP) mode", "Wireless client mode"
+  static ChoiceList securityList();    // "No encryption", "WEP", "WPA-Personal", "WPA2-Personal"
   static ChoiceList keySizeList();     // "64bit(10 hex digts)", "128bit(26 hex digts)"
   static ChoiceList keyFormatList();   // "ASCII", "HEX"
-  static ChoiceList defaultKeyList();  // "WEP 密钥1" .. "WEP 密钥4"
+  static ChoiceList defaultKeyList();  // "WEP key 1" .. "WEP key 4"
   static ChoiceList cipherList();      // "TKIP", "AES", "TKIP and AES"
 
   TextField& ssid() { return ssid_; }

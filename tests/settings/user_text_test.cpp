@@ -33,7 +33,9 @@ TEST(UserText, AFilledTemplateGivesBackItsPieces) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(matchText(c.pattern, c.text), c.args) << c.pattern << " / " << c.text;
-    if (c.args) EXPECT_EQ(fillText(c.pattern, *c.args), c.text) << c.pattern;
+    if (c.args) {
+      EXPECT_EQ(fillText(c.pattern, *c.args), c.text) << c.pattern;
+    }
   }
 }
 
