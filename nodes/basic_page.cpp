@@ -33,7 +33,8 @@ constexpr ChoiceTable kDisplayHold{std::array<ChoiceEntry, 5>{{{"always_on", TAV
                                                                k30Seconds,
                                                                {"1min", TAVRIK_TEXT("ModelText", "1 minutes"), {}},
                                                                {"2min", TAVRIK_TEXT("ModelText", "2 minutes"), {}}}}};
-constexpr ChoiceTable kRdm{std::array<ChoiceEntry, 2>{{{"off", TAVRIK_TEXT("ModelText", "Off"), {}}, {"on", TAVRIK_TEXT("ModelText", "On"), {}}}}};
+constexpr ChoiceTable kRdm{std::array<ChoiceEntry, 2>{
+    {{"off", TAVRIK_TEXT("ModelText", "Off"), {}}, {"on", TAVRIK_TEXT("ModelText", "On"), {}}}}};
 
 constexpr std::array kLayouts{
     BasicPageLayout{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},

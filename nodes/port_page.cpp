@@ -1,8 +1,9 @@
 #include "nodes/port_page.h"
-#include "settings/user_text.h"
 
 #include <algorithm>
 #include <cstdio>
+
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -17,9 +18,12 @@ constexpr std::uint32_t kMaxByte = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
 constexpr std::uint32_t kMaxNet = 127;  // the Port-Address has seven Net bits
 
-constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{{{"input", TAVRIK_TEXT("ModelText", "Input"), {}}, {"output", TAVRIK_TEXT("ModelText", "Output"), {}}}}};
-constexpr ChoiceTable kMerges{
-    std::array<ChoiceEntry, 4>{{{"off", TAVRIK_TEXT("ModelText", "OFF"), {}}, {"htp", TAVRIK_TEXT("ModelText", "HTP"), {}}, {"ltp", TAVRIK_TEXT("ModelText", "LTP"), {}}, {"backup", TAVRIK_TEXT("ModelText", "Backup"), {}}}}};
+constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{
+    {{"input", TAVRIK_TEXT("ModelText", "Input"), {}}, {"output", TAVRIK_TEXT("ModelText", "Output"), {}}}}};
+constexpr ChoiceTable kMerges{std::array<ChoiceEntry, 4>{{{"off", TAVRIK_TEXT("ModelText", "OFF"), {}},
+                                                          {"htp", TAVRIK_TEXT("ModelText", "HTP"), {}},
+                                                          {"ltp", TAVRIK_TEXT("ModelText", "LTP"), {}},
+                                                          {"backup", TAVRIK_TEXT("ModelText", "Backup"), {}}}}};
 
 using K = PortPageKind;
 constexpr std::array kLayouts{

@@ -10,10 +10,11 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr ChoiceTable kModes{std::array<ChoiceEntry, 4>{{{"real_com", TAVRIK_TEXT("ModelText", "Real serial port mode"), "实串口模式"},
-                                                         {"tcp_server", TAVRIK_TEXT("ModelText", "TCP server mode"), "TCP 服务器模式"},
-                                                         {"tcp_client", TAVRIK_TEXT("ModelText", "TCP client mode"), "TCP 客户端模式"},
-                                                         {"udp", TAVRIK_TEXT("ModelText", "UDP mode"), "UDP 模式"}}}};
+constexpr ChoiceTable kModes{
+    std::array<ChoiceEntry, 4>{{{"real_com", TAVRIK_TEXT("ModelText", "Real serial port mode"), "实串口模式"},
+                                {"tcp_server", TAVRIK_TEXT("ModelText", "TCP server mode"), "TCP 服务器模式"},
+                                {"tcp_client", TAVRIK_TEXT("ModelText", "TCP client mode"), "TCP 客户端模式"},
+                                {"udp", TAVRIK_TEXT("ModelText", "UDP mode"), "UDP 模式"}}}};
 
 constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
     servermode::kRealComKeepAlive, servermode::kTcpServerKeepAlive, servermode::kTcpClientKeepAlive};
@@ -29,8 +30,12 @@ const UserTemplate kTargetPort{TAVRIK_TEXT("ModelText", "%1 target port %2")};
 TextField targetAddress(const std::string& page, int n) {
   return TextField(kTargetAddress({page, std::to_string(n)}), servermode::kTargetSize);
 }
-TypedNumber targetPort(const std::string& page, int n) { return TypedNumber(kTargetPort({page, std::to_string(n)}), kMaxPort); }
-TypedNumber keepAliveField(std::size_t mode) { return TypedNumber(kKeepAlive({std::string(kModes.shown[mode])}), kMaxKeepAlive); }
+TypedNumber targetPort(const std::string& page, int n) {
+  return TypedNumber(kTargetPort({page, std::to_string(n)}), kMaxPort);
+}
+TypedNumber keepAliveField(std::size_t mode) {
+  return TypedNumber(kKeepAlive({std::string(kModes.shown[mode])}), kMaxKeepAlive);
+}
 
 std::string signedText(std::uint32_t word) { return std::to_string(static_cast<std::int32_t>(word)); }
 

@@ -13,7 +13,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr ChoiceTable kAddressTypes{std::array<ChoiceEntry, 2>{
-    {{"static", TAVRIK_TEXT("ModelText", "Static IP address"), "静态 IP 地址"}, {"dhcp", TAVRIK_TEXT("ModelText", "Dynamic IP address (DHCP)"), "动态 IP 地址(DHCP)"}}}};
+    {{"static", TAVRIK_TEXT("ModelText", "Static IP address"), "静态 IP 地址"},
+     {"dhcp", TAVRIK_TEXT("ModelText", "Dynamic IP address (DHCP)"), "动态 IP 地址(DHCP)"}}}};
 constexpr int kStatic = 0;
 
 constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{
@@ -23,11 +24,10 @@ constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{
 
 ServerNetworkPageModel::ServerNetworkPageModel()
     : deviceName_(TAVRIK_TEXT("ModelText", "Device name"), servernet::kNameSize),
-      addresses_{Ipv4Field(TAVRIK_TEXT("ModelText", "Local IP address")),
-                 Ipv4Field(TAVRIK_TEXT("ModelText", "Subnet mask")),
-                 Ipv4Field(TAVRIK_TEXT("ModelText", "Default gateway")),
-                 Ipv4Field(TAVRIK_TEXT("ModelText", "Preferred DNS")),
-                 Ipv4Field(TAVRIK_TEXT("ModelText", "Alternate DNS"))} {
+      addresses_{
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Local IP address")), Ipv4Field(TAVRIK_TEXT("ModelText", "Subnet mask")),
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Default gateway")), Ipv4Field(TAVRIK_TEXT("ModelText", "Preferred DNS")),
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Alternate DNS"))} {
   onAddressTypeChanged(0);
 }
 

@@ -22,9 +22,7 @@ const UserTemplate kIncomplete{TAVRIK_TEXT("ModelText", "\"%1\" is not a complet
 const UserTemplate kNotAnAddress{
     TAVRIK_TEXT("ModelText", "\"%1\" is not an address (four numbers 0 to 255, as 192.168.1.10)")};
 
-std::string incompleteProblem(const std::string& text) {
-  return kIncomplete({text});
-}
+std::string incompleteProblem(const std::string& text) { return kIncomplete({text}); }
 
 }  // namespace
 

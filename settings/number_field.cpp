@@ -22,9 +22,7 @@ std::string notBetweenText(std::uint32_t value, std::uint32_t min, std::uint32_t
   return kNotBetween({std::to_string(value), std::to_string(min), std::to_string(max)});
 }
 
-std::string notWholeNumberText(const std::string& typed) {
-  return kNotWholeNumber({typed});
-}
+std::string notWholeNumberText(const std::string& typed) { return kNotWholeNumber({typed}); }
 
 void NumberField::show(std::uint32_t v) {
   value = v;

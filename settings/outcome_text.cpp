@@ -65,9 +65,7 @@ RestoreOutcome restoreAndRead(DeviceSettings& settings, StepGate& gate) {
   return outcome;
 }
 
-std::string restoreQuestion(const SummaryInfo& device) {
-  return kRestoreQuestion({deviceLabel(device)});
-}
+std::string restoreQuestion(const SummaryInfo& device) { return kRestoreQuestion({deviceLabel(device)}); }
 
 void DialogOutcome::record(const OperationReport& report) {
   if (restored(report)) steps_.push_back({true, {}});
@@ -81,8 +79,8 @@ void DialogOutcome::record(const OperationReport& report) {
 std::string DialogOutcome::paneText(std::string_view label) const {
   std::string text;
   for (const Step& step : steps_) {
-    const std::string done =
-        step.restore ? std::string(TAVRIK_TEXT("ModelText", "factory settings restored")) : kWrittenStep({blockList(step.blocks)});
+    const std::string done = step.restore ? std::string(TAVRIK_TEXT("ModelText", "factory settings restored"))
+                                          : kWrittenStep({blockList(step.blocks)});
     text = text.empty() ? done : fillText("%1; %2", {text, done});
   }
   if (text.empty()) text = TAVRIK_TEXT("ModelText", "nothing written");
