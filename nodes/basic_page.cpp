@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bytes.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -12,27 +13,28 @@ using namespace std::string_view_literals;
 
 constexpr int kCustomIp = 3;
 
-constexpr ChoiceTable kIpTypes{std::array<ChoiceEntry, 4>{{{"auto_2", "2.x.x.x(Auto)", {}},
-                                                            {"auto_10", "10.x.x.x(Auto)", {}},
-                                                            {"dhcp", "DHCP", {}},
-                                                            {"custom", "Custom IP", {}}}}};
-constexpr ChoiceEntry kForever{"forever", "Forever", {}};
-constexpr ChoiceEntry k10Minutes{"10min", "10 minutes", {}};
-constexpr ChoiceEntry k5Minutes{"5min", "5 minutes", {}};
-constexpr ChoiceEntry k60Seconds{"60s", "60 seconds", {}};
-constexpr ChoiceEntry k30Seconds{"30s", "30 seconds", {}};
-constexpr ChoiceEntry k10Seconds{"10s", "10 seconds", {}};
+constexpr ChoiceTable kIpTypes{std::array<ChoiceEntry, 4>{{{"auto_2", TAVRIK_TEXT("ModelText", "2.x.x.x(Auto)"), {}},
+                                                            {"auto_10", TAVRIK_TEXT("ModelText", "10.x.x.x(Auto)"), {}},
+                                                            {"dhcp", TAVRIK_TEXT("ModelText", "DHCP"), {}},
+                                                            {"custom", TAVRIK_TEXT("ModelText", "Custom IP"), {}}}}};
+constexpr ChoiceEntry kForever{"forever", TAVRIK_TEXT("ModelText", "Forever"), {}};
+constexpr ChoiceEntry k10Minutes{"10min", TAVRIK_TEXT("ModelText", "10 minutes"), {}};
+constexpr ChoiceEntry k5Minutes{"5min", TAVRIK_TEXT("ModelText", "5 minutes"), {}};
+constexpr ChoiceEntry k60Seconds{"60s", TAVRIK_TEXT("ModelText", "60 seconds"), {}};
+constexpr ChoiceEntry k30Seconds{"30s", TAVRIK_TEXT("ModelText", "30 seconds"), {}};
+constexpr ChoiceEntry k10Seconds{"10s", TAVRIK_TEXT("ModelText", "10 seconds"), {}};
 constexpr ChoiceTable kDmxHold{std::array<ChoiceEntry, 7>{
-    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", "off", {}}}}};
+    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", TAVRIK_TEXT("ModelText", "off"), {}}}}};
 // The RDM and strip pages spell the last entry "Off".
 constexpr ChoiceTable kCapitalOffDmxHold{std::array<ChoiceEntry, 7>{
-    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", "Off", {}}}}};
-constexpr ChoiceTable kDisplayHold{std::array<ChoiceEntry, 5>{{{"always_on", "Always On", {}},
+    {kForever, k10Minutes, k5Minutes, k60Seconds, k30Seconds, k10Seconds, {"off", TAVRIK_TEXT("ModelText", "Off"), {}}}}};
+constexpr ChoiceTable kDisplayHold{std::array<ChoiceEntry, 5>{{{"always_on", TAVRIK_TEXT("ModelText", "Always On"), {}},
                                                                k10Seconds,
                                                                k30Seconds,
-                                                               {"1min", "1 minutes", {}},
-                                                               {"2min", "2 minutes", {}}}}};
-constexpr ChoiceTable kRdm{std::array<ChoiceEntry, 2>{{{"off", "Off", {}}, {"on", "On", {}}}}};
+                                                               {"1min", TAVRIK_TEXT("ModelText", "1 minutes"), {}},
+                                                               {"2min", TAVRIK_TEXT("ModelText", "2 minutes"), {}}}}};
+constexpr ChoiceTable kRdm{std::array<ChoiceEntry, 2>{
+    {{"off", TAVRIK_TEXT("ModelText", "Off"), {}}, {"on", TAVRIK_TEXT("ModelText", "On"), {}}}}};
 
 constexpr std::array kLayouts{
     BasicPageLayout{BasicPageVariant::Pavo8, "CPavo8BasicSettingDlg", true, false, true, true},

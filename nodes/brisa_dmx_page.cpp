@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/bytes.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -13,16 +14,18 @@ using namespace std::string_view_literals;
 constexpr int kAutoMode = 2;
 constexpr int kSoundMode = 3;
 
-constexpr ChoiceTable kChannelModes{std::array<ChoiceEntry, 8>{{{"mode1", "Mode 1", {}},
-                                                                 {"mode2", "Mode 2", {}},
-                                                                 {"mode3", "Mode 3", {}},
-                                                                 {"mode4", "Mode 4", {}},
-                                                                 {"mode5", "Mode 5", {}},
-                                                                 {"mode6", "Mode 6", {}},
-                                                                 {"mode7", "Mode 7", {}},
-                                                                 {"mode8", "Mode 8", {}}}}};
-constexpr ChoiceTable kRunModes{std::array<ChoiceEntry, 4>{
-    {{"normal", "Normal mode", {}}, {"slave", "Slave mode", {}}, {"auto", "Auto mode", {}}, {"sound", "Sound mode", {}}}}};
+constexpr ChoiceTable kChannelModes{std::array<ChoiceEntry, 8>{{{"mode1", TAVRIK_TEXT("ModelText", "Mode 1"), {}},
+                                                                 {"mode2", TAVRIK_TEXT("ModelText", "Mode 2"), {}},
+                                                                 {"mode3", TAVRIK_TEXT("ModelText", "Mode 3"), {}},
+                                                                 {"mode4", TAVRIK_TEXT("ModelText", "Mode 4"), {}},
+                                                                 {"mode5", TAVRIK_TEXT("ModelText", "Mode 5"), {}},
+                                                                 {"mode6", TAVRIK_TEXT("ModelText", "Mode 6"), {}},
+                                                                 {"mode7", TAVRIK_TEXT("ModelText", "Mode 7"), {}},
+                                                                 {"mode8", TAVRIK_TEXT("ModelText", "Mode 8"), {}}}}};
+constexpr ChoiceTable kRunModes{std::array<ChoiceEntry, 4>{{{"normal", TAVRIK_TEXT("ModelText", "Normal mode"), {}},
+                                                            {"slave", TAVRIK_TEXT("ModelText", "Slave mode"), {}},
+                                                            {"auto", TAVRIK_TEXT("ModelText", "Auto mode"), {}},
+                                                            {"sound", TAVRIK_TEXT("ModelText", "Sound mode"), {}}}}};
 constexpr ChoiceTable kPrograms{std::array{"1"sv,  "2"sv,  "3"sv,  "4"sv,  "5"sv,  "6"sv,  "7"sv,  "8"sv,  "9"sv,  "10"sv,
                                "11"sv, "12"sv, "13"sv, "14"sv, "15"sv, "16"sv, "17"sv, "18"sv, "19"sv, "20"sv,
                                "21"sv, "22"sv, "23"sv, "24"sv, "25"sv, "26"sv, "27"sv, "28"sv, "29"sv, "30"sv}};

@@ -5,6 +5,7 @@
 
 #include "core/bytes.h"
 #include "nodes/port_page.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -17,8 +18,9 @@ constexpr int kOutput = 1;
 constexpr int kArtNet = 0;
 constexpr std::uint32_t kMaxFrameRate = 40;
 
-constexpr ChoiceTable kProtocols{std::array<ChoiceEntry, 3>{
-    {{"artnet", "Art-Net", {}}, {"sacn", "sACN", {}}, {"klingnet", "Kling-Net", {}}}}};
+constexpr ChoiceTable kProtocols{std::array<ChoiceEntry, 3>{{{"artnet", TAVRIK_TEXT("ModelText", "Art-Net"), {}},
+                                                             {"sacn", TAVRIK_TEXT("ModelText", "sACN"), {}},
+                                                             {"klingnet", TAVRIK_TEXT("ModelText", "Kling-Net"), {}}}}};
 
 using V = PortPageVariant;
 constexpr std::array kLayouts{

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "settings/user_text.h"
+
 namespace tavrik {
 
 namespace {
@@ -16,9 +18,12 @@ constexpr std::uint32_t kMaxByte = 255;
 constexpr std::uint32_t kMaxFrameRate = 40;
 constexpr std::uint32_t kMaxNet = 127;  // the Port-Address has seven Net bits
 
-constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{{{"input", "Input", {}}, {"output", "Output", {}}}}};
-constexpr ChoiceTable kMerges{
-    std::array<ChoiceEntry, 4>{{{"off", "OFF", {}}, {"htp", "HTP", {}}, {"ltp", "LTP", {}}, {"backup", "Backup", {}}}}};
+constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{
+    {{"input", TAVRIK_TEXT("ModelText", "Input"), {}}, {"output", TAVRIK_TEXT("ModelText", "Output"), {}}}}};
+constexpr ChoiceTable kMerges{std::array<ChoiceEntry, 4>{{{"off", TAVRIK_TEXT("ModelText", "OFF"), {}},
+                                                          {"htp", TAVRIK_TEXT("ModelText", "HTP"), {}},
+                                                          {"ltp", TAVRIK_TEXT("ModelText", "LTP"), {}},
+                                                          {"backup", TAVRIK_TEXT("ModelText", "Backup"), {}}}}};
 
 using K = PortPageKind;
 constexpr std::array kLayouts{

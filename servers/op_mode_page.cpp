@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "servers/field_issues.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -9,10 +10,11 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr ChoiceTable kModes{std::array<ChoiceEntry, 4>{{{"real_com", "Real serial port mode", "实串口模式"},
-                                                         {"tcp_server", "TCP server mode", "TCP 服务器模式"},
-                                                         {"tcp_client", "TCP client mode", "TCP 客户端模式"},
-                                                         {"udp", "UDP mode", "UDP 模式"}}}};
+constexpr ChoiceTable kModes{
+    std::array<ChoiceEntry, 4>{{{"real_com", TAVRIK_TEXT("ModelText", "Real serial port mode"), "实串口模式"},
+                                {"tcp_server", TAVRIK_TEXT("ModelText", "TCP server mode"), "TCP 服务器模式"},
+                                {"tcp_client", TAVRIK_TEXT("ModelText", "TCP client mode"), "TCP 客户端模式"},
+                                {"udp", TAVRIK_TEXT("ModelText", "UDP mode"), "UDP 模式"}}}};
 
 constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
     servermode::kRealComKeepAlive, servermode::kTcpServerKeepAlive, servermode::kTcpClientKeepAlive};
@@ -21,7 +23,19 @@ constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
 constexpr std::uint32_t kMaxKeepAlive = 99;
 constexpr std::uint32_t kMaxPort = 65535;
 
-const std::string kKeepAliveLabel = "TCP 保活时间";
+const UserTemplate kKeepAlive{TAVRIK_TEXT("ModelText", "%1 TCP keep-alive time")};
+const UserTemplate kTargetAddress{TAVRIK_TEXT("ModelText", "%1 target IP address %2")};
+const UserTemplate kTargetPort{TAVRIK_TEXT("ModelText", "%1 target port %2")};
+
+TextField targetAddress(const std::string& page, int n) {
+  return TextField(kTargetAddress({page, std::to_string(n)}), servermode::kTargetSize);
+}
+TypedNumber targetPort(const std::string& page, int n) {
+  return TypedNumber(kTargetPort({page, std::to_string(n)}), kMaxPort);
+}
+TypedNumber keepAliveField(std::size_t mode) {
+  return TypedNumber(kKeepAlive({std::string(kModes.shown[mode])}), kMaxKeepAlive);
+}
 
 std::string signedText(std::uint32_t word) { return std::to_string(static_cast<std::int32_t>(word)); }
 
@@ -55,21 +69,15 @@ std::optional<FieldIssue> validateTargets(TargetTexts& targets) {
 }  // namespace
 
 TargetTexts::TargetTexts(const std::string& page)
-    : addresses{TextField(page + " 目标 IP 地址1", servermode::kTargetSize),
-                TextField(page + " 目标 IP 地址2", servermode::kTargetSize),
-                TextField(page + " 目标 IP 地址3", servermode::kTargetSize),
-                TextField(page + " 目标 IP 地址4", servermode::kTargetSize)},
-      ports{TypedNumber(page + " 目标端口1", kMaxPort), TypedNumber(page + " 目标端口2", kMaxPort),
-            TypedNumber(page + " 目标端口3", kMaxPort), TypedNumber(page + " 目标端口4", kMaxPort)} {}
+    : addresses{targetAddress(page, 1), targetAddress(page, 2), targetAddress(page, 3), targetAddress(page, 4)},
+      ports{targetPort(page, 1), targetPort(page, 2), targetPort(page, 3), targetPort(page, 4)} {}
 
 OpModePageModel::OpModePageModel()
-    : keepAlive_{TypedNumber(std::string(kModes.shown[0]) + " " + kKeepAliveLabel, kMaxKeepAlive),
-                 TypedNumber(std::string(kModes.shown[1]) + " " + kKeepAliveLabel, kMaxKeepAlive),
-                 TypedNumber(std::string(kModes.shown[2]) + " " + kKeepAliveLabel, kMaxKeepAlive)},
-      tcpServerPort_("TCP 本地端口", kMaxPort),
+    : keepAlive_{keepAliveField(0), keepAliveField(1), keepAliveField(2)},
+      tcpServerPort_(TAVRIK_TEXT("ModelText", "TCP local port"), kMaxPort),
       tcpClient_(std::string(kModes.shown[2])),
       udp_(std::string(kModes.shown[3])),
-      udpListenPort_("UDP 监听端口", kMaxPort) {}
+      udpListenPort_(TAVRIK_TEXT("ModelText", "UDP listen port"), kMaxPort) {}
 
 ChoiceList OpModePageModel::modeList() { return kModes; }
 

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, kOpModeCount> kOpModePageClasses{
     "CRealComSettings", "CTcpServerSettings", "CTcpClientSettings", "CUdpSettings"};
 
 // Four target addresses with their ports, as typed; page names the mode
-// ("TCP 客户端模式") in the fields' labels.
+// ("TCP client mode") in the fields' labels.
 struct TargetTexts {
   explicit TargetTexts(const std::string& page);
   std::array<TextField, servermode::kTargetCount> addresses;
@@ -35,7 +35,7 @@ class OpModePageModel {
  public:
   OpModePageModel();
 
-  // "实串口模式", "TCP 服务器模式", "TCP 客户端模式", "UDP 模式".
+  // "Real serial port mode", "TCP server mode", "TCP client mode", "UDP mode".
   static ChoiceList modeList();
 
   int mode() const { return mode_; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/bytes.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -15,11 +16,11 @@ constexpr ChoiceTable kBaudRates{std::array{"110"sv,  "134"sv,  "150"sv,  "300"s
                                 "38400"sv, "57600"sv, "115200"sv, "230400"sv}};
 constexpr ChoiceTable kDataBits{std::array{"5"sv, "6"sv, "7"sv, "8"sv}};
 constexpr ChoiceTable kStopBits{std::array{"1"sv, "2"sv}};
-constexpr ChoiceTable kParities{std::array<ChoiceEntry, 5>{{{"none", "NONE", {}},
-                                                             {"odd", "ODD", {}},
-                                                             {"even", "EVEN", {}},
-                                                             {"mark", "MARK", {}},
-                                                             {"space", "SPACE", {}}}}};
+constexpr ChoiceTable kParities{std::array<ChoiceEntry, 5>{{{"none", TAVRIK_TEXT("ModelText", "NONE"), {}},
+                                                             {"odd", TAVRIK_TEXT("ModelText", "ODD"), {}},
+                                                             {"even", TAVRIK_TEXT("ModelText", "EVEN"), {}},
+                                                             {"mark", TAVRIK_TEXT("ModelText", "MARK"), {}},
+                                                             {"space", TAVRIK_TEXT("ModelText", "SPACE"), {}}}}};
 
 // The device counts baud rates from 2: "110" is code 2.
 constexpr std::uint32_t kBaudCodeOffset = 2;

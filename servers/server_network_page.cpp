@@ -4,6 +4,7 @@
 
 #include "core/bytes.h"
 #include "servers/field_issues.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -12,7 +13,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr ChoiceTable kAddressTypes{std::array<ChoiceEntry, 2>{
-    {{"static", "Static IP address", "静态 IP 地址"}, {"dhcp", "Dynamic IP address (DHCP)", "动态 IP 地址(DHCP)"}}}};
+    {{"static", TAVRIK_TEXT("ModelText", "Static IP address"), "静态 IP 地址"},
+     {"dhcp", TAVRIK_TEXT("ModelText", "Dynamic IP address (DHCP)"), "动态 IP 地址(DHCP)"}}}};
 constexpr int kStatic = 0;
 
 constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{
@@ -21,9 +23,11 @@ constexpr std::array<std::size_t, kServerAddressCount> kAddressOffsets{
 }  // namespace
 
 ServerNetworkPageModel::ServerNetworkPageModel()
-    : deviceName_("设备名称", servernet::kNameSize),
-      addresses_{Ipv4Field("本地IP地址"), Ipv4Field("子网掩码"), Ipv4Field("默认网关"),
-                 Ipv4Field("首选 DNS"), Ipv4Field("备用 DNS")} {
+    : deviceName_(TAVRIK_TEXT("ModelText", "Device name"), servernet::kNameSize),
+      addresses_{
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Local IP address")), Ipv4Field(TAVRIK_TEXT("ModelText", "Subnet mask")),
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Default gateway")), Ipv4Field(TAVRIK_TEXT("ModelText", "Preferred DNS")),
+          Ipv4Field(TAVRIK_TEXT("ModelText", "Alternate DNS"))} {
   onAddressTypeChanged(0);
 }
 

@@ -20,7 +20,7 @@ class ServerNetworkPageModel {
  public:
   ServerNetworkPageModel();
 
-  // "静态 IP 地址", "动态 IP 地址(DHCP)".
+  // "Static IP address", "Dynamic IP address (DHCP)".
   static ChoiceList addressTypeList();
 
   // Fields as typed (device bytes, dotted text); validate() checks them.

@@ -3,12 +3,11 @@
 #include <functional>
 
 #include "servers/server_exchange.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
 namespace {
-
-using namespace std::string_view_literals;
 
 template <class Block>
 using Reader = ExchangeResult (*)(Transport&, const DeviceKey&, Block&);
@@ -70,7 +69,8 @@ ServerOptionsModel::ServerOptionsModel(Transport& transport, const SummaryInfo& 
     : transport_(transport), device_(device) {}
 
 std::array<std::string_view, ServerOptionsModel::kPageCount> ServerOptionsModel::tabTitles() {
-  return {"基本设置"sv, "无线设置"sv, "串口设置"sv, "操作模式"sv};
+  return {TAVRIK_TEXT("ModelText", "Basic settings"), TAVRIK_TEXT("ModelText", "Wireless settings"),
+          TAVRIK_TEXT("ModelText", "Serial port settings"), TAVRIK_TEXT("ModelText", "Operation mode")};
 }
 
 OperationReport ServerOptionsModel::open(StepGate& gate) {

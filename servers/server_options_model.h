@@ -29,7 +29,7 @@ class ServerOptionsModel {
   // transport must outlive the model; every exchange addresses device.
   ServerOptionsModel(Transport& transport, const SummaryInfo& device);
 
-  // "基本设置", "无线设置", "串口设置", "操作模式".
+  // "Basic settings", "Wireless settings", "Serial port settings", "Operation mode".
   static std::array<std::string_view, kPageCount> tabTitles();
 
   // The read chain: information, network, wireless, serial port,

@@ -124,7 +124,7 @@ void addNetworkFields(std::vector<ServerField>& out) {
     out.push_back(disabledWhen<M>(
         addressField<M>(std::string(entry.second), [which](auto& m) -> auto& { return m.networkPage().address(which); }),
         [](const M& m) { return m.networkPage().addressesEnabled(); },
-        "the address type is not \"静态 IP 地址\""));
+        "the address type is not \"" + std::string(ServerNetworkPageModel::addressTypeList()[0]) + "\""));
   }
 }
 

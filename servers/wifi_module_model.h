@@ -15,6 +15,7 @@
 #include "settings/text_field.h"
 #include "settings/exchange_steps.h"
 #include "settings/operation_report.h"
+#include "settings/user_text.h"
 #include "servers/server_blocks.h"
 
 namespace tavrik {
@@ -23,17 +24,18 @@ namespace tavrik {
 // read-only and goes back byte for byte; the gateway field is hidden and
 // never filled.
 struct WifiModulePage {
-  TextField deviceName{"Device Name", wifinet::kNameSize};
-  Ipv4Field ip{"Local IP"};
-  Ipv4Field mask{"Subnet Mask"};
+  TextField deviceName{TAVRIK_TEXT("ModelText", "Device Name"), wifinet::kNameSize};
+  Ipv4Field ip{TAVRIK_TEXT("ModelText", "Local IP")};
+  Ipv4Field mask{TAVRIK_TEXT("ModelText", "Subnet Mask")};
 };
 
 class WifiModuleModel {
  public:
   static constexpr std::string_view kDialogClass = "CRT5350OptionsDlg";
-  static constexpr std::string_view kNote =
+  static constexpr std::string_view kNote = TAVRIK_TEXT(
+      "ModelText",
       "This page is a temporary configuration, after power off loss, mainly for the convenience of changing IP "
-      "address into the Webpage configuration";
+      "address into the Webpage configuration");
 
   // transport must outlive the model; every exchange addresses device.
   WifiModuleModel(Transport& transport, const SummaryInfo& device);

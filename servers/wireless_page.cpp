@@ -5,29 +5,39 @@
 
 #include "core/bytes.h"
 #include "servers/field_issues.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
 namespace {
 
+const UserTemplate kKeyLabel{TAVRIK_TEXT("ModelText", "WEP key %1")};
+
 using namespace std::string_view_literals;
 namespace w = serverwireless;
 
-constexpr ChoiceTable kModes{std::array<ChoiceEntry, 2>{
-    {{"ap", "Access point (AP) mode", "接入点(AP)模式"}, {"station", "Wireless client mode", "无线客户端模式"}}}};
-constexpr ChoiceTable kSecurities{std::array<ChoiceEntry, 4>{{{"none", "No encryption", "不加密"},
-                                                              {"wep", "WEP", {}},
-                                                              {"wpa", "WPA-Personal", {}},
-                                                              {"wpa2", "WPA2-Personal", {}}}}};
-constexpr ChoiceTable kKeySizes{std::array<ChoiceEntry, 2>{
-    {{"64bit", "64bit(10 hex digts)", {}}, {"128bit", "128bit(26 hex digts)", {}}}}};
-constexpr ChoiceTable kKeyFormats{std::array<ChoiceEntry, 2>{{{"ascii", "ASCII", {}}, {"hex", "HEX", {}}}}};
-constexpr ChoiceTable kDefaultKeys{std::array<ChoiceEntry, 4>{{{"key1", "WEP key 1", "WEP 密钥1"},
-                                                               {"key2", "WEP key 2", "WEP 密钥2"},
-                                                               {"key3", "WEP key 3", "WEP 密钥3"},
-                                                               {"key4", "WEP key 4", "WEP 密钥4"}}}};
-constexpr ChoiceTable kCiphers{std::array<ChoiceEntry, 3>{
-    {{"tkip", "TKIP", {}}, {"aes", "AES", {}}, {"tkip_aes", "TKIP and AES", {}}}}};
+constexpr ChoiceTable kModes{
+    std::array<ChoiceEntry, 2>{{{"ap", TAVRIK_TEXT("ModelText", "Access point (AP) mode"), "接入点(AP)模式"},
+                                {"station", TAVRIK_TEXT("ModelText", "Wireless client mode"), "无线客户端模式"}}}};
+constexpr ChoiceTable kSecurities{
+    std::array<ChoiceEntry, 4>{{{"none", TAVRIK_TEXT("ModelText", "No encryption"), "不加密"},
+                                {"wep", TAVRIK_TEXT("ModelText", "WEP"), {}},
+                                {"wpa", TAVRIK_TEXT("ModelText", "WPA-Personal"), {}},
+                                {"wpa2", TAVRIK_TEXT("ModelText", "WPA2-Personal"), {}}}}};
+constexpr ChoiceTable kKeySizes{
+    std::array<ChoiceEntry, 2>{{{"64bit", TAVRIK_TEXT("ModelText", "64bit(10 hex digts)"), {}},
+                                {"128bit", TAVRIK_TEXT("ModelText", "128bit(26 hex digts)"), {}}}}};
+constexpr ChoiceTable kKeyFormats{std::array<ChoiceEntry, 2>{
+    {{"ascii", TAVRIK_TEXT("ModelText", "ASCII"), {}}, {"hex", TAVRIK_TEXT("ModelText", "HEX"), {}}}}};
+constexpr ChoiceTable kDefaultKeys{
+    std::array<ChoiceEntry, 4>{{{"key1", TAVRIK_TEXT("ModelText", "WEP key 1"), "WEP 密钥1"},
+                                {"key2", TAVRIK_TEXT("ModelText", "WEP key 2"), "WEP 密钥2"},
+                                {"key3", TAVRIK_TEXT("ModelText", "WEP key 3"), "WEP 密钥3"},
+                                {"key4", TAVRIK_TEXT("ModelText", "WEP key 4"), "WEP 密钥4"}}}};
+constexpr ChoiceTable kCiphers{
+    std::array<ChoiceEntry, 3>{{{"tkip", TAVRIK_TEXT("ModelText", "TKIP"), {}},
+                                {"aes", TAVRIK_TEXT("ModelText", "AES"), {}},
+                                {"tkip_aes", TAVRIK_TEXT("ModelText", "TKIP and AES"), {}}}}};
 
 constexpr int kSecurityWpa = 2;
 constexpr std::uint32_t kHexFormat = 1;
@@ -137,7 +147,7 @@ std::optional<FieldIssue> WirelessPageModel::keyIssue(int n) const {
   if (!keysEditable() || !key.edited) return std::nullopt;
   const std::size_t keyLength = keySize_ == kKeySize128 ? w::kKeys128Length : w::kKeys64Length;
   if (const auto problem = wepKeyProblem(key.text, keyLength, chosenKeyFormat()))
-    return fieldIssue("WEP 密钥 " + std::to_string(n + 1), *problem);
+    return fieldIssue(kKeyLabel({std::to_string(n + 1)}), *problem);
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "settings/field_issue.h"
 #include "settings/secret_field.h"
 #include "settings/text_field.h"
+#include "settings/user_text.h"
 #include "servers/server_blocks.h"
 #include "servers/wep_key.h"
 
@@ -22,16 +23,16 @@ enum class SecuritySubPage { None = -1, Wep = 0, Wpa = 1, Wpa2 = 2 };
 // One of the two alike WPA sub-pages.
 struct WpaFields {
   int cipher = -1;  // position in the cipher list
-  SecretField passphrase{"密码串", serverwireless::kPassphraseSize};
+  SecretField passphrase{TAVRIK_TEXT("ModelText", "Passphrase"), serverwireless::kPassphraseSize};
 };
 
 class WirelessPageModel {
  public:
-  static ChoiceList modeList();        // "接入点(AP)模式", "无线客户端模式"
-  static ChoiceList securityList();    // "不加密", "WEP", "WPA-Personal", "WPA2-Personal"
+  static ChoiceList modeList();        // "Access point (AP) mode", "Wireless client mode"
+  static ChoiceList securityList();    // "No encryption", "WEP", "WPA-Personal", "WPA2-Personal"
   static ChoiceList keySizeList();     // "64bit(10 hex digts)", "128bit(26 hex digts)"
   static ChoiceList keyFormatList();   // "ASCII", "HEX"
-  static ChoiceList defaultKeyList();  // "WEP 密钥1" .. "WEP 密钥4"
+  static ChoiceList defaultKeyList();  // "WEP key 1" .. "WEP key 4"
   static ChoiceList cipherList();      // "TKIP", "AES", "TKIP and AES"
 
   TextField& ssid() { return ssid_; }
@@ -94,7 +95,7 @@ class WirelessPageModel {
   KeyFormat chosenKeyFormat() const;
 
   ServerWirelessBlock base_{};
-  TextField ssid_{"网络名称（SSID）", serverwireless::kSsidSize};
+  TextField ssid_{TAVRIK_TEXT("ModelText", "Network name (SSID)"), serverwireless::kSsidSize};
   int mode_ = -1;
   int security_ = -1;
   int keySize_ = -1;

@@ -3,9 +3,10 @@
 // byte the list has no entry for shows no selection and is kept as read.
 //
 // Every entry carries a stable ASCII identifier (what scripts and JSON
-// use), its English text and, where the window shows one, its Chinese
-// text. The window shows each entry as it always has: the Chinese text
-// where there is one, else the English.
+// use), its English text and, where the device's own software names it in
+// Chinese, that Chinese text, which is taken as input too. The models hold
+// the English text; the window shows it translated, the Chinese text being
+// its translation.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,8 @@ struct ChoiceEntry {
   std::string_view english;  // "Static IP address"
   std::string_view chinese;  // "静态 IP 地址", or empty
 
-  // The text the window shows.
-  constexpr std::string_view shown() const { return chinese.empty() ? english : chinese; }
+  // The text the models hold and the window translates.
+  constexpr std::string_view shown() const { return english; }
   bool operator==(const ChoiceEntry&) const = default;
 };
 

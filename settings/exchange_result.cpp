@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/opcodes.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -58,12 +59,12 @@ ExchangeResult runExchange(Transport& transport, std::span<const std::uint8_t> r
 
 const char* exchangeResultText(ExchangeResult result) {
   switch (result) {
-    case ExchangeResult::Ok: return "ok";
-    case ExchangeResult::Refused: return "refused";
-    case ExchangeResult::Unexpected: return "unexpected reply";
+    case ExchangeResult::Ok: return TAVRIK_TEXT("ModelText", "ok");
+    case ExchangeResult::Refused: return TAVRIK_TEXT("ModelText", "refused");
+    case ExchangeResult::Unexpected: return TAVRIK_TEXT("ModelText", "unexpected reply");
     case ExchangeResult::NoAnswer: break;
   }
-  return "no answer";
+  return TAVRIK_TEXT("ModelText", "no answer");
 }
 
 }  // namespace tavrik

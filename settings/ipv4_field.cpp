@@ -4,6 +4,7 @@
 
 #include "core/bytes.h"
 #include "settings/field_issue.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -17,9 +18,11 @@ bool looksPartial(const std::string& text) {
   return digitsAndDots && (std::count(text.begin(), text.end(), '.') < 3 || text.empty() || text.back() == '.');
 }
 
-std::string incompleteProblem(const std::string& text) {
-  return "\"" + text + "\" is not a complete address";
-}
+const UserTemplate kIncomplete{TAVRIK_TEXT("ModelText", "\"%1\" is not a complete address")};
+const UserTemplate kNotAnAddress{
+    TAVRIK_TEXT("ModelText", "\"%1\" is not an address (four numbers 0 to 255, as 192.168.1.10)")};
+
+std::string incompleteProblem(const std::string& text) { return kIncomplete({text}); }
 
 }  // namespace
 
@@ -38,7 +41,7 @@ std::optional<std::string> Ipv4Field::problem() const {
   Ipv4 parsed{};
   if (parseIpv4(text_, parsed)) return std::nullopt;
   if (looksPartial(text_)) return incompleteProblem(text_);
-  return "\"" + text_ + "\" is not an address (four numbers 0 to 255, as 192.168.1.10)";
+  return kNotAnAddress({text_});
 }
 
 std::string incompleteAddressRefusal(const std::string& label, const std::string& text) {

@@ -3,15 +3,26 @@
 #include <charconv>
 #include <limits>
 
+#include "settings/user_text.h"
+
 namespace tavrik {
 
 namespace {
 
-const char* const kNotANumber = "Please enter a positive integer.";
+const char* const kNotANumber = TAVRIK_TEXT("ModelText", "Please enter a positive integer.");
+const UserTemplate kBetweenWarning{TAVRIK_TEXT("ModelText", "Please enter an integer between %1 and %2.")};
+const UserTemplate kNotBetween{TAVRIK_TEXT("ModelText", "%1 is not between %2 and %3")};
+const UserTemplate kNotWholeNumber{TAVRIK_TEXT("ModelText", "\"%1\" is not a whole number")};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
+
+std::string notBetweenText(std::uint32_t value, std::uint32_t min, std::uint32_t max) {
+  return kNotBetween({std::to_string(value), std::to_string(min), std::to_string(max)});
+}
+
+std::string notWholeNumberText(const std::string& typed) { return kNotWholeNumber({typed}); }
 
 void NumberField::show(std::uint32_t v) {
   value = v;
@@ -41,8 +52,7 @@ std::optional<std::string> takeNumber(NumberField& field, std::uint32_t min, std
   if (!parsed) return kNotANumber;
   field.value = *parsed;
   if (*parsed < min || *parsed > max) {
-    return "Please enter an integer between " + std::to_string(min) + " and " +
-           std::to_string(max) + ".";
+    return kBetweenWarning({std::to_string(min), std::to_string(max)});
   }
   return std::nullopt;
 }
@@ -56,9 +66,7 @@ std::optional<FieldIssue> takeNumber(NumberField& field, const NumberRule& rule)
   auto warning = takeNumber(field, rule.min, rule.max);
   if (!warning) return std::nullopt;
   const auto parsed = parseWholeNumber(field.text);
-  std::string problem = parsed ? std::to_string(*parsed) + " is not between " + std::to_string(rule.min) + " and " +
-                                     std::to_string(rule.max)
-                               : "\"" + field.text + "\" is not a whole number";
+  std::string problem = parsed ? notBetweenText(*parsed, rule.min, rule.max) : notWholeNumberText(field.text);
   FieldIssue issue;
   issue.warning = std::move(*warning);
   issue.label = rule.label;

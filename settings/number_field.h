@@ -25,6 +25,11 @@ struct NumberField {
 // %u and %u.").
 std::optional<std::string> takeNumber(NumberField& field, std::uint32_t min, std::uint32_t max);
 
+// What is wrong with a typed number, in every family's words: "250 is not
+// between 0 and 40", "\"ten\" is not a whole number".
+std::string notBetweenText(std::uint32_t value, std::uint32_t min, std::uint32_t max);
+std::string notWholeNumberText(const std::string& typed);
+
 // The same without a range check.
 std::optional<std::string> takeNumber(NumberField& field);
 

@@ -2,37 +2,46 @@
 
 #include <algorithm>
 
+#include "settings/user_text.h"
+
 namespace tavrik {
+
+namespace {
+// How failures are put together; the window translates each piece.
+const UserTemplate kFailure{TAVRIK_TEXT("ModelText", "%1: %2")};
+const UserTemplate kFailureWithIssue{TAVRIK_TEXT("ModelText", "%1: %2 (%3: %4)")};
+const UserTemplate kNextFailure{TAVRIK_TEXT("ModelText", "%1; %2")};
+}  // namespace
 
 const char* blockName(BlockId block) {
   switch (block) {
-    case BlockId::Device: return "device";
-    case BlockId::Info: return "information";
-    case BlockId::Network: return "network";
-    case BlockId::Ports1: return "ports1";
-    case BlockId::Ports2: return "ports2";
-    case BlockId::Ports3: return "ports3";
-    case BlockId::Apply: return "apply";
-    case BlockId::Wireless: return "wireless";
-    case BlockId::SerialPort: return "serial port";
-    case BlockId::OperationMode: return "operation mode";
+    case BlockId::Device: return TAVRIK_TEXT("ModelText", "device");
+    case BlockId::Info: return TAVRIK_TEXT("ModelText", "information");
+    case BlockId::Network: return TAVRIK_TEXT("ModelText", "network");
+    case BlockId::Ports1: return TAVRIK_TEXT("ModelText", "ports1");
+    case BlockId::Ports2: return TAVRIK_TEXT("ModelText", "ports2");
+    case BlockId::Ports3: return TAVRIK_TEXT("ModelText", "ports3");
+    case BlockId::Apply: return TAVRIK_TEXT("ModelText", "apply");
+    case BlockId::Wireless: return TAVRIK_TEXT("ModelText", "wireless");
+    case BlockId::SerialPort: return TAVRIK_TEXT("ModelText", "serial port");
+    case BlockId::OperationMode: return TAVRIK_TEXT("ModelText", "operation mode");
     case BlockId::RestoreDefaults: break;
   }
-  return "restore defaults";
+  return TAVRIK_TEXT("ModelText", "restore defaults");
 }
 
 const char* outcomeText(Outcome outcome) {
   switch (outcome) {
-    case Outcome::Ok: return "ok";
-    case Outcome::NoAnswer: return "no answer";
-    case Outcome::Refused: return "refused";
-    case Outcome::Unexpected: return "unexpected reply";
-    case Outcome::Invalid: return "invalid";
-    case Outcome::NotRead: return "not read";
-    case Outcome::Stopped: return "stopped before it";
+    case Outcome::Ok: return TAVRIK_TEXT("ModelText", "ok");
+    case Outcome::NoAnswer: return TAVRIK_TEXT("ModelText", "no answer");
+    case Outcome::Refused: return TAVRIK_TEXT("ModelText", "refused");
+    case Outcome::Unexpected: return TAVRIK_TEXT("ModelText", "unexpected reply");
+    case Outcome::Invalid: return TAVRIK_TEXT("ModelText", "invalid");
+    case Outcome::NotRead: return TAVRIK_TEXT("ModelText", "not read");
+    case Outcome::Stopped: return TAVRIK_TEXT("ModelText", "stopped before it");
     case Outcome::NoDevice: break;
   }
-  return "no device";
+  return TAVRIK_TEXT("ModelText", "no device");
 }
 
 BlockId portBlockId(int blockNumber) {
@@ -91,16 +100,17 @@ std::string OperationReport::summary() const {
   std::string text;
   for (const auto& o : outcomes) {
     if (o.outcome == Outcome::Ok) continue;
-    if (!text.empty()) text += "; ";
-    text += std::string(blockName(o.block)) + ": " + outcomeText(o.outcome);
-    if (o.issue) text += " (" + o.issue->label + ": " + o.issue->problem + ")";
+    const std::string failure = o.issue ? kFailureWithIssue({blockName(o.block), outcomeText(o.outcome), o.issue->label,
+                                                             o.issue->problem})
+                                        : kFailure({blockName(o.block), outcomeText(o.outcome)});
+    text = text.empty() ? failure : kNextFailure({text, failure});
   }
   return text;
 }
 
 std::string OperationReport::firstFailure() const {
   for (const BlockOutcome& o : outcomes) {
-    if (o.outcome != Outcome::Ok) return std::string(blockName(o.block)) + ": " + outcomeText(o.outcome);
+    if (o.outcome != Outcome::Ok) return kFailure({blockName(o.block), outcomeText(o.outcome)});
   }
   return "";
 }

@@ -3,15 +3,26 @@
 #include <algorithm>
 
 #include "core/device_label.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 namespace {
 
+const UserTemplate kBlockList{TAVRIK_TEXT("ModelText", "%1, %2")};
+const UserTemplate kNothingWritten{TAVRIK_TEXT("ModelText", "%1; nothing written")};
+const UserTemplate kWrittenAfter{TAVRIK_TEXT("ModelText", "%1; written: %2")};
+const UserTemplate kWritten{TAVRIK_TEXT("ModelText", "Written: %1")};
+const UserTemplate kRestored{TAVRIK_TEXT("ModelText", "%1: factory settings restored")};
+const UserTemplate kRereadFailed{TAVRIK_TEXT("ModelText", "%1; reading: %2")};
+const UserTemplate kRestoreQuestion{
+    TAVRIK_TEXT("ModelText", "Restore the factory settings of %1? All its settings will be lost.")};
+const UserTemplate kWrittenStep{TAVRIK_TEXT("ModelText", "written %1")};
+const UserTemplate kPaneLine{TAVRIK_TEXT("ModelText", "%1: %2.\n")};
+
 std::string blockList(const std::vector<BlockId>& blocks) {
   std::string text;
   for (BlockId block : blocks) {
-    if (!text.empty()) text += ", ";
-    text += blockName(block);
+    text = text.empty() ? std::string(blockName(block)) : kBlockList({text, blockName(block)});
   }
   return text;
 }
@@ -26,25 +37,26 @@ bool restored(const OperationReport& report) {
 
 std::string failureLine(std::string_view action, const OperationReport& report) {
   const std::string summary = report.summary();
-  return summary.empty() ? std::string() : std::string(action) + ": " + summary;
+  return summary.empty() ? std::string() : fillText("%1: %2", {std::string(action), summary});
 }
 
 std::string writeOutcomeLine(std::string_view action, const OperationReport& report) {
   const std::string written = blockList(report.written());
   std::string line = failureLine(action, report);
   if (!line.empty()) {
-    if (report.refused() || (report.stopped() && written.empty())) return line + "; nothing written";
-    return written.empty() ? line : line + "; written: " + written;
+    if (report.refused() || (report.stopped() && written.empty())) return kNothingWritten({line});
+    return written.empty() ? line : kWrittenAfter({line, written});
   }
-  if (!written.empty()) return "Written: " + written;
-  return report.applied() ? "Nothing changed; apply sent again" : "Nothing changed";
+  if (!written.empty()) return kWritten({written});
+  return report.applied() ? TAVRIK_TEXT("ModelText", "Nothing changed; apply sent again")
+                          : TAVRIK_TEXT("ModelText", "Nothing changed");
 }
 
 std::string RestoreOutcome::line() const {
-  if (!restored(restore)) return failureLine("Default", restore);
-  std::string line = "Default: factory settings restored";
+  if (!restored(restore)) return failureLine(TAVRIK_TEXT("ModelText", "Default"), restore);
+  const std::string line = kRestored({TAVRIK_TEXT("ModelText", "Default")});
   const std::string readFailures = reread.summary();
-  return readFailures.empty() ? line : line + "; reading: " + readFailures;
+  return readFailures.empty() ? line : kRereadFailed({line, readFailures});
 }
 
 RestoreOutcome restoreAndRead(DeviceSettings& settings, StepGate& gate) {
@@ -53,9 +65,7 @@ RestoreOutcome restoreAndRead(DeviceSettings& settings, StepGate& gate) {
   return outcome;
 }
 
-std::string restoreQuestion(const SummaryInfo& device) {
-  return "Restore the factory settings of " + deviceLabel(device) + "? All its settings will be lost.";
-}
+std::string restoreQuestion(const SummaryInfo& device) { return kRestoreQuestion({deviceLabel(device)}); }
 
 void DialogOutcome::record(const OperationReport& report) {
   if (restored(report)) steps_.push_back({true, {}});
@@ -69,11 +79,12 @@ void DialogOutcome::record(const OperationReport& report) {
 std::string DialogOutcome::paneText(std::string_view label) const {
   std::string text;
   for (const Step& step : steps_) {
-    if (!text.empty()) text += "; ";
-    text += step.restore ? std::string("factory settings restored") : "written " + blockList(step.blocks);
+    const std::string done = step.restore ? std::string(TAVRIK_TEXT("ModelText", "factory settings restored"))
+                                          : kWrittenStep({blockList(step.blocks)});
+    text = text.empty() ? done : fillText("%1; %2", {text, done});
   }
-  if (text.empty()) text = "nothing written";
-  return std::string(label) + ": " + text + ".\n";
+  if (text.empty()) text = TAVRIK_TEXT("ModelText", "nothing written");
+  return kPaneLine({std::string(label), text});
 }
 
 }  // namespace tavrik

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bytes.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -15,8 +16,12 @@ void TextField::show(std::span<const std::uint8_t> block, std::size_t offset) {
   edited_ = false;
 }
 
+namespace {
+const UserTemplate kTooLong{TAVRIK_TEXT("ModelText", "holds at most %1 characters (%2 given)")};
+}  // namespace
+
 std::string tooLongText(std::size_t maxLength, std::size_t given) {
-  return "holds at most " + std::to_string(maxLength) + " characters (" + std::to_string(given) + " given)";
+  return kTooLong({std::to_string(maxLength), std::to_string(given)});
 }
 
 void TextField::type(std::string bytes) {

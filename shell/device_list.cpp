@@ -15,6 +15,7 @@
 #include "shell/device_table_model.h"
 #include "shell/device_texts.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -233,7 +234,7 @@ void CConfigurationListCtrl::openSelectedDevice() {
   }
   const std::string outcome = (*opener)(window(), table_, transport_);
   refreshAfterDialog(row);
-  emit report(QString::fromStdString(outcome));
+  emit report(modelText(outcome));
 }
 
 void CConfigurationListCtrl::querySelectedDevice() {

@@ -4,6 +4,7 @@
 
 #include "settings/device_text.h"
 #include "settings/field_issue.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -16,7 +17,7 @@ QValidator::State CDeviceTextValidator::validate(QString& input, int&) const {
   if (deviceTextFromUtf8(input.toStdString(), &problem)) return Acceptable;
   // validate() is const for Qt's sake; telling the user is not a change of state.
   const FieldIssue issue = fieldIssue(edit_->accessibleName().toStdString(), problem);
-  emit const_cast<CDeviceTextValidator*>(this)->refused(QString::fromStdString(refusalText(issue)));
+  emit const_cast<CDeviceTextValidator*>(this)->refused(modelText(refusalText(issue)));
   return Invalid;
 }
 

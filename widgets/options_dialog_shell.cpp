@@ -11,6 +11,7 @@
 #include "widgets/block_names.h"
 #include "widgets/device_text_edit.h"
 #include "widgets/ui_step_gate.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -201,7 +202,7 @@ void COptionsDialogShell::confirm() {
 // The device's settings are gone once it is done, so the user says yes
 // first; the pages then show what the device holds instead of what it held.
 void COptionsDialogShell::restoreDefaults() {
-  if (!ask_(this, QString::fromStdString(restoreQuestion(settings_.device())))) return;
+  if (!ask_(this, modelText(restoreQuestion(settings_.device())))) return;
   DeviceSettings* settings = &settings_;
   const bool started = startJob<RestoreOutcome>(
       "restoring its factory settings", QT_TR_NOOP("Reading"),
@@ -259,11 +260,11 @@ void COptionsDialogShell::showRefusal(const OperationReport& report) {
   const FieldIssue& issue = *refused->issue;
   tabs_->setCurrentIndex(refused->page);
   if (QWidget* field = fieldNamed(tabs_->widget(refused->page), QString::fromStdString(issue.label))) field->setFocus();
-  warn_(this, QString::fromStdString(refusalText(issue)));
+  warn_(this, modelText(refusalText(issue)));
 }
 
 void COptionsDialogShell::showReport(const std::string& line, bool problem) {
-  reportText_ = QString::fromStdString(line);
+  reportText_ = modelText(line);
   reportProblem_ = problem;
   showStatus(reportText_, problem);
 }
@@ -273,7 +274,7 @@ void COptionsDialogShell::showPageWarning(const QString& warning) {
   if (!warning.isEmpty())
     showStatus(warning, true);
   else if (!warnings.empty())
-    showStatus(QString::fromStdString(warnings.front()), true);
+    showStatus(modelText(warnings.front()), true);
   else
     showStatus(reportText_, reportProblem_);
 }

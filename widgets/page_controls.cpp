@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "widgets/model_text.h"
+
 namespace tavrik {
 
 QComboBox* makeChoiceCombo(std::span<const std::string_view> list, QWidget* parent) {
   auto* combo = new QComboBox(parent);
-  for (std::string_view entry : list) combo->addItem(qText(entry));
+  for (std::string_view entry : list) combo->addItem(modelText(entry));
   combo->setCurrentIndex(-1);
   return combo;
 }

@@ -10,6 +10,7 @@
 #include "widgets/eight_bit_text.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/page_controls.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -33,7 +34,7 @@ CGenBasicSettingDlg::CGenBasicSettingDlg(WifiModulePage& page, QWidget* parent) 
   form->addRow(tr("Gateway:"), gateway);
   form->setRowVisible(gateway, false);
 
-  auto* note = new QLabel(qText(WifiModuleModel::kNote), this);
+  auto* note = new QLabel(modelText(WifiModuleModel::kNote), this);
   note->setObjectName("note");
   note->setWordWrap(true);
 

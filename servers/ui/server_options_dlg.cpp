@@ -8,6 +8,7 @@
 #include "servers/ui/server_info_panel.h"
 #include "servers/ui/wireless_setting_dlg.h"
 #include "widgets/page_controls.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -47,10 +48,10 @@ void COptionsDlg::addPages() {
   auto* wireless = new CWirelessSettingDlg(model_.wirelessPage(), tabs());
   auto* serial = new CSerialSettingDlg(model_.serialPage(), tabs());
   auto* mode = new COpModeSettingDlg(model_.modePage(), tabs());
-  addPage(network, qText(titles[0]), refresherOf(network));
-  addPage(wireless, qText(titles[1]), refresherOf(wireless));
-  addPage(serial, qText(titles[2]), refresherOf(serial));
-  addPage(mode, qText(titles[3]), refresherOf(mode));
+  addPage(network, modelText(titles[0]), refresherOf(network));
+  addPage(wireless, modelText(titles[1]), refresherOf(wireless));
+  addPage(serial, modelText(titles[2]), refresherOf(serial));
+  addPage(mode, modelText(titles[3]), refresherOf(mode));
 }
 
 void COptionsDlg::showInformation() { info_->showInfo(model_.info()); }

@@ -9,6 +9,7 @@
 
 #include "widgets/eight_bit_text.h"
 #include "widgets/wait_cursor.h"
+#include "widgets/model_text.h"
 
 namespace tavrik::site {
 
@@ -52,7 +53,7 @@ CSiteRestoreDlg::CSiteRestoreDlg(SiteRestore& restore, const RestorePlan& plan, 
   table_->setRootIsDecorated(false);
   table_->setHeaderLabels({tr("Setting"), tr("Device"), tr("File")});
   for (const DiffRow& r : plan.rows) {
-    const auto shown = [&r](const std::string& v) { return r.deviceText ? fromDeviceText(v) : QString::fromStdString(v); };
+    const auto shown = [&r](const std::string& v) { return r.deviceText ? fromDeviceText(v) : modelText(v); };
     new QTreeWidgetItem(table_, {QString::fromStdString(r.setting), shown(r.device), shown(r.file)});
   }
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

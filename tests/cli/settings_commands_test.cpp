@@ -212,7 +212,9 @@ TEST_F(SettingsCommandsTest, RefusedValuesWriteNothing) {
   } cases[] = {
       {"serial.parity=SOMETIMES", "must be one of none, odd, even, mark, space"},
       {"wireless.wpa.passphrase=secret", "cannot be set now"},
-      {"mode.udp.listen_port=7000", "the operation mode is not \"UDP 模式\""},
+      // The server family's labels and reasons are English, as every family's.
+      {"mode.udp.listen_port=7000", "the operation mode is not \"UDP mode\""},
+      {"basic.device_name=nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn", "Device name: holds at most 31 characters (36 given)"},
   };
   for (const auto& c : cases) {
     sim_->clearRequests();

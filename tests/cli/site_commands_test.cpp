@@ -16,7 +16,9 @@
 namespace tavrik::cli::test {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using tavrik::test::fileText;
 #ifndef _WIN32
 using tavrik::test::HangGuard;
@@ -74,17 +76,18 @@ TEST_F(SiteCommandsTest, ExportSetRestoreGivesBackTheExportedBytes) {
   EXPECT_THAT(again.out, HasSubstr("the device holds the file's settings already; nothing written\n"));
 }
 
-// The diff shows the server's list entries as the program's own text and
-// its device texts through the codec, neither garbled.
+// The diff shows the server's list entries by their English texts, never
+// the Chinese ones the value was given as, and its device texts through the
+// codec, neither garbled.
 TEST_F(SiteCommandsTest, RestoreDiffOfAServerShowsListsAndDeviceTextsReadably) {
   ASSERT_EQ(exportSite().status, 0);
   const std::string key = sim_->record(deviceOfType(0x11510080)).keyHex();
   const std::string dhcp = "\xE5\x8A\xA8\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80(DHCP)";  // 动态 IP 地址(DHCP)
-  const std::string fixed = "\xE9\x9D\x99\xE6\x80\x81 IP \xE5\x9C\xB0\xE5\x9D\x80";     // 静态 IP 地址
   ASSERT_EQ(run({"set", "--key", key, "basic.address_type=" + dhcp, "basic.device_name=B\xC3\xBChne\x01"}).status, 0);
   const CliRun dry = run({"restore", "--key", key, file_, "--dry-run"});
   ASSERT_EQ(dry.status, 0) << dry.err;
-  EXPECT_THAT(dry.out, HasSubstr("basic.address_type  " + dhcp + "  " + fixed + "\n"));
+  EXPECT_THAT(dry.out, ContainsRegex("basic.address_type +Dynamic IP address \\(DHCP\\) +Static IP address\n"));
+  EXPECT_THAT(dry.out, Not(HasSubstr(dhcp)));
   EXPECT_THAT(dry.out, HasSubstr("basic.device_name   \"B\xC3\xBChne\\x01\"  "));
 }
 

@@ -156,7 +156,7 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
   auto* tabs = d.findChild<QTabWidget*>();
   QStringList titles;
   for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
-  EXPECT_EQ(titles, (QStringList{"基本设置", "无线设置", "串口设置", "操作模式"}));
+  EXPECT_EQ(titles, (QStringList{"Basic settings", "Wireless settings", "Serial port settings", "Operation mode"}));
   for (const char* text : {"Confirm", "Apply", "Cancel"}) EXPECT_NE(button(d, text), nullptr) << text;
   EXPECT_EQ(status(d), "");
   EXPECT_EQ(d.findChild<QLineEdit*>("basic.device_name")->text(), "device-1");
@@ -194,7 +194,7 @@ TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
   EXPECT_TRUE(simulator->requests().empty());
   d.findChild<QComboBox*>("serial.parity")->setCurrentIndex(2);  // "EVEN"
   auto* mode = d.findChild<QComboBox*>("mode.operation_mode");
-  mode->setCurrentIndex(3);  // "UDP 模式"
+  mode->setCurrentIndex(3);  // "UDP mode"
   EXPECT_EQ(mode->parentWidget()->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
   button(d, "Apply")->click();
   EXPECT_TRUE(test::settled(d));
@@ -208,7 +208,7 @@ TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {
 
   COptionsDlg& again = openServer(1);
   EXPECT_EQ(again.findChild<QComboBox*>("serial.parity")->currentText(), "EVEN");
-  EXPECT_EQ(again.findChild<QComboBox*>("mode.operation_mode")->currentText(), "UDP 模式");
+  EXPECT_EQ(again.findChild<QComboBox*>("mode.operation_mode")->currentText(), "UDP mode");
   auto* modePage = again.findChild<QComboBox*>("mode.operation_mode")->parentWidget();
   EXPECT_EQ(modePage->findChild<QStackedWidget*>()->currentWidget()->objectName(), "CUdpSettings");
 }
@@ -242,17 +242,17 @@ TEST_F(ServerDialogTest, FieldsTheModelRefusesAreNamedAndNothingIsWritten) {
     const char* warning;
   } cases[] = {
       {0, [](auto& d) { d.template findChild<QComboBox*>("basic.address_type")->setCurrentIndex(0); }, "basic.ip",
-       "10.7.0", "本地IP地址: \"10.7.0\" is not a complete address. Nothing was written."},
+       "10.7.0", "Local IP address: \"10.7.0\" is not a complete address. Nothing was written."},
       {0, [](auto& d) { d.template findChild<QComboBox*>("basic.address_type")->setCurrentIndex(0); }, "basic.gateway",
-       "10.7.0.", "默认网关: \"10.7.0.\" is not a complete address. Nothing was written."},
+       "10.7.0.", "Default gateway: \"10.7.0.\" is not a complete address. Nothing was written."},
       {3, [](auto& d) { d.template findChild<QComboBox*>("mode.operation_mode")->setCurrentIndex(1); },
-       "mode.tcp_server.local_port", "70000", "TCP 本地端口: 70000 is not between 0 and 65535. Nothing was written."},
+       "mode.tcp_server.local_port", "70000", "TCP local port: 70000 is not between 0 and 65535. Nothing was written."},
       {3, [](auto& d) { d.template findChild<QComboBox*>("mode.operation_mode")->setCurrentIndex(1); },
        "mode.tcp_server.keep_alive", "150",
-       "TCP 服务器模式 TCP 保活时间: 150 is not between 0 and 99. Nothing was written."},
+       "TCP server mode TCP keep-alive time: 150 is not between 0 and 99. Nothing was written."},
       {1, [](auto& d) { d.template findChild<QComboBox*>("wireless.security")->setCurrentIndex(3); },
        "wireless.wpa2.passphrase", "abc",
-       "密码串: must be 8 to 63 characters, or 64 hexadecimal digits (3 given). Nothing was written."},
+       "Passphrase: must be 8 to 63 characters, or 64 hexadecimal digits (3 given). Nothing was written."},
       {1,
        [](auto& d) {
          d.template findChild<QComboBox*>("wireless.security")->setCurrentIndex(1);
@@ -260,7 +260,7 @@ TEST_F(ServerDialogTest, FieldsTheModelRefusesAreNamedAndNothingIsWritten) {
          d.template findChild<QComboBox*>("wireless.wep.key_format")->setCurrentIndex(1);
        },
        "wireless.wep.key1", "AABBCCDDEE",
-       "WEP 密钥 1: must be 26 hexadecimal digits (10 characters given). Nothing was written."},
+       "WEP key 1: must be 26 hexadecimal digits (10 characters given). Nothing was written."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

@@ -63,16 +63,16 @@ TEST(OpModePage, EditedNumbersAndTargetsOutsideTheirRangesAreRefusedByName) {
   } cases[] = {
       {"keep-alive 99", [](auto& p) { p.keepAlive(OpMode::TcpServer).type("99"); }, ""},
       {"keep-alive 150", [](auto& p) { p.keepAlive(OpMode::TcpServer).type("150"); },
-       "TCP 服务器模式 TCP 保活时间: 150 is not between 0 and 99"},
+       "TCP server mode TCP keep-alive time: 150 is not between 0 and 99"},
       {"keep-alive ten", [](auto& p) { p.keepAlive(OpMode::RealCom).type("ten"); },
-       "实串口模式 TCP 保活时间: \"ten\" is not a whole number"},
+       "Real serial port mode TCP keep-alive time: \"ten\" is not a whole number"},
       {"port 65535", [](auto& p) { p.tcpServerPort().type("65535"); }, ""},
-      {"port 70000", [](auto& p) { p.tcpServerPort().type("70000"); }, "TCP 本地端口: 70000 is not between 0 and 65535"},
+      {"port 70000", [](auto& p) { p.tcpServerPort().type("70000"); }, "TCP local port: 70000 is not between 0 and 65535"},
       {"negative port", [](auto& p) { p.udpTargets().ports[1].type("-1"); },
-       "UDP 模式 目标端口2: \"-1\" is not a whole number"},
+       "UDP mode target port 2: \"-1\" is not a whole number"},
       {"target of 39", [](auto& p) { p.udpTargets().addresses[2].type(std::string(39, 'h')); }, ""},
       {"target of 45", [](auto& p) { p.udpTargets().addresses[2].type(std::string(45, 'h')); },
-       "UDP 模式 目标 IP 地址3: holds at most 39 characters (45 given)"},
+       "UDP mode target IP address 3: holds at most 39 characters (45 given)"},
   };
   ServerModeBlock asRead{};
   asRead.fill(0x5A);  // padding and everything else non-zero as read
@@ -177,7 +177,7 @@ TEST(WirelessPage, AKeyMustHaveExactlyTheFormOfItsSizeAndFormat) {
     page.setKeyFormat(c.format);
     page.setKeyText(1, c.text);
     const auto issue = page.validate();
-    EXPECT_EQ(issue ? issue->label + ": " + issue->problem : "", *c.problem ? std::string("WEP 密钥 2: ") + c.problem : "")
+    EXPECT_EQ(issue ? issue->label + ": " + issue->problem : "", *c.problem ? std::string("WEP key 2: ") + c.problem : "")
         << c.name;
   }
 }
@@ -225,7 +225,7 @@ TEST(WirelessPage, AnEditedPassphraseIs8To63CharactersOr64HexDigits) {
     const auto issue = page.validate();
     EXPECT_EQ(!issue, c.taken) << c.text.size() << " characters";
     if (issue) {
-      EXPECT_EQ(issue->label, "密码串");
+      EXPECT_EQ(issue->label, "Passphrase");
       EXPECT_EQ(issue->problem.find(c.text), std::string::npos) << "a secret is never echoed";
     }
   }

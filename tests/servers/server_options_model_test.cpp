@@ -133,7 +133,7 @@ TEST_F(ServerOptionsTest, AnUnknownTypeCodeIsServedTheSameWay) {
   DeviceTable unknown = test::tableWith(kUnknown);
   ServerOptionsModel model(device, *unknown.selected());
   EXPECT_FALSE(model.open().failed());
-  EXPECT_EQ(ServerOptionsModel::tabTitles()[3], "操作模式");
+  EXPECT_EQ(ServerOptionsModel::tabTitles()[3], "Operation mode");
 }
 
 }  // namespace

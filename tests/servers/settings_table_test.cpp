@@ -137,22 +137,22 @@ TEST_F(ServerSettingsTable, EachSettingChangesExactlyItsBytes) {
 TEST_F(ServerSettingsTable, RefusedSettingsAreNamedAndWriteNothing) {
   const Row rows[] = {
       // Half-typed addresses.
-      {{"basic.address_type=静态 IP 地址", "basic.ip=10.7.0"}, "basic.ip refused: 本地IP地址: \"10.7.0\" is not a complete address", {}},
-      {{"basic.address_type=静态 IP 地址", "basic.gateway=10.7.0."}, "basic.gateway refused: 默认网关: \"10.7.0.\" is not a complete address", {}},
+      {{"basic.address_type=静态 IP 地址", "basic.ip=10.7.0"}, "basic.ip refused: Local IP address: \"10.7.0\" is not a complete address", {}},
+      {{"basic.address_type=静态 IP 地址", "basic.gateway=10.7.0."}, "basic.gateway refused: Default gateway: \"10.7.0.\" is not a complete address", {}},
       // Numbers outside their ranges, never cut to fit.
       {{"mode.operation_mode=TCP 服务器模式", "mode.tcp_server.local_port=70000"},
-       "mode.tcp_server.local_port refused: TCP 本地端口: 70000 is not between 0 and 65535", {}},
+       "mode.tcp_server.local_port refused: TCP local port: 70000 is not between 0 and 65535", {}},
       {{"mode.tcp_client.keep_alive=150"},
-       "mode.tcp_client.keep_alive refused: TCP 客户端模式 TCP 保活时间: 150 is not between 0 and 99", {}},
+       "mode.tcp_client.keep_alive refused: TCP client mode TCP keep-alive time: 150 is not between 0 and 99", {}},
       // Passphrases and WEP keys of the wrong form.
       {{"wireless.security=WPA2-Personal", "wireless.wpa2.passphrase=abc"},
-       "wireless.wpa2.passphrase refused: 密码串: must be 8 to 63 characters", {}},
+       "wireless.wpa2.passphrase refused: Passphrase: must be 8 to 63 characters", {}},
       {{"wireless.security=WPA2-Personal", "wireless.wpa2.passphrase=" + std::string(64, 'x')},
-       "wireless.wpa2.passphrase refused: 密码串: must be 8 to 63 characters", {}},
-      {{"wireless.wep.key1=AABBCCDDEE"}, "wireless.wep.key1 refused: WEP 密钥 1: must be 26 hexadecimal digits", {}},
-      {{"wireless.wep.key2=11ZZ"}, "wireless.wep.key2 refused: WEP 密钥 2: must be 26 hexadecimal digits", {}},
+       "wireless.wpa2.passphrase refused: Passphrase: must be 8 to 63 characters", {}},
+      {{"wireless.wep.key1=AABBCCDDEE"}, "wireless.wep.key1 refused: WEP key 1: must be 26 hexadecimal digits", {}},
+      {{"wireless.wep.key2=11ZZ"}, "wireless.wep.key2 refused: WEP key 2: must be 26 hexadecimal digits", {}},
       // Texts longer than their fields (beyond Latin-1: the front end refuses it).
-      {{"basic.device_name=" + std::string(32, 'n')}, "basic.device_name refused: 设备名称: holds at most 31 characters (32 given)", {}},
+      {{"basic.device_name=" + std::string(32, 'n')}, "basic.device_name refused: Device name: holds at most 31 characters (32 given)", {}},
       {{"mode.udp.target1=x"}, "mode.udp.target1 cannot be set now", {}},
   };
   for (const Row& row : rows) run(row);
@@ -169,7 +169,7 @@ TEST_F(ServerSettingsTable, TheWindowsApplyRefusesWhatTheModelHoldsNamingItsTab)
   EXPECT_TRUE(device.requests.empty());
   ASSERT_TRUE(report.refused());
   EXPECT_EQ(report.outcomes[0].page, 0);
-  EXPECT_EQ(report.summary(), "network: invalid (本地IP地址: \"10.7.0\" is not a complete address)");
+  EXPECT_EQ(report.summary(), "network: invalid (Local IP address: \"10.7.0\" is not a complete address)");
   EXPECT_EQ(model.networkPage().address(ServerAddress::Ip).text(), "10.7.0");  // not silently reset
 }
 

@@ -1,0 +1,84 @@
+// The models' texts in the window's language: a filled template is
+// translated as a template, with each piece translated in turn.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include "gui_app.h"
+#include "servers/server_network_page.h"
+#include "settings/field_issue.h"
+#include "settings/ipv4_field.h"
+#include "settings/number_field.h"
+#include "settings/user_text.h"
+#include "widgets/model_text.h"
+#include "widgets/page_controls.h"
+
+namespace tavrik {
+namespace {
+
+// A Chinese translation of a few model texts, so that the test does not
+// depend on what the shipped translation holds today.
+class ModelTextChinese : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String(kModelTextContext)) return {};
+    static const std::pair<const char*, const char*> kTexts[] = {
+        {"%1: %2 Nothing was written.", "%1：%2 未写入任何内容。"},
+        {"Please enter an integer between %1 and %2.", "请输入 %1 到 %2 之间的整数。"},
+        {"\"%1\" is not a complete address", "“%1”不是完整的地址"},
+        {"%1.", "%1。"},
+        {"Local IP address", "本地IP地址"},
+        {"TCP local port", "TCP 本地端口"},
+        {"Static IP address", "静态 IP 地址"},
+    };
+    for (const auto& [english, chinese] : kTexts) {
+      if (QLatin1String(source) == QLatin1String(english)) return QString::fromUtf8(chinese);
+    }
+    return {};
+  }
+};
+
+class ModelTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ensureApplication();
+    QCoreApplication::installTranslator(&chinese_);
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&chinese_); }
+  ModelTextChinese chinese_;
+};
+
+TEST_F(ModelTextTest, ARefusalIsTranslatedTemplateByTemplate) {
+  NumberField port{"70000"};
+  const auto range = takeNumber(port, NumberRule{"TCP local port", 0, 65535});
+  ASSERT_TRUE(range);
+  Ipv4Field ip("Local IP address");
+  ip.type("10.7.0");
+  struct Case {
+    std::string model;
+    const char* shown;
+  } cases[] = {
+      {refusalText(*range), "TCP 本地端口：请输入 0 到 65535 之间的整数。 未写入任何内容。"},
+      {incompleteAddressRefusal(ip.label(), ip.text()), "本地IP地址：“10.7.0”不是完整的地址。 未写入任何内容。"},
+      // Untranslated pieces stay as the model gave them.
+      {"Pixel width: 9 apples.", "Pixel width: 9 apples。"},
+      {"no such text", "no such text"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(modelText(c.model), QString::fromUtf8(c.shown)) << c.model;
+}
+
+TEST_F(ModelTextTest, ListEntriesShowInTheLanguageInUse) {
+  const std::unique_ptr<QComboBox> combo(makeChoiceCombo(ServerNetworkPageModel::addressTypeList(), nullptr));
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), QString::fromUtf8("静态 IP 地址"));
+  // No translation: the English text.
+  EXPECT_EQ(combo->itemText(1), QStringLiteral("Dynamic IP address (DHCP)"));
+  QCoreApplication::removeTranslator(&chinese_);
+  EXPECT_EQ(modelText(ServerNetworkPageModel::addressTypeList()[0]), QStringLiteral("Static IP address"));
+}
+
+}  // namespace
+}  // namespace tavrik

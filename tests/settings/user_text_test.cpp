@@ -1,0 +1,63 @@
+#include "settings/user_text.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "settings/field_issue.h"
+#include "settings/number_field.h"
+
+namespace tavrik {
+namespace {
+
+// The window finds the pieces of a filled template again; a wrong split
+// would translate a label as a warning or lose a number.
+TEST(UserText, AFilledTemplateGivesBackItsPieces) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    std::optional<std::vector<std::string>> args;
+  } cases[] = {
+      {"%1 is not between %2 and %3", "250 is not between 0 and 40", {{"250", "0", "40"}}},
+      {"%1: %2 Nothing was written.", "Local IP address: \"10.7.0\" is not a complete address. Nothing was written.",
+       {{"Local IP address", "\"10.7.0\" is not a complete address."}}},
+      // Placeholders in another order than their numbers.
+      {"%2 of %1", "3 of 7", {{"7", "3"}}},
+      // A placeholder used twice holds the same text both times.
+      {"%1 and %1", "a and a", {{"a"}}},
+      {"%1 and %1", "a and b", std::nullopt},
+      // An empty piece is no filling.
+      {"Written: %1", "Written: ", std::nullopt},
+      {"Written: %1", "Nothing changed", std::nullopt},
+      {"Nothing changed", "Nothing changed", {{}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(matchText(c.pattern, c.text), c.args) << c.pattern << " / " << c.text;
+    if (c.args) {
+      EXPECT_EQ(fillText(c.pattern, *c.args), c.text) << c.pattern;
+    }
+  }
+}
+
+TEST(UserText, APieceHoldingAPlaceholderIsNotFilledAgain) {
+  EXPECT_EQ(fillText("%1: %2", {"100%2", "x"}), "100%2: x");
+  EXPECT_EQ(fillText("%1 of %3", {"a"}), "a of %3");
+}
+
+// What the models say is known to the window as the filling of a template,
+// so that it can be translated; the generic joins come after the specific
+// texts, which would otherwise be cut in the wrong places.
+TEST(UserText, TheModelsTemplatesAreKnownMostSpecificFirst) {
+  NumberField field{"250"};
+  const auto issue = takeNumber(field, NumberRule{"Net", 0, 40});
+  ASSERT_TRUE(issue);
+  const std::vector<std::string_view> templates = userTemplates();
+  const auto matching = std::find_if(templates.begin(), templates.end(),
+                                     [&](std::string_view t) { return matchText(t, refusalText(*issue)).has_value(); });
+  ASSERT_NE(matching, templates.end());
+  EXPECT_EQ(*matching, "%1: %2 Nothing was written.");
+  EXPECT_EQ(matchText(*matching, refusalText(*issue))->at(1), "Please enter an integer between 0 and 40.");
+}
+
+}  // namespace
+}  // namespace tavrik
