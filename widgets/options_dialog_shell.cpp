@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "settings/user_text.h"
 #include "widgets/block_names.h"
 #include "widgets/device_text_edit.h"
 #include "widgets/ui_step_gate.h"
@@ -175,14 +176,16 @@ void COptionsDialogShell::readDevice() {
   DeviceSettings* settings = &settings_;
   startJob<OperationReport>(
       "reading its settings", QT_TR_NOOP("Reading"), [settings](StepGate& gate) { return settings->read(gate); },
-      [this](const OperationReport& report) { afterRead(report, failureLine("Reading", report), report.failed()); });
+      [this](const OperationReport& report) {
+        afterRead(report, failureLine(TAVRIK_TEXT("ModelText", "Reading"), report), report.failed());
+      });
 }
 
 void COptionsDialogShell::apply() {
   DeviceSettings* settings = &settings_;
   startJob<OperationReport>(
       "writing its settings", QT_TR_NOOP("Writing"), [settings](StepGate& gate) { return settings->apply(gate); },
-      [this](const OperationReport& report) { afterWrite("Apply", report); });
+      [this](const OperationReport& report) { afterWrite(TAVRIK_TEXT("ModelText", "Apply"), report); });
 }
 
 void COptionsDialogShell::confirm() {
@@ -191,7 +194,7 @@ void COptionsDialogShell::confirm() {
       "writing its settings", QT_TR_NOOP("Writing"), [settings](StepGate& gate) { return settings->confirm(gate); },
       [this](const ConfirmResult& result) {
         if (!result.close) {
-          afterWrite("Confirm", result.report);
+          afterWrite(TAVRIK_TEXT("ModelText", "Confirm"), result.report);
           return;
         }
         outcome_.record(result.report);
