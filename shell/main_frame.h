@@ -63,6 +63,8 @@ class CMainFrame : public CWrenFrame {
   void showAbout();
   // Customer Firmware Upgrade: runs the upgrade dialog object modally.
   void firmwareUpgrade();
+  // Address Devices: the selected rows, or every row shown without a selection.
+  void addressDevices();
 
   // View > Refresh every: repeats the search in the background every
   // seconds (0: off), checks that choice in the menu and saves it.
@@ -121,7 +123,6 @@ class CMainFrame : public CWrenFrame {
   void createSiteFileActions();
   site::SiteFileContext siteFileContext();
   QAction* createAddressAction();
-  void addressDevices();
   void connectComMappingList();
   void placeOnScreen();
 

@@ -114,6 +114,7 @@ ScreenshotScript::ScreenshotScript(CMainFrame& frame, const QString& dir)
       {"ip-search.png", [&frame] { openIpSearch(frame); }, 600, true},
       {"about.png", [&frame] { frame.showAbout(); }, 500, true},
       {"firmware-upgrade.png", [&frame] { frame.firmwareUpgrade(); }, 500, true},
+      {"address-devices.png", [&frame] { frame.deviceList()->clearSelection(); frame.addressDevices(); }, 1500, true},
       {"node-pavo-dmx8-basic.png", [&frame] { openModel(frame, "Pavo-DMX8", 0); }, 800, true},
       {"node-pavo-dmx1.png", [&frame] { openModel(frame, "Pavo-DMX1", 1); }, 800, true},
       {"node-pavo-dmx2.png", [&frame] { openModel(frame, "Pavo-DMX2", 1); }, 800, true},

@@ -40,6 +40,10 @@ COptionsDialogShell::COptionsDialogShell(DeviceSettings& settings, const QString
     : QDialog(parent), settings_(settings), warn_(std::move(warn)), ask_(std::move(ask)) {
   setWindowTitle(title);
   tabs_ = new QTabWidget(this);
+  // Every tab title in view, whatever the language: the dialog is made as
+  // wide as the titles need, never scrolled or cut.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   tabs_->setEnabled(false);  // until the device's blocks are read
   status_ = new QLabel(this);
   status_->setObjectName("status");

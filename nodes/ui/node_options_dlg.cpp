@@ -30,10 +30,6 @@ CNodeOptionsDlg::CNodeOptionsDlg(NodeDeviceSettings& settings, WarningSink warn,
     : COptionsDialogShell(settings, tr("Parameter settings"), nodeButtons(), warn, std::move(ask), parent),
       model_(settings.model()) {
   setInformationPanel(makeInformationPanel());
-  // Every tab title in view, whatever the language: the dialog is made as
-  // wide as the titles need, never scrolled or cut.
-  tabs()->setUsesScrollButtons(false);
-  tabs()->setElideMode(Qt::ElideNone);
   addTabs(warn);
   connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
   // Room for a refusal that names its field, so that it is never cut off.

@@ -34,10 +34,6 @@ COptionsDlg::COptionsDlg(ServerDeviceSettings& settings, WarningSink warn, QWidg
       model_(settings.model()) {
   info_ = new CServerInfoPanel(true, this);
   setInformationPanel(info_);
-  // Every tab title in view, whatever the language: the dialog is made as
-  // wide as the titles need, never scrolled or cut.
-  tabs()->setUsesScrollButtons(false);
-  tabs()->setElideMode(Qt::ElideNone);
   addPages();
   connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) { model_.selectTab(index); });
 }
