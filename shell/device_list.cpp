@@ -86,6 +86,7 @@ void CConfigurationListCtrl::setUpHeader() {
   h->restoreState(QSettings().value(QString::fromLatin1(kHeaderSetting)).toByteArray());
   // A list starts in the search's order, whatever was sorted last time.
   h->setSortIndicator(-1, Qt::AscendingOrder);
+  widenForTitles();
   setSortingEnabled(true);
   connect(h, &QHeaderView::sectionResized, this, &CConfigurationListCtrl::saveHeader);
   connect(h, &QHeaderView::sectionMoved, this, &CConfigurationListCtrl::saveHeader);
@@ -119,9 +120,19 @@ void CConfigurationListCtrl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     translateRowActions();
     model_->retranslate();
+    widenForTitles();
     emit shownCountChanged();
   }
   QTreeView::changeEvent(event);
+}
+
+// A column is never narrower than its title, in whichever language it is
+// said ("Uni_count" fits its 80 pixels, "Universe count" does not).
+void CConfigurationListCtrl::widenForTitles() {
+  QHeaderView* h = header();
+  for (int c = 0; c < h->count(); ++c) {
+    if (h->sectionSize(c) < h->sectionSizeHint(c)) h->resizeSection(c, h->sectionSizeHint(c));
+  }
 }
 
 void CConfigurationListCtrl::rebuild() {

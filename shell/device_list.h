@@ -116,6 +116,7 @@ class CConfigurationListCtrl : public QTreeView {
   void createRowActions();
   void translateRowActions();
   void setUpHeader();
+  void widenForTitles();
   void saveHeader() const;
   void watchShownCount();
   void fillBatch();

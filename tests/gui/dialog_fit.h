@@ -1,8 +1,6 @@
 #pragma once
 // Whether the window's texts fit their widgets: a text narrower than it
 // needs is cut on screen, which reads as another value or a missing tab.
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
@@ -40,8 +38,8 @@ inline bool cutGroupTitle(const QGroupBox* group) {
   return group->width() < metrics.horizontalAdvance(group->title()) + metrics.height();
 }
 
-// Columns the user cannot widen past the view's edge: every one but a
-// stretched last one shows its title and its cells whole.
+// Every column but a stretched last one shows its title whole (cells hold
+// the devices' own texts, which the user widens a column for).
 inline QStringList cutColumns(const QTreeView* view) {
   QStringList cut;
   const QHeaderView* header = view->header();
@@ -49,8 +47,7 @@ inline QStringList cutColumns(const QTreeView* view) {
   for (int column = 0; column < columns; ++column) {
     if (header->isSectionHidden(column)) continue;
     if (column == columns - 1 && header->stretchLastSection()) continue;
-    const int needed = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    if (header->sectionSize(column) < needed)
+    if (header->sectionSize(column) < header->sectionSizeHint(column))
       cut << fitPlace(view) + QStringLiteral(" column ") + view->model()->headerData(column, Qt::Horizontal).toString();
   }
   return cut;

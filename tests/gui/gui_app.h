@@ -1,10 +1,15 @@
 #pragma once
 // One QApplication for the whole test program, on the offscreen platform.
+#include <ostream>
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
 #include "widgets/options_dialog_shell.h"
+
+// Texts in a failed expectation print as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavrik::test {
 

@@ -31,7 +31,6 @@
 #include "sim/simulator.h"
 
 // Readable failure messages for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavrik {
 namespace {

@@ -34,7 +34,6 @@
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tavrik {
 namespace {

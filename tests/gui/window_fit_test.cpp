@@ -19,6 +19,7 @@
 #include "gui_app.h"
 #include "shell/commands.h"
 #include "shell/language.h"
+#include "shell/device_list.h"
 #include "shell/main_frame.h"
 #include "sim/loopback_fleet.h"
 #include "sim/simulator.h"
@@ -79,7 +80,7 @@ class WindowFitTest : public ::testing::TestWithParam<LanguageChoice> {
     QStringList cut;
     bool seen = false;
     QTimer::singleShot(0, [&] {
-      QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 30000);
+      (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 30000);
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
       seen = true;
