@@ -76,10 +76,11 @@ def start_server(argv, core=RESPONDER_CORE):
     child = subprocess.Popen(pinned(core, argv), stdout=out, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
-        out.seek(0)
-        first = out.readline().decode(errors="replace")
-        if first.endswith("\n"):
-            return child, port_of(first), out
+        # pread: the child writes through the same file offset, which a
+        # seek here would move back over what it wrote.
+        head = os.pread(out.fileno(), 4096, 0).decode(errors="replace")
+        if "\n" in head:
+            return child, port_of(head.split("\n", 1)[0]), out
         time.sleep(0.005)
     child.kill()
     raise RuntimeError("no port from " + argv[0])

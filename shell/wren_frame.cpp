@@ -37,18 +37,6 @@ void installTheme() {
   if (qobject_cast<CWrenTheme*>(current) == nullptr) QApplication::setStyle(new CWrenTheme(current->name()));
 }
 
-// The caption's font: the system's title font where the platform names one
-// (Windows); elsewhere there is none, and asking for it runs a whole
-// fontconfig search for the default font at start-up (a quarter of the
-// time to the first frame), so the caption takes the window's own font.
-QFont captionFont() {
-#ifdef Q_OS_WIN
-  return QFontDatabase::systemFont(QFontDatabase::TitleFont);
-#else
-  return QApplication::font();
-#endif
-}
-
 }  // namespace
 
 bool systemFrameSetting() { return QSettings().value(QString::fromLatin1(kSystemFrameSetting), false).toBool(); }
@@ -56,7 +44,7 @@ bool systemFrameSetting() { return QSettings().value(QString::fromLatin1(kSystem
 CWrenFrame::CWrenFrame(QWidget* parent)
     : QMainWindow(parent),
       pictures_(wren::drawPictures()),
-      captionFont_(captionFont()) {
+      captionFont_(QFontDatabase::systemFont(QFontDatabase::TitleFont)) {
   installTheme();
   setMouseTracking(true);
   setSystemFrame(false);
