@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/catalogue.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -13,28 +14,28 @@ using P = PortPageVariant;
 using B = BasicPageVariant;
 
 constexpr std::array kPavo8Pages{
-    PortPageRow{P::Pavo8NodeA, 1, "NodeA Settings", "nodeA"},
-    PortPageRow{P::Pavo8NodeB, 2, "NodeB Settings", "nodeB"},
+    PortPageRow{P::Pavo8NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"},
+    PortPageRow{P::Pavo8NodeB, 2, TAVRIK_TEXT("ModelText", "NodeB Settings"), "nodeB"},
 };
-constexpr std::array kFourPortPage{PortPageRow{P::Pavo8NodeA, 1, "NodeA Settings", "nodeA"}};
-constexpr std::array kTwoPortPage{PortPageRow{P::Pavo2NodeA, 1, "NodeA Settings", "nodeA"}};
-constexpr std::array kOnePortPage{PortPageRow{P::Pavo1NodeA, 1, "NodeA Settings", "nodeA"}};
-constexpr std::array kUniversePage{PortPageRow{P::Pavo1EMNodeA, 1, "Universe Settings", "universe"}};
+constexpr std::array kFourPortPage{PortPageRow{P::Pavo8NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"}};
+constexpr std::array kTwoPortPage{PortPageRow{P::Pavo2NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"}};
+constexpr std::array kOnePortPage{PortPageRow{P::Pavo1NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"}};
+constexpr std::array kUniversePage{PortPageRow{P::Pavo1EMNodeA, 1, TAVRIK_TEXT("ModelText", "Universe Settings"), "universe"}};
 
-constexpr std::array kGannet2Pages{PortPageRow{P::Gannet2NodeA, 1, "NodeA Settings", "nodeA"}};
-constexpr std::array kGannet4Pages{PortPageRow{P::Gannet4NodeA, 1, "NodeA Settings", "nodeA"}};
+constexpr std::array kGannet2Pages{PortPageRow{P::Gannet2NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"}};
+constexpr std::array kGannet4Pages{PortPageRow{P::Gannet4NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"}};
 constexpr std::array kGannet8Pages{
-    PortPageRow{P::Gannet4NodeA, 1, "NodeA Settings", "nodeA"},
-    PortPageRow{P::Gannet4NodeA, 2, "NodeB Settings", "nodeB"},
+    PortPageRow{P::Gannet4NodeA, 1, TAVRIK_TEXT("ModelText", "NodeA Settings"), "nodeA"},
+    PortPageRow{P::Gannet4NodeA, 2, TAVRIK_TEXT("ModelText", "NodeB Settings"), "nodeB"},
 };
 constexpr std::array kGannetEmPages{
-    PortPageRow{P::Gannet1NodeA, 1, "DMX Settings", "dmx"},
-    PortPageRow{P::EmKlingNet, 2, "Kling-Net Settings", "klingnet"},
+    PortPageRow{P::Gannet1NodeA, 1, TAVRIK_TEXT("ModelText", "DMX Settings"), "dmx"},
+    PortPageRow{P::EmKlingNet, 2, TAVRIK_TEXT("ModelText", "Kling-Net Settings"), "klingnet"},
 };
-constexpr std::array kRillPages{PortPageRow{P::RillNodeA, 1, "DMX Settings", "dmx"}};
+constexpr std::array kRillPages{PortPageRow{P::RillNodeA, 1, TAVRIK_TEXT("ModelText", "DMX Settings"), "dmx"}};
 constexpr std::array kBrisaPages{
-    PortPageRow{P::BrisaNodeA, 1, "Universe Settings", "universe"},
-    PortPageRow{P::BrisaNodeB, 2, "DMX Settings", "dmx"},
+    PortPageRow{P::BrisaNodeA, 1, TAVRIK_TEXT("ModelText", "Universe Settings"), "universe"},
+    PortPageRow{P::BrisaNodeB, 2, TAVRIK_TEXT("ModelText", "DMX Settings"), "dmx"},
 };
 constexpr std::span<const PortPageRow> kNoPages;
 
@@ -78,7 +79,7 @@ std::string_view dialogClassOf(const NodeFamily& family) {
 }
 
 std::vector<std::string_view> tabTitlesOf(const NodeFamily& family) {
-  std::vector<std::string_view> titles{"Basic Settings"};
+  std::vector<std::string_view> titles{TAVRIK_TEXT("ModelText", "Basic Settings")};
   for (const auto& row : family.portPages) titles.push_back(row.tabTitle);
   return titles;
 }

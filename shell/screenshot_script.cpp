@@ -25,8 +25,11 @@ namespace {
 constexpr int kPauseBetweenShotsMs = 300;
 constexpr int kTabSwitchMs = 500;
 
-// Selects the first row showing the model name; false when there is none.
+// Selects the first row showing the model name, with the device list in
+// front (a COM mapping shot may have left its list there); false when there
+// is none.
 bool selectModel(CMainFrame& frame, const QString& model) {
+  frame.action(command::kViewComMapping)->setChecked(false);
   CConfigurationListCtrl* list = frame.deviceList();
   for (int row = 0; row < list->shownRowCount(); ++row) {
     if (list->shownCellText(row, kTypeColumn) != model) continue;

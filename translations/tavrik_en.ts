@@ -556,59 +556,36 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>NodeA Settings</source>
+        <translation>NodeA Settings</translation>
+    </message>
+    <message>
+        <source>NodeB Settings</source>
+        <translation>NodeB Settings</translation>
+    </message>
+    <message>
+        <source>Universe Settings</source>
+        <translation>Universe Settings</translation>
+    </message>
+    <message>
+        <source>DMX Settings</source>
+        <translation>DMX Settings</translation>
+    </message>
+    <message>
+        <source>Kling-Net Settings</source>
+        <translation>Kling-Net Settings</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Basic Settings</translation>
+    </message>
 </context>
 <context>
     <name>tavrik::AboutDialog</name>
     <message>
         <source>About Tavrik</source>
         <translation>About Tavrik</translation>
-    </message>
-</context>
-<context>
-    <name>tavrik::Blocks</name>
-    <message>
-        <source>device</source>
-        <translation>device</translation>
-    </message>
-    <message>
-        <source>information</source>
-        <translation>information</translation>
-    </message>
-    <message>
-        <source>network</source>
-        <translation>network</translation>
-    </message>
-    <message>
-        <source>ports1</source>
-        <translation>ports1</translation>
-    </message>
-    <message>
-        <source>ports2</source>
-        <translation>ports2</translation>
-    </message>
-    <message>
-        <source>ports3</source>
-        <translation>ports3</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>wireless</source>
-        <translation>wireless</translation>
-    </message>
-    <message>
-        <source>serial port</source>
-        <translation>serial port</translation>
-    </message>
-    <message>
-        <source>operation mode</source>
-        <translation>operation mode</translation>
-    </message>
-    <message>
-        <source>restore defaults</source>
-        <translation>restore defaults</translation>
     </message>
 </context>
 <context>

@@ -556,59 +556,36 @@
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>NodeA Settings</source>
+        <translation>NodeA 设置</translation>
+    </message>
+    <message>
+        <source>NodeB Settings</source>
+        <translation>NodeB 设置</translation>
+    </message>
+    <message>
+        <source>Universe Settings</source>
+        <translation>Universe 设置</translation>
+    </message>
+    <message>
+        <source>DMX Settings</source>
+        <translation>DMX 设置</translation>
+    </message>
+    <message>
+        <source>Kling-Net Settings</source>
+        <translation>Kling-Net 设置</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
 </context>
 <context>
     <name>tavrik::AboutDialog</name>
     <message>
         <source>About Tavrik</source>
         <translation>关于 Tavrik</translation>
-    </message>
-</context>
-<context>
-    <name>tavrik::Blocks</name>
-    <message>
-        <source>device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>network</source>
-        <translation>网络</translation>
-    </message>
-    <message>
-        <source>ports1</source>
-        <translation>端口1</translation>
-    </message>
-    <message>
-        <source>ports2</source>
-        <translation>端口2</translation>
-    </message>
-    <message>
-        <source>ports3</source>
-        <translation>端口3</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>wireless</source>
-        <translation>无线</translation>
-    </message>
-    <message>
-        <source>serial port</source>
-        <translation>串口</translation>
-    </message>
-    <message>
-        <source>operation mode</source>
-        <translation>操作模式</translation>
-    </message>
-    <message>
-        <source>restore defaults</source>
-        <translation>恢复出厂设置</translation>
     </message>
 </context>
 <context>

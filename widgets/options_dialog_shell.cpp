@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "settings/user_text.h"
-#include "widgets/block_names.h"
 #include "widgets/device_text_edit.h"
 #include "widgets/ui_step_gate.h"
 #include "widgets/model_text.h"
@@ -160,7 +159,7 @@ void COptionsDialogShell::showStep(const char* verb, const ExchangeStep& step) {
   if (job_ == nullptr) return;
   showRead();
   showStatus(tr("%1 %2 (%3 of %4)…")
-                 .arg(tr(verb), translatedBlockName(step.block))
+                 .arg(tr(verb), modelText(blockName(step.block)))
                  .arg(step.index)
                  .arg(step.count),
              false);

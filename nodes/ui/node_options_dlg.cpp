@@ -9,6 +9,7 @@
 
 #include "nodes/ui/tab_pages.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/model_text.h"
 #include "widgets/page_controls.h"
 
 namespace tavrik {
@@ -43,7 +44,7 @@ void CNodeOptionsDlg::addTabs(const WarningSink& warn) {
                             [this, warn](const QString& text) { warn(this, text); }};
   std::vector<TabPageWidget> pages{makeBasicTab(model_, reports, tabs())};
   for (int i = 0; i < model_.portPageCount(); ++i) pages.push_back(makeTabPage(model_, i, reports, tabs()));
-  for (std::size_t i = 0; i < pages.size(); ++i) addPage(pages[i].widget, qText(titles[i]), pages[i].refresh);
+  for (std::size_t i = 0; i < pages.size(); ++i) addPage(pages[i].widget, modelText(titles[i]), pages[i].refresh);
 }
 
 // The larger frame that the four-port pages need: 591 by 362 dialog units,

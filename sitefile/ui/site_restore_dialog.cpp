@@ -40,7 +40,7 @@ QString blockChangeText(const BlockChange& change) {
   QStringList runs;
   for (const auto& [first, last] : change.runs)
     runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
-  return CSiteRestoreDlg::tr("%1 (bytes %2)").arg(QString::fromStdString(change.block), runs.join(QStringLiteral(", ")));
+  return CSiteRestoreDlg::tr("%1 (bytes %2)").arg(modelText(change.block), runs.join(QStringLiteral(", ")));
 }
 
 CSiteRestoreDlg::CSiteRestoreDlg(SiteRestore& restore, const RestorePlan& plan, const QString& title,
@@ -79,7 +79,7 @@ void CSiteRestoreDlg::writeSettings() {
     return;
   }
   QStringList written;
-  for (const BlockOutcome& o : report.outcomes) written << QString::fromUtf8(blockName(o.block));
+  for (const BlockOutcome& o : report.outcomes) written << modelText(blockName(o.block));
   outcome_ = written.isEmpty() ? tr("nothing written") : tr("written: ") + written.join(", ");
   accept();
 }
