@@ -1,24 +1,32 @@
 #include "comports/pty_bridge.h"
+#include "settings/user_text.h"
 
 namespace tavrik::comports {
 
+namespace {
+
+const UserTemplate kLostBecause{TAVRIK_TEXT("ModelText", "connection lost (%1), reconnecting")};
+const UserTemplate kFailedBecause{TAVRIK_TEXT("ModelText", "cannot connect (%1), retrying")};
+
+}  // namespace
+
 std::string bridgeStatusText(const BridgeStatus& status) {
-  const std::string because = status.detail.empty() ? "" : " (" + status.detail + ")";
+  const bool because = !status.detail.empty();
   switch (status.state) {
     case BridgeState::kConnecting:
-      return "connecting";
+      return TAVRIK_TEXT("ModelText", "connecting");
     case BridgeState::kConnected:
-      return "connected";
+      return TAVRIK_TEXT("ModelText", "connected");
     case BridgeState::kRefused:
-      return "connection refused, retrying";
+      return TAVRIK_TEXT("ModelText", "connection refused, retrying");
     case BridgeState::kLost:
-      return "connection lost" + because + ", reconnecting";
+      return because ? kLostBecause({status.detail}) : TAVRIK_TEXT("ModelText", "connection lost, reconnecting");
     case BridgeState::kFailed:
-      return "cannot connect" + because + ", retrying";
+      return because ? kFailedBecause({status.detail}) : TAVRIK_TEXT("ModelText", "cannot connect, retrying");
     case BridgeState::kStopped:
       break;
   }
-  return "closed";
+  return TAVRIK_TEXT("ModelText", "closed");
 }
 
 }  // namespace tavrik::comports

@@ -2,8 +2,20 @@
 
 #include "comports/port_query.h"
 #include "core/bytes.h"
+#include "settings/user_text.h"
 
 namespace tavrik::comports {
+
+namespace {
+
+const UserTemplate kStored{
+    TAVRIK_TEXT("ModelText", "%1 -> %2, port index %3: stored in the driver's configuration.\n")};
+const UserTemplate kDenied{TAVRIK_TEXT(
+    "ModelText", "The mapping of %1 was not stored: changing the driver's configuration needs administrator rights.")};
+const UserTemplate kNotWritten{
+    TAVRIK_TEXT("ModelText", "The mapping of %1 was not stored: the driver's configuration cannot be written.")};
+
+}  // namespace
 
 StoreOutcome storeMapping(RegistryWriter& writer, const ComMappingEntry& entry) {
   const int com = static_cast<int>(entry.comNumber);
@@ -11,15 +23,13 @@ StoreOutcome storeMapping(RegistryWriter& writer, const ComMappingEntry& entry) 
   const std::string port = "COM" + std::to_string(com);
   switch (writer.writeU32Values(parametersKeyPath(com), values)) {
     case WriteResult::kWritten:
-      return {true, port + " -> " + ipv4Text(addressBytes(entry.address), 0) + ", port index " +
-                        std::to_string(entry.portIndex) + ": stored in the driver's configuration.\n"};
+      return {true, kStored({port, ipv4Text(addressBytes(entry.address), 0), std::to_string(entry.portIndex)})};
     case WriteResult::kDenied:
-      return {false, "The mapping of " + port +
-                         " was not stored: changing the driver's configuration needs administrator rights."};
+      return {false, kDenied({port})};
     case WriteResult::kFailed:
       break;
   }
-  return {false, "The mapping of " + port + " was not stored: the driver's configuration cannot be written."};
+  return {false, kNotWritten({port})};
 }
 
 }  // namespace tavrik::comports

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/file_read.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -39,11 +40,14 @@ ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* 
 const char* imageStatusText(ImageStatus status) {
   switch (status) {
     case ImageStatus::Ok: return "";
-    case ImageStatus::CannotOpen: return "Can't Open file ";
-    case ImageStatus::ReadError: return "Error: read file";
-    case ImageStatus::Empty: return "The upgrade file is empty: there is nothing to send!";
-    case ImageStatus::NotAFile: return "The upgrade file is not a regular file (a FIFO or a device): it is not read!";
-    case ImageStatus::TooLarge: return "The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!";
+    case ImageStatus::CannotOpen: return TAVRIK_TEXT("ModelText", "Can't Open file ");
+    case ImageStatus::ReadError: return TAVRIK_TEXT("ModelText", "Error: read file");
+    case ImageStatus::Empty: return TAVRIK_TEXT("ModelText", "The upgrade file is empty: there is nothing to send!");
+    case ImageStatus::NotAFile:
+      return TAVRIK_TEXT("ModelText", "The upgrade file is not a regular file (a FIFO or a device): it is not read!");
+    case ImageStatus::TooLarge:
+      return TAVRIK_TEXT("ModelText",
+                         "The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!");
   }
   return "";
 }

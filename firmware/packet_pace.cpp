@@ -2,20 +2,29 @@
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
+
+#include "settings/user_text.h"
 
 namespace tavrik {
 
 namespace {
 
-std::string durationText(double seconds) {
-  char text[48];
-  if (seconds < 1.0)
-    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000.0);
-  else if (seconds < 120.0)
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-  else
-    std::snprintf(text, sizeof text, "%.1f min", seconds / 60.0);
+const UserTemplate kPace{
+    TAVRIK_TEXT("ModelText", "%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4")};
+const char* const kNoPace = TAVRIK_TEXT("ModelText", "no pace: as fast as the sockets allow");
+
+std::string oneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
   return text;
+}
+
+// The figure and its unit apart, so that the window translates the unit.
+std::pair<std::string, std::string> duration(double seconds) {
+  if (seconds < 1.0) return {oneDecimal(seconds * 1000.0), TAVRIK_TEXT("ModelText", "ms")};
+  if (seconds < 120.0) return {oneDecimal(seconds), TAVRIK_TEXT("ModelText", "s")};
+  return {oneDecimal(seconds / 60.0), TAVRIK_TEXT("ModelText", "min")};
 }
 
 }  // namespace
@@ -30,10 +39,9 @@ std::optional<long> parsePacketRate(std::string_view text) {
 }
 
 std::string paceText(long packetsPerSecond, std::size_t blocks) {
-  if (packetsPerSecond == 0) return "no pace: as fast as the sockets allow";
-  return std::to_string(packetsPerSecond) + " packets a second from each interface; one cycle of " +
-         std::to_string(blocks) + " block(s) takes " +
-         durationText(static_cast<double>(blocks) / static_cast<double>(packetsPerSecond));
+  if (packetsPerSecond == 0) return kNoPace;
+  const auto [figure, unit] = duration(static_cast<double>(blocks) / static_cast<double>(packetsPerSecond));
+  return kPace({std::to_string(packetsPerSecond), std::to_string(blocks), figure, unit});
 }
 
 PacketPace::PacketPace(long packetsPerSecond) {

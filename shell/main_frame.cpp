@@ -510,7 +510,7 @@ void CMainFrame::broadcastSearch() {
   if (!runSearchDialog(found, {}, &full)) return;
   const auto count = static_cast<int>(found.size());
   list_->fillFrom(std::move(found));
-  pane_->showMessage(tr("%1 Device(s) is Finded.\n").arg(count) + (full ? tableFullText() : QString()));
+  pane_->showMessage(tr("%n Device(s) is Finded.\n", nullptr, count) + (full ? tableFullText() : QString()));
 }
 
 void CMainFrame::ipSearch() {
@@ -525,9 +525,9 @@ void CMainFrame::ipSearchAt(const QString& address) {
   const MergeReport merged = workbench_.table.mergeFrom(found, 0);
   const std::size_t added = merged.appended;
   list_->catchUp(merged);  // the sort, the filter and the selection stay
-  pane_->showMessage(tr("IP Search at %1: %2 device(s) answered, %3 of them new in the list.\n")
+  pane_->showMessage(tr("IP Search at %1: %n device(s) answered, %3 of them new in the list.\n", nullptr,
+                        static_cast<int>(found.size()))
                          .arg(address)
-                         .arg(found.size())
                          .arg(added) +
                      (full ? tableFullText() : QString()));
 }

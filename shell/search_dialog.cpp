@@ -129,7 +129,7 @@ void CSearchDlg::onReadable(std::size_t socketIndex) {
   if (!listRefresh_.isActive()) listRefresh_.start();
 }
 
-QString CSearchDlg::countdownText(int seconds) { return tr("%1  second  left").arg(seconds); }
+QString CSearchDlg::countdownText(int seconds) { return tr("%n  second  left", nullptr, seconds); }
 
 void CSearchDlg::refreshList() {
   listModel_->catchUp();

@@ -14,6 +14,7 @@
 #include "comports/ui/dlg_new_com.h"
 #include "comports/ui/setting_dlg.h"
 #include "core/bytes.h"
+#include "widgets/model_text.h"
 
 namespace tavrik::comports {
 
@@ -66,6 +67,7 @@ void CComMappingListCtrl::fitTerminalColumn() {
 void CComMappingListCtrl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     translateHeader();
+    for (const auto& open : bridges_) showBridgeStatus(open.first);
     fitTerminalColumn();
   }
   QTreeWidget::changeEvent(event);
@@ -138,9 +140,9 @@ void CComMappingListCtrl::applyModify(int row, const Ipv4& address, std::uint32_
 void CComMappingListCtrl::store(int comNumber) {
   const StoreOutcome outcome = storeMapping(backend_.writer(), table_.entry(comNumber));
   if (outcome.stored)
-    emit report(QString::fromStdString(outcome.message));
+    emit report(modelText(outcome.message));
   else
-    warnings_(this, QString::fromStdString(outcome.message));
+    warnings_(this, modelText(outcome.message));
 }
 
 void CComMappingListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -228,7 +230,7 @@ void CComMappingListCtrl::showBridgeStatus(int comNumber) {
   }
   const PtyBridge& b = *it->second;
   const std::string path = b.linkPath().empty() ? b.terminalPath() : b.linkPath() + " -> " + b.terminalPath();
-  item->setText(kTerminalColumn, QString::fromStdString(path + "  (" + bridgeStatusText(b.status()) + ")"));
+  item->setText(kTerminalColumn, QStringLiteral("%1  (%2)").arg(QString::fromStdString(path), modelText(bridgeStatusText(b.status()))));
   fitTerminalColumn();
 }
 

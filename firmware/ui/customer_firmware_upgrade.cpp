@@ -17,6 +17,7 @@
 
 #include "firmware/data_block.h"
 #include "firmware/packet_pace.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 
@@ -101,6 +102,7 @@ void CCustomerFirmwareUpgrade::translateTexts() {
   upgrade_->setText(tr("Upgrade"));
   stop_->setText(tr("Stop"));
   if (!cycles_->text().isEmpty()) cycles_->setText(cyclesText(shownCycles_));
+  pace_->setText(modelText(paceShown_));
 }
 
 void CCustomerFirmwareUpgrade::changeEvent(QEvent* event) {
@@ -110,7 +112,7 @@ void CCustomerFirmwareUpgrade::changeEvent(QEvent* event) {
 
 QString CCustomerFirmwareUpgrade::cyclesText(std::uint64_t cycles) {
   shownCycles_ = cycles;
-  return tr("%1 whole cycle(s) through the file sent").arg(cycles);
+  return tr("%n whole cycle(s) through the file sent", nullptr, static_cast<int>(cycles));
 }
 
 void CCustomerFirmwareUpgrade::openSockets() {
@@ -155,7 +157,7 @@ void CCustomerFirmwareUpgrade::upgrade() {
   FirmwareImage image;
   const ImageStatus status = loadFirmwareImage(std::filesystem::path(path.toStdU16String()), &image);
   if (status != ImageStatus::Ok) {
-    messages_(this, QString::fromUtf8(imageStatusText(status)));
+    messages_(this, modelText(imageStatusText(status)));
     return;
   }
   if (sockets_.sockets.empty()) {
@@ -172,7 +174,8 @@ void CCustomerFirmwareUpgrade::upgrade() {
   bar_->setValue(0);
   const std::size_t blocks = image.blocks.size();
   if (!sender_->start(std::move(image), scheduleKey(*key.key), *rate)) return;
-  pace_->setText(QString::fromStdString(paceText(*rate, blocks)));
+  paceShown_ = paceText(*rate, blocks);
+  pace_->setText(modelText(paceShown_));
   sending_ = true;
   upgrade_->setEnabled(false);
   cycles_->setText(cyclesText(0));

@@ -97,6 +97,7 @@ class CCustomerFirmwareUpgrade : public QDialog {
   QLabel* cycles_ = nullptr;
   std::uint64_t shownCycles_ = 0;
   QLabel* pace_ = nullptr;  // the rate and the time one cycle takes
+  std::string paceShown_;   // in English, said again when the language changes
   QTimer timer_;
 
   UpgradeSockets sockets_;

@@ -7,7 +7,8 @@
 namespace tavrik::site {
 
 QString addressScope(std::size_t rows, bool selected) {
-  return selected ? CAddressDevicesDlg::tr("%1 selected device(s)").arg(rows) : CAddressDevicesDlg::tr("all %1 device(s) shown").arg(rows);
+  return selected ? CAddressDevicesDlg::tr("%n selected device(s)", nullptr, static_cast<int>(rows))
+                  : CAddressDevicesDlg::tr("all %n device(s) shown", nullptr, static_cast<int>(rows));
 }
 
 void addressDevices(const AddressCommandContext& context, const std::vector<int>& rows, bool selected) {

@@ -16,6 +16,7 @@
 #include "sitefile/plan_conflicts.h"
 #include "sitefile/ui/address_rules_form.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/model_text.h"
 
 namespace tavrik::site {
 
@@ -42,7 +43,7 @@ void paint(QTreeWidgetItem* item, const QColor& text, const QColor& back = QColo
 }
 
 QString deviceCheckText(const PlannedDevice& d) {
-  if (!d.conflicts.empty()) return CAddressDevicesDlg::tr("%1 conflict(s)").arg(d.conflicts.size());
+  if (!d.conflicts.empty()) return CAddressDevicesDlg::tr("%n conflict(s)", nullptr, static_cast<int>(d.conflicts.size()));
   return d.changes.empty() ? CAddressDevicesDlg::tr("nothing to change") : CAddressDevicesDlg::tr("ok");
 }
 
@@ -160,7 +161,7 @@ QString CAddressDevicesDlg::busyLine() const {
 
 void CAddressDevicesDlg::start() {
   setBusy(true);
-  status_->setText(tr("Reading %1 device(s)…").arg(settings_.size()));
+  status_->setText(tr("Reading %n device(s)…", nullptr, static_cast<int>(settings_.size())));
   const bool started = runJob(tr("being read for Address Devices"), [this] { readAll(); }, [this] {
     read_ = true;
     setBusy(false);
@@ -213,8 +214,8 @@ void CAddressDevicesDlg::replan() {
 
 void CAddressDevicesDlg::fillTable() {
   for (const PlannedDevice& d : plan_->devices) addDevice(table_, d)->setExpanded(true);
-  QString line = tr("%1 of %2 device(s) change").arg(plan_->changingDevices()).arg(plan_->devices.size());
-  if (plan_->hasConflicts()) line += tr("; %1 conflict(s): Write is held").arg(plan_->conflictCount());
+  QString line = tr("%1 of %n device(s) change", nullptr, static_cast<int>(plan_->devices.size())).arg(plan_->changingDevices());
+  if (plan_->hasConflicts()) line += tr("; %n conflict(s): Write is held", nullptr, static_cast<int>(plan_->conflictCount()));
   status_->setText(line + QLatin1Char('.'));
 }
 
@@ -272,11 +273,11 @@ void CAddressDevicesDlg::showOutcome() {
   for (int i = 0; i < table_->topLevelItemCount() && i < static_cast<int>(written.size()); ++i) {
     const DeviceWrite& d = written[static_cast<std::size_t>(i)];
     QTreeWidgetItem* item = table_->topLevelItem(i);
-    item->setText(kCheck, QStringLiteral("%1: %2").arg(QString::fromUtf8(writeStateText(d.state)),
+    item->setText(kCheck, QStringLiteral("%1: %2").arg(modelText(writeStateText(d.state)),
                                                        fromDeviceText(d.text)));
     item->setForeground(kCheck, outcomeColour(d.state));
   }
-  QString line = tr("%1 device(s) failed, the others done").arg(result_->failures());
+  QString line = tr("%n device(s) failed, the others done", nullptr, static_cast<int>(result_->failures()));
   if (result_->failures() == 0) line = tr("Done");
   if (result_->cancelled) line += tr("; cancelled before the rest");
   status_->setText(line + tr(". The outcome of each device is in the last column."));
@@ -290,14 +291,14 @@ QString CAddressDevicesDlg::paneText() const {
     ++counts[static_cast<int>(d.state)];
     if (d.state == WriteState::Unchanged) continue;
     lines += tr("Address Devices: %1: %2: %3\n")
-                 .arg(label(d.record), QString::fromUtf8(writeStateText(d.state)), fromDeviceText(d.text));
+                 .arg(label(d.record), modelText(writeStateText(d.state)), fromDeviceText(d.text));
   }
-  QString summary = tr("Address Devices: %1 device(s): ").arg(result_->devices.size());
+  QString summary = tr("Address Devices: %n device(s): ", nullptr, static_cast<int>(result_->devices.size()));
   QStringList parts;
   for (WriteState s : {WriteState::Written, WriteState::Failed, WriteState::Unchanged, WriteState::Held,
                        WriteState::Cancelled}) {
     if (counts[static_cast<int>(s)] > 0)
-      parts << QStringLiteral("%1 %2").arg(counts[static_cast<int>(s)]).arg(QString::fromUtf8(writeStateText(s)));
+      parts << QStringLiteral("%1 %2").arg(counts[static_cast<int>(s)]).arg(modelText(writeStateText(s)));
   }
   return summary + parts.join(QStringLiteral(", ")) + QStringLiteral(".\n") + lines;
 }

@@ -15,12 +15,12 @@ namespace {
 
 QString summary(const QString& fileName, const std::vector<ComparedDevice>& compared, std::size_t listed) {
   if (compared.empty())
-    return CSiteCompareDlg::tr("The %1 device(s) that answered match %2.").arg(listed).arg(fileName);
+    return CSiteCompareDlg::tr("The %n device(s) that answered match %2.", nullptr, static_cast<int>(listed)).arg(fileName);
   int counts[3] = {0, 0, 0};
   for (const ComparedDevice& d : compared) ++counts[static_cast<int>(d.difference)];
-  return CSiteCompareDlg::tr("%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.")
+  return CSiteCompareDlg::tr("%1 against the %n device(s) that answered: %3 missing, %4 new, %5 changed.", nullptr,
+                             static_cast<int>(listed))
       .arg(fileName)
-      .arg(listed)
       .arg(counts[0])
       .arg(counts[1])
       .arg(counts[2]);

@@ -45,7 +45,7 @@ std::optional<ExportOptions> askExportOptions(QWidget* parent) {
 }
 
 QString exportSummary(const ExportResult& result, const QString& path) {
-  QString text = SiteFileTexts::tr("%1 device(s) exported to %2").arg(result.document.devices.size()).arg(path);
+  QString text = SiteFileTexts::tr("%n device(s) exported to %2", nullptr, static_cast<int>(result.document.devices.size())).arg(path);
   for (const SiteDevice& d : result.document.devices) {
     if (d.settings && !d.settings->error.empty())
       text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(d.record.macText()),
@@ -113,11 +113,11 @@ bool writeExport(const SiteFileContext& c, const ExportResult& result, const QSt
     return false;
   }
   if (result.failures > 0 &&
-      !c.ask(c.parent, SiteFileTexts::tr("%1 device(s) could not be read whole. Write %2 with what was read?")
-                           .arg(result.failures)
+      !c.ask(c.parent, SiteFileTexts::tr("%n device(s) could not be read whole. Write %2 with what was read?", nullptr,
+                                             static_cast<int>(result.failures))
                            .arg(path))) {
-    c.report(SiteFileTexts::tr("Export not written: %1 device(s) could not be read whole; %2 is left as it was\n")
-                 .arg(result.failures)
+    c.report(SiteFileTexts::tr("Export not written: %n device(s) could not be read whole; %2 is left as it was\n", nullptr,
+                                   static_cast<int>(result.failures))
                  .arg(path));
     return false;
   }
@@ -136,9 +136,9 @@ void importSiteFile(const SiteFileContext& c) {
   if (!file) return;
   c.freshSearch([c, path, file = std::move(*file)](const DeviceTable& found) {
     const auto compared = compareSite(file, found.entries());
-    c.report(SiteFileTexts::tr("Import: %1 compared with the %2 device(s) that answered a fresh search.\n")
-                 .arg(path)
-                 .arg(found.size()));
+    c.report(SiteFileTexts::tr("Import: %1 compared with the %n device(s) that answered a fresh search.\n", nullptr,
+                                   static_cast<int>(found.size()))
+                 .arg(path));
     CSiteCompareDlg view(path, compared, found.size(), c.parent);
     view.exec();
   });
