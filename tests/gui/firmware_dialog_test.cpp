@@ -5,15 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <unistd.h>
@@ -22,6 +25,7 @@
 #include "core/socket_layer.h"
 #include "firmware/ui/customer_firmware_upgrade.h"
 #include "gui_app.h"
+#include "settings/user_text.h"
 #include "shell/commands.h"
 #include "shell/main_frame.h"
 #include "sim/firmware_receiver.h"
@@ -161,6 +165,46 @@ TEST_F(FirmwareDialogTest, EveryRefusalIsSaidAndSendsNothing) {
   }
   QTest::qWait(30);
   EXPECT_EQ(receiver->packetsTaken() + receiver->packetsRefused(), 0u);
+}
+
+// Chinese for the model texts the dialog shows, so that the test does not
+// depend on what the shipped translation holds today.
+class FirmwareChinese : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String(kModelTextContext)) return {};
+    static const std::pair<const char*, const char*> kTexts[] = {
+        {"%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4",
+         "每个接口每秒发送 %1 个包；一轮 %2 个块需要 %3 %4"},
+        {"ms", "毫秒"},
+        {"The upgrade file is empty: there is nothing to send!", "升级文件为空：没有可发送的内容！"},
+    };
+    for (const auto& [english, chinese] : kTexts) {
+      if (QLatin1String(source) == QLatin1String(english)) return QString::fromUtf8(chinese);
+    }
+    return {};
+  }
+};
+
+TEST_F(FirmwareDialogTest, FileCheckAndPaceAreSaidInTheLanguageShown) {
+  FirmwareChinese chinese;
+  QCoreApplication::installTranslator(&chinese);
+  dialog->openSockets();
+  dialog->show();
+  path()->setText(writeFile("empty.bin", 0));
+  dialog->upgrade();
+  EXPECT_EQ(messages, QStringList{QString::fromUtf8("升级文件为空：没有可发送的内容！")});
+
+  path()->setText(writeFile("fw.bin", 4000));
+  dialog->upgrade();
+  const auto pace = [this] { return dialog->findChild<QLabel*>("pace")->text(); };
+  EXPECT_EQ(pace(), QString::fromUtf8("每个接口每秒发送 10000 个包；一轮 16 个块需要 1.6 毫秒"));
+  QCoreApplication::removeTranslator(&chinese);  // said again in English while sending
+  const QString english = "10000 packets a second from each interface; one cycle of 16 block(s) takes 1.6 ms";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pace() == english; }, 5000)) << pace().toStdString();
+  dialog->stop();
+  EXPECT_TRUE(waitUntilIdle());
 }
 
 TEST_F(FirmwareDialogTest, StopWhileIdleResetsTheBarAndEnterDoesNotClose) {
