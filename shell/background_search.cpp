@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include "widgets/model_text.h"
+
 namespace tavrik {
 
 namespace {
@@ -54,7 +56,7 @@ bool BackgroundSearch::startRound() {
   }
   sockets_.open(resolveInterfaces(settings_), {});
   if (sockets_.count() == 0) {
-    emit portHeld(QString::fromStdString(searchPortHeldText(settings_.searchPort, sockets_.failures())));
+    emit portHeld(modelText(searchPortHeldText(settings_.searchPort, sockets_.failures())));
     scheduleNext();
     return false;
   }

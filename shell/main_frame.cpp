@@ -32,6 +32,7 @@
 #include "shell/window_geometry.h"
 #include "sitefile/ui/address_command.h"
 #include "sitefile/ui/site_file_commands.h"
+#include "widgets/model_text.h"
 
 namespace tavrik {
 namespace {
@@ -494,8 +495,7 @@ bool CMainFrame::runSearchDialog(DeviceTable& into, const std::string& target, b
     searched = dialog.searched();
     *full = dialog.tableFull();
     if (!searched)
-      pane_->showMessage(QString::fromStdString(searchPortHeldText(workbench_.settings.searchPort,
-                                                                   dialog.socketFailures())) +
+      pane_->showMessage(modelText(searchPortHeldText(workbench_.settings.searchPort, dialog.socketFailures())) +
                          listKeptText());
   }
   refresher_->resume();

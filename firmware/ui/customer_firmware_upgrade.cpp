@@ -151,7 +151,7 @@ void CCustomerFirmwareUpgrade::upgrade() {
   }
   const PacketKeyResult key = keySource_();
   if (!key.key) {
-    messages_(this, QString::fromStdString(key.problem));
+    messages_(this, modelText(key.problem));
     return;
   }
   FirmwareImage image;

@@ -13,6 +13,7 @@
 
 #include "core/universe_text.h"
 #include "widgets/ip_address_edit.h"
+#include "widgets/model_text.h"
 #include "widgets/page_controls.h"
 
 namespace tavrik {
@@ -112,8 +113,8 @@ void CGannetPortSettingDlg::connectPort(int port) {
 
 void CGannetPortSettingDlg::report(const GannetEdit& edit) {
   refresh();
-  if (edit.universeReset) emit message(QString::fromUtf8(GannetPortPageModel::kOutOfRange));
-  emit validated(edit.issue ? QString::fromStdString(edit.issue->warning) : QString());
+  if (edit.universeReset) emit message(modelText(GannetPortPageModel::kOutOfRange));
+  emit validated(edit.issue ? modelText(edit.issue->warning) : QString());
 }
 
 void CGannetPortSettingDlg::refresh() {

@@ -11,6 +11,7 @@
 #include "sitefile/ui/site_compare_dialog.h"
 #include "sitefile/ui/site_export_dialog.h"
 #include "sitefile/ui/site_restore_dialog.h"
+#include "widgets/model_text.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik::site {
@@ -49,7 +50,7 @@ QString exportSummary(const ExportResult& result, const QString& path) {
   for (const SiteDevice& d : result.document.devices) {
     if (d.settings && !d.settings->error.empty())
       text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(d.record.macText()),
-                                             QString::fromStdString(d.settings->error));
+                                             modelText(d.settings->error));
   }
   return text + QLatin1Char('\n');
 }
@@ -60,7 +61,7 @@ std::optional<SiteDocument> openSiteFile(const SiteFileContext& c, const QString
   if (path->isEmpty()) return std::nullopt;
   ParsedSite parsed = readSiteFile(path->toStdString());
   if (!parsed.ok) {
-    c.message(c.parent, QString::fromStdString(parsed.error) + SiteFileTexts::tr("\nNothing was done."));
+    c.message(c.parent, modelText(parsed.error) + SiteFileTexts::tr("\nNothing was done."));
     return std::nullopt;
   }
   return std::move(parsed.document);
@@ -123,7 +124,7 @@ bool writeExport(const SiteFileContext& c, const ExportResult& result, const QSt
   }
   const std::string problem = writeSiteFile(path.toStdString(), toJson(result.document), secrets);
   if (!problem.empty()) {
-    c.message(c.parent, QString::fromStdString(problem));
+    c.message(c.parent, modelText(problem));
     return false;
   }
   c.report(exportSummary(result, path));
@@ -159,7 +160,7 @@ void restoreDeviceSettings(const SiteFileContext& c, int row) {
   SiteRestore restore(*entry, device, c.transport, keepIdentity);
   const RestorePlan plan = withWaitCursor([&restore] { return restore.plan(); });
   if (!plan.refusal.empty()) {
-    c.message(c.parent, QString::fromStdString(plan.refusal));
+    c.message(c.parent, modelText(plan.refusal));
     return;
   }
   const QString title = SiteFileTexts::tr("%1 %2 from %3").arg(clone ? SiteFileTexts::tr("Clone onto") : SiteFileTexts::tr("Restore"),
