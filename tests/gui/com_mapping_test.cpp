@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "comports/driver_backend.h"
 #include "comports/echo_server.h"
@@ -23,6 +25,7 @@
 #include "core/clock.h"
 #include "core/socket_layer.h"
 #include "gui_app.h"
+#include "settings/user_text.h"
 #include "shell/commands.h"
 #include "shell/el_view.h"
 #include "shell/main_frame.h"
@@ -224,6 +227,17 @@ TEST_F(ComMappingGuiTest, ModifyCommandEditsTheSelectedRow) {
   EXPECT_EQ(list.table().entry(7).changed, 0u) << "the same address and port index as read";
 }
 
+// The bridge's state in Chinese, as the window's translation has it.
+class ConnectedInChinese : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) == QLatin1String(kModelTextContext) && QLatin1String(source) == QLatin1String("connected"))
+      return QString::fromUtf8("已连接");
+    return {};
+  }
+};
+
 TEST_F(ComMappingGuiTest, AMappingOpensAsATerminalShownInItsRow) {
   const auto runtime = std::filesystem::temp_directory_path() / ("tavrik-gui-" + std::to_string(getpid()));
   std::filesystem::create_directories(runtime);
@@ -248,6 +262,14 @@ TEST_F(ComMappingGuiTest, AMappingOpensAsATerminalShownInItsRow) {
     const int terminalWidth = list.columnWidth(CComMappingListCtrl::kTerminalColumn);
     EXPECT_GT(terminalWidth, list.fontMetrics().horizontalAdvance(terminalCell())) << "the path and state shown whole";
     EXPECT_GE(terminalWidth, list.header()->sectionSizeHint(CComMappingListCtrl::kTerminalColumn)) << "and the title";
+    {
+      ConnectedInChinese chinese;
+      QCoreApplication::installTranslator(&chinese);  // the open row says its state in the language shown
+      const QString said = QString(expected).replace("connected", QString::fromUtf8("已连接"));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return terminalCell() == said; }, 10000)) << terminalCell().toStdString();
+      QCoreApplication::removeTranslator(&chinese);  // and back, with no change of state left to come
+      EXPECT_TRUE(QTest::qWaitFor([&] { return terminalCell() == expected; }, 10000)) << terminalCell().toStdString();
+    }
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][0].toString(),
               QString::fromStdString("COM4 is open as " + link + ", bridged to 127.0.0.1:" +
