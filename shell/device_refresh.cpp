@@ -5,10 +5,14 @@
 #include <QPointer>
 
 #include "core/device_query.h"
+#include "settings/user_text.h"
 #include "widgets/ui_step_gate.h"
 
 namespace tavrik {
 namespace {
+
+// What a Query does, in another job's refusal.
+const char* const kBeingQueried = TAVRIK_TEXT("ModelText", "being queried");
 
 // The index of the entry that carries key, or -1.
 int rowOf(const DeviceTable& table, const DeviceKey& key) {
@@ -26,7 +30,7 @@ std::optional<std::string> startDeviceRefresh(DeviceTable& table, const DeviceKe
   auto record = std::make_shared<std::optional<SummaryInfo>>();
   const QPointer<QObject> receiver(context);
   ExchangeWorker::Job job{
-      "being queried", [record, key, &transport](JobControl&) { *record = queryDevice(transport, key); },
+      kBeingQueried, [record, key, &transport](JobControl&) { *record = queryDevice(transport, key); },
       [record, key, receiver, &table, done = std::move(done)] {
         postToWindow(receiver, [record, key, &table, done] {
           const int row = rowOf(table, key);
@@ -38,7 +42,7 @@ std::optional<std::string> startDeviceRefresh(DeviceTable& table, const DeviceKe
         });
       }};
   if (worker.submit(key, std::move(job))) return std::nullopt;
-  return worker.busyWith(key).value_or("being queried");
+  return worker.busyWith(key).value_or(kBeingQueried);
 }
 
 }  // namespace tavrik
