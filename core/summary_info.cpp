@@ -1,7 +1,6 @@
 #include "core/summary_info.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/bytes.h"
 #include "core/universe_text.h"
@@ -26,9 +25,14 @@ DeviceKey SummaryInfo::key() const {
 std::uint32_t SummaryInfo::sortKey() const { return getU32LE(bytes, record::kIp); }
 
 std::string SummaryInfo::macText() const {
-  char text[18];
-  const auto* m = bytes.data() + record::kMac;
-  std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
+  // Digit by digit: printed for every row of a list of tens of thousands.
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(17, ':');
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::uint8_t b = bytes[record::kMac + i];
+    text[i * 3] = kDigits[b >> 4];
+    text[i * 3 + 1] = kDigits[b & 0x0F];
+  }
   return text;
 }
 
