@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "settings/device_text.h"
+#include "core/bytes.h"
 #include "core/catalogue.h"
 #include "core/universe_text.h"
 
@@ -116,8 +116,8 @@ void appendJsonString(std::string& out, std::string_view text) {
 }
 
 std::string typeText(std::uint32_t typeCode) {
-  char text[11];
-  std::snprintf(text, sizeof text, "0x%08X", typeCode);
+  std::string text = "0x";
+  appendUpperHex(text, typeCode, 8);
   return text;
 }
 

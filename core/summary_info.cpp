@@ -25,13 +25,11 @@ DeviceKey SummaryInfo::key() const {
 std::uint32_t SummaryInfo::sortKey() const { return getU32LE(bytes, record::kIp); }
 
 std::string SummaryInfo::macText() const {
-  // Digit by digit: printed for every row of a list of tens of thousands.
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text(17, ':');
+  std::string text;
+  text.reserve(17);
   for (std::size_t i = 0; i < 6; ++i) {
-    const std::uint8_t b = bytes[record::kMac + i];
-    text[i * 3] = kDigits[b >> 4];
-    text[i * 3 + 1] = kDigits[b & 0x0F];
+    if (i > 0) text += ':';
+    appendUpperHex(text, bytes[record::kMac + i], 2);
   }
   return text;
 }
