@@ -94,8 +94,13 @@ void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& 
 
 void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  std::size_t plainFrom = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    // Runs of plain characters go in whole: most texts have nothing to escape.
+    out.append(text, plainFrom, i - plainFrom);
+    plainFrom = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -104,14 +109,10 @@ void appendJsonString(std::string& out, std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out.append("\\u00").append(1, kLowerHex[c >> 4]).append(1, kLowerHex[c & 0x0F]);
-        } else {
-          out += ch;
-        }
+      default: out.append("\\u00").append(1, kLowerHex[c >> 4]).append(1, kLowerHex[c & 0x0F]);
     }
   }
+  out.append(text, plainFrom, text.size() - plainFrom);
   out += '"';
 }
 
