@@ -10,11 +10,15 @@ namespace tavrik::cli {
 SearchResult searchDevices(const LinkSettings& link, const std::vector<std::string>& interfaces, int seconds,
                            InterfaceNotes notes) {
   SearchResult result;
-  SearchSession session(result.table, seconds);
-  const SearchReport report = runSearch(session, systemSocketLayer(), steadyClock(), link, interfaces);
+  SearchReport report;
+  {
+    // The session's set of heard MACs goes before the sort and the output.
+    SearchSession session(result.table, seconds);
+    report = runSearch(session, systemSocketLayer(), steadyClock(), link, interfaces);
+    result.tableFull = session.tableFull();
+  }
   result.socketFailures = report.socketFailures;
   result.requestsSent = report.requestsSent;
-  result.tableFull = session.tableFull();
   if (notes == InterfaceNotes::Kept) {
     for (std::size_t i = 0; i < result.table.size(); ++i)
       result.interfaceByMac.emplace(result.table.at(i).macText(), report.addressOf(i));

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "settings/device_text.h"
+#include "core/bytes.h"
 #include "core/catalogue.h"
 #include "core/universe_text.h"
 
@@ -51,40 +50,75 @@ void flushWhenFull(std::ostream& out, std::string& text) {
   text.clear();
 }
 
-// A string as a JSON value, quoted and escaped.
-std::string jsonString(const std::string& text) { return nlohmann::json(text).dump(); }
+constexpr char kLowerHex[] = "0123456789abcdef";
 
 // The universe as numbers, with the device list's text (unpadded) beside them.
-std::string universeJson(std::uint32_t portAddress) {
+void appendUniverseJson(std::string& text, std::uint32_t portAddress) {
   const UniverseTriple t = tripleOf(portAddress);
-  return "{\"number\": " + std::to_string(portAddress + 1) + ", \"net\": " + std::to_string(t.net) +
-         ", \"subnet\": " + std::to_string(t.subNet) + ", \"universe\": " + std::to_string(t.universe) +
-         ", \"text\": " + jsonString(universeNumberText(portAddress)) + "}";
+  text.append("{\"number\": ").append(std::to_string(portAddress + 1));
+  text.append(", \"net\": ").append(std::to_string(t.net));
+  text.append(", \"subnet\": ").append(std::to_string(t.subNet));
+  text.append(", \"universe\": ").append(std::to_string(t.universe));
+  text.append(", \"text\": ");
+  appendJsonString(text, universeNumberText(portAddress));
+  text += '}';
 }
 
 void appendJsonRecord(std::string& text, std::size_t number, const SummaryInfo& r) {
-  const auto field = [&text](const char* name, const std::string& value, bool last = false) {
-    text.append("    \"").append(name).append("\": ").append(value).append(last ? "\n" : ",\n");
+  const auto name = [&text](const char* key) { text.append("    \"").append(key).append("\": "); };
+  const auto string = [&](const char* key, std::string_view value) {
+    name(key);
+    appendJsonString(text, value);
+    text += ",\n";
   };
   text += "  {\n";
-  field("no", std::to_string(number));
-  field("type", jsonString(typeText(r.typeCode())));
-  field("model", jsonString(modelName(r.typeCode())));
-  field("mac", jsonString(r.macText()));
-  field("ip", jsonString(r.ipText()));
-  field("name", jsonString(jsonDeviceText(r.name())));
-  field("universe", universeJson(r.portAddress()));
-  field("uni_count", std::to_string(r.bytes[record::kUniCount]));
-  field("description", jsonString(jsonDeviceText(r.description())));
-  field("key", jsonString(r.keyHex()), true);
-  text += "  }";
+  name("no");
+  text.append(std::to_string(number)).append(",\n");
+  string("type", typeText(r.typeCode()));
+  string("model", modelName(r.typeCode()));
+  string("mac", r.macText());
+  string("ip", r.ipText());
+  string("name", jsonDeviceText(r.name()));
+  name("universe");
+  appendUniverseJson(text, r.portAddress());
+  text += ",\n";
+  name("uni_count");
+  text.append(std::to_string(r.bytes[record::kUniCount])).append(",\n");
+  string("description", jsonDeviceText(r.description()));
+  name("key");
+  appendJsonString(text, r.keyHex());
+  text += "\n  }";
 }
 
 }  // namespace
 
+void appendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t plainFrom = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    // Runs of plain characters go in whole: most texts have nothing to escape.
+    out.append(text, plainFrom, i - plainFrom);
+    plainFrom = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out.append("\\u00").append(1, kLowerHex[c >> 4]).append(1, kLowerHex[c & 0x0F]);
+    }
+  }
+  out.append(text, plainFrom, text.size() - plainFrom);
+  out += '"';
+}
+
 std::string typeText(std::uint32_t typeCode) {
-  char text[11];
-  std::snprintf(text, sizeof text, "0x%08X", typeCode);
+  std::string text = "0x";
+  appendUpperHex(text, typeCode, 8);
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/summary_info.h"
@@ -21,6 +22,12 @@ void printRecordTable(std::ostream& out, const std::vector<SummaryInfo>& records
 // from 0), uni_count, description, key. Names
 // and descriptions are their bytes read as Latin-1.
 void printRecordJson(std::ostream& out, const std::vector<SummaryInfo>& records);
+
+// text (UTF-8) as a JSON string value appended to out, quoted and escaped
+// byte for byte as nlohmann::json's dump() writes it, so that records
+// written piece by piece read as the rest of the CLI's JSON: \" \\ \b \f \n
+// \r \t, \u00xx for the other control characters, everything else as is.
+void appendJsonString(std::string& out, std::string_view text);
 
 // A type code as the CLI prints it: "0x90000008".
 std::string typeText(std::uint32_t typeCode);

@@ -1,7 +1,7 @@
 #include "core/bytes.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace tavrik {
 
@@ -22,9 +22,14 @@ void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, cons
 }
 
 std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off) {
+  // to_chars, not printf: a list of tens of thousands prints one per row.
   char text[16];
-  std::snprintf(text, sizeof text, "%d.%d.%d.%d", b[off], b[off + 1], b[off + 2], b[off + 3]);
-  return text;
+  char* end = text;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (i > 0) *end++ = '.';
+    end = std::to_chars(end, text + sizeof text, b[off + i]).ptr;
+  }
+  return std::string(text, end);
 }
 
 namespace {
@@ -82,6 +87,18 @@ std::string hexText(std::span<const std::uint8_t> b) {
     text.push_back(kDigits[byte & 0x0F]);
   }
   return text;
+}
+
+void appendUpperHex(std::string& text, std::uint32_t value, std::size_t minDigits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char digits[8];
+  std::size_t n = 0;
+  do {
+    digits[n++] = kDigits[value & 0x0F];
+    value >>= 4;
+  } while (value != 0);
+  while (n < minDigits && n < sizeof digits) digits[n++] = '0';
+  while (n > 0) text += digits[--n];
 }
 
 std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text) {

@@ -56,6 +56,9 @@ bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4);
 
 // Lower-case hex, two digits a byte, no separators.
 std::string hexText(std::span<const std::uint8_t> b);
+// value in upper-case hex, at least minDigits (at most 8) digits, appended
+// to text: printf's "%0*X" without printf, for texts printed once a row.
+void appendUpperHex(std::string& text, std::uint32_t value, std::size_t minDigits);
 // Hex pairs (either case, no separators) into bytes; nullopt on anything else.
 std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text);
 

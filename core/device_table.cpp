@@ -1,7 +1,6 @@
 #include "core/device_table.h"
 
 #include <algorithm>
-#include <utility>
 #include <unordered_map>
 
 namespace tavrik {
@@ -66,23 +65,40 @@ std::vector<std::size_t> DeviceTable::markOfflineBefore(std::int64_t sinceMs) {
   return marked;
 }
 
+namespace {
+
+// Sorted entry i comes from entry order[i] (its low 32 bits); the top bit
+// marks a place already filled.
+constexpr std::uint64_t kPlaced = std::uint64_t{1} << 63;
+
+std::size_t sourceOf(std::uint64_t slot) { return static_cast<std::size_t>(slot & 0xFFFFFFFFu); }
+
+}  // namespace
+
 void DeviceTable::sort() {
-  // Each key read once: a search of 65,000 sorts in a few milliseconds.
-  std::vector<std::pair<std::uint32_t, std::size_t>> order;
-  order.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) order.emplace_back(entries_[i].sortKey(), i);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<SummaryInfo> entries;
-  std::vector<Presence> presence;
-  entries.reserve(order.size());
-  presence.reserve(order.size());
-  for (const auto& [key, i] : order) {
-    entries.push_back(entries_[i]);
-    presence.push_back(presence_[i]);
+  // One 8-byte word per entry, its key above its index: an unstable sort of
+  // the words is the stable sort of the entries, with no buffer beside it.
+  std::vector<std::uint64_t> order(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) order[i] = std::uint64_t{entries_[i].sortKey()} << 32 | i;
+  std::sort(order.begin(), order.end());
+  for (auto& slot : order) slot = sourceOf(slot);
+  // The entries move along the permutation's cycles, in place: a search of
+  // 65,000 is sorted without a second copy of its records.
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] & kPlaced) continue;
+    const SummaryInfo entry = entries_[start];
+    const Presence presence = presence_[start];
+    std::size_t to = start;
+    for (std::size_t from = sourceOf(order[to]); from != start; from = sourceOf(order[to])) {
+      entries_[to] = entries_[from];
+      presence_[to] = presence_[from];
+      order[to] |= kPlaced;
+      to = from;
+    }
+    entries_[to] = entry;
+    presence_[to] = presence;
+    order[to] |= kPlaced;
   }
-  entries_ = std::move(entries);
-  presence_ = std::move(presence);
 }
 
 void DeviceTable::setSelectedIndex(int index) { selected_ = index; }

@@ -1,7 +1,6 @@
 #include "core/summary_info.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/bytes.h"
 #include "core/universe_text.h"
@@ -26,9 +25,12 @@ DeviceKey SummaryInfo::key() const {
 std::uint32_t SummaryInfo::sortKey() const { return getU32LE(bytes, record::kIp); }
 
 std::string SummaryInfo::macText() const {
-  char text[18];
-  const auto* m = bytes.data() + record::kMac;
-  std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
+  std::string text;
+  text.reserve(17);
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (i > 0) text += ':';
+    appendUpperHex(text, bytes[record::kMac + i], 2);
+  }
   return text;
 }
 

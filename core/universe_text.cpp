@@ -1,6 +1,9 @@
 #include "core/universe_text.h"
 
+#include <charconv>
 #include <cstdio>
+
+#include "core/bytes.h"
 
 namespace tavrik {
 UniverseTriple tripleOf(std::uint32_t portAddress) {
@@ -9,10 +12,17 @@ UniverseTriple tripleOf(std::uint32_t portAddress) {
 }
 
 std::string universeNumberText(std::uint32_t portAddress) {
+  // Put together by hand, not printf: a list of tens of thousands shows one per row.
   const UniverseTriple t = tripleOf(portAddress);
-  char text[48];
-  std::snprintf(text, sizeof text, "%lu ( %02X-%X-%X )", static_cast<unsigned long>(portAddress) + 1, t.net, t.subNet,
-                t.universe);
+  char number[12];
+  std::string text(number, std::to_chars(number, number + sizeof number, std::uint64_t{portAddress} + 1).ptr);
+  text += " ( ";
+  appendUpperHex(text, t.net, 2);
+  text += '-';
+  appendUpperHex(text, t.subNet, 1);
+  text += '-';
+  appendUpperHex(text, t.universe, 1);
+  text += " )";
   return text;
 }
 

@@ -100,7 +100,9 @@ def ratio(a, b):
 
 
 def row(figure, ours, reference, r, unit=""):
-    print(f"| {figure} | {ours}{unit} | {reference}{unit} | {r:.2f} |")
+    """r: one ratio, or a tuple of them (table / json) shown side by side."""
+    shown = " / ".join(f"{x:.2f}" for x in r) if isinstance(r, tuple) else f"{r:.2f}"
+    print(f"| {figure} | {ours}{unit} | {reference}{unit} | {shown} |")
 
 
 # ---------------------------------------------------------------- burst search
@@ -160,10 +162,12 @@ def burst_rows(build, refs, runs):
         ratio(median(kept["table"]), median(kept["raw"])))
     row("CPU per search reply (whole process), table / json",
         f"{median(cpu['table']):.2f} / {median(cpu['json']):.2f} us",
-        f"recvmmsg {median(cpu['raw']):.2f} us", ratio(median(cpu["table"]), median(cpu["raw"])))
+        f"recvmmsg {median(cpu['raw']):.2f} us",
+        (ratio(median(cpu["table"]), median(cpu["raw"])), ratio(median(cpu["json"]), median(cpu["raw"]))))
     row(f"peak memory, search of {BURST_DEVICES}, table / json",
         f"{median(peak['table']):.1f} / {median(peak['json']):.1f} MB",
-        f"raw reader {median(peak['raw']):.1f} MB", ratio(median(peak["json"]), median(peak["raw"])))
+        f"raw reader {median(peak['raw']):.1f} MB",
+        (ratio(median(peak["table"]), median(peak["raw"])), ratio(median(peak["json"]), median(peak["raw"]))))
 
 
 # ---------------------------------------------------------------- simulator

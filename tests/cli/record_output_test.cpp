@@ -7,6 +7,7 @@
 
 #include "core/catalogue.h"
 #include "core/golden_record.h"
+#include "settings/device_text.h"
 
 namespace tavrik::cli {
 namespace {
@@ -42,6 +43,25 @@ TEST(RecordOutput, JsonKeepsItsLayoutAndEscapesDeviceTexts) {
       "]\n";
   EXPECT_EQ(json({record}), expected);
   EXPECT_EQ(json({}), "[]\n");
+}
+
+// Records are written piece by piece beside documents nlohmann writes: each
+// string value must come out byte for byte as its dump() gives it. Every
+// byte a device text can hold, alone and between others, and the quoted
+// form of a text that looks quoted.
+TEST(RecordOutput, JsonStringsMatchTheLibrarysEscaping) {
+  std::vector<std::string> texts = {"", "plain", "\"quoted\"", "a\\b", "\x7f\x7f", "tab\there"};
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    texts.push_back(jsonDeviceText(one));
+    texts.push_back(jsonDeviceText("x" + one + "y\"" + one));
+    texts.push_back(jsonDeviceText("\"" + one + "\""));
+  }
+  for (const std::string& text : texts) {
+    std::string written = "[";
+    appendJsonString(written, text);
+    EXPECT_EQ(written, "[" + nlohmann::json(text).dump()) << "text of " << text.size() << " bytes";
+  }
 }
 
 // A list long enough to be written in several pieces is still one document

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/bytes.h"
@@ -44,6 +45,30 @@ TEST(Ipv4Text, ParsesOnlyFourDecimalParts) {
   }
   const std::uint8_t addr[] = {0, 10, 0, 1, 255};
   EXPECT_EQ(ipv4Text(addr, 1), "10.0.1.255");
+}
+
+// The list's texts are built without printf; they must read as printf's.
+TEST(Ipv4Text, ReadsAsPrintfForEveryOctet) {
+  for (unsigned v = 0; v < 256; ++v) {
+    const std::uint8_t addr[] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(255 - v),
+                                 static_cast<std::uint8_t>(v / 10), static_cast<std::uint8_t>(v % 10)};
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%d.%d.%d.%d", addr[0], addr[1], addr[2], addr[3]);
+    EXPECT_EQ(ipv4Text(addr, 0), expected);
+  }
+}
+
+TEST(UpperHex, ReadsAsPrintfWithAMinimumWidth) {
+  const std::uint32_t values[] = {0, 1, 0xA, 0x0F, 0x10, 0xAB, 0x123, 0xFFFF, 0x90000008, 0xFFFFFFFF};
+  for (const std::uint32_t value : values) {
+    for (const int width : {1, 2, 8}) {
+      char expected[12];
+      std::snprintf(expected, sizeof expected, "%0*X", width, value);
+      std::string text = "x";
+      appendUpperHex(text, value, static_cast<std::size_t>(width));
+      EXPECT_EQ(text, std::string("x") + expected) << value << " in " << width;
+    }
+  }
 }
 
 TEST(TextFields, PutCutsToLeaveTheNulAndClearsTheRest) {

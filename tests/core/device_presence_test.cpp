@@ -2,6 +2,8 @@
 // searches, offline marking and its clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,36 @@ TEST_F(DevicePresenceTest, SortingCarriesEachDevicesTimeWithIt) {
   EXPECT_EQ(table.presence(0).lastSeenMs, 500);
   EXPECT_FALSE(table.presence(0).offline);
   EXPECT_TRUE(table.presence(1).offline);
+}
+
+// Thousands of entries with few distinct addresses, in shuffled order: the
+// sort moves records along long and short cycles at once, and each must
+// land where a stable sort puts it, its own time beside it.
+TEST_F(DevicePresenceTest, SortingAShuffledFleetMatchesAStableSort) {
+  struct Arrival {
+    std::uint32_t address;
+    std::uint64_t mac;
+    std::int64_t seenMs;
+  };
+  std::mt19937 shuffle(25);
+  std::vector<Arrival> arrivals;
+  for (std::uint32_t i = 0; i < 5000; ++i) {
+    SummaryInfo info = device(0, static_cast<std::uint8_t>(shuffle() % 40));
+    info.bytes[record::kMac + 3] = static_cast<std::uint8_t>(i >> 8);
+    info.bytes[record::kMac + 4] = static_cast<std::uint8_t>(i);
+    clock.set(i);
+    table.append(info);
+    arrivals.push_back({info.sortKey(), info.macNumber(), i});
+  }
+  std::stable_sort(arrivals.begin(), arrivals.end(),
+                   [](const Arrival& a, const Arrival& b) { return a.address < b.address; });
+  table.sort();
+  ASSERT_EQ(table.size(), arrivals.size());
+  std::size_t misplaced = 0;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table.at(i).macNumber() != arrivals[i].mac || table.presence(i).lastSeenMs != arrivals[i].seenMs) ++misplaced;
+  }
+  EXPECT_EQ(misplaced, 0u);
 }
 
 }  // namespace

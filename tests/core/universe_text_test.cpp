@@ -20,6 +20,12 @@ TEST(UniverseText, BothNumbersAreSaidForTheSameUniverse) {
       {0x123, "292 ( 01-2-3 )",
        "Universe 292 (counted from 1, as the device list shows it) is Art-Net Port-Address 291 (counted from 0): "
        "Net 1, Sub-Net 2, Universe 3, written 01-2-3."},
+      {0xA5C, "2653 ( 0A-5-C )",
+       "Universe 2653 (counted from 1, as the device list shows it) is Art-Net Port-Address 2652 (counted from 0): "
+       "Net 10, Sub-Net 5, Universe 12, written 0A-5-C."},
+      {0xFFFF, "65536 ( FF-F-F )",
+       "Universe 65536 (counted from 1, as the device list shows it) is Art-Net Port-Address 65535 (counted from 0): "
+       "Net 255, Sub-Net 15, Universe 15, written FF-F-F."},
       {0x7FFF, "32768 ( 7F-F-F )",
        "Universe 32768 (counted from 1, as the device list shows it) is Art-Net Port-Address 32767 (counted from 0): "
        "Net 127, Sub-Net 15, Universe 15, written 7F-F-F."},
