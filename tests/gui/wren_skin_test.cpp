@@ -359,8 +359,12 @@ TEST_F(WrenThemeTest, StandardIconsAreTheBaseStylesReadLateOrAtOnce) {
     const QIcon ours = theme.standardIcon(icon);
     EXPECT_FALSE(ours.isNull()) << icon;
     for (const int side : {16, 32}) {
-      EXPECT_EQ(ours.pixmap(side, side).toImage(), base->standardIcon(icon).pixmap(side, side).toImage())
-          << icon << " at " << side;
+      for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
+        const QPixmap expected = base->standardIcon(icon).pixmap(QSize(side, side), ratio);
+        EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio;
+        EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+      }
       EXPECT_EQ(ours.actualSize(QSize(side, side)), base->standardIcon(icon).actualSize(QSize(side, side))) << icon;
     }
   }
