@@ -76,6 +76,9 @@ CConfigurationListCtrl::~CConfigurationListCtrl() = default;
 
 void CConfigurationListCtrl::setUpHeader() {
   QHeaderView* h = header();
+  // Left unset, the header measures its font's widest glyph again for each
+  // section it sizes: hundreds of times while setting up.
+  h->setMinimumSectionSize(h->minimumSectionSize());
   for (std::size_t c = 0; c < kDeviceColumnCount; ++c) setColumnWidth(static_cast<int>(c), kDeviceColumns[c].width);
   setColumnWidth(kLastSeenColumn, kLastSeenLayout.width);
   h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

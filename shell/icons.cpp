@@ -1,7 +1,8 @@
 #include "shell/icons.h"
 
+#include <cmath>
+
 #include <QApplication>
-#include <QFont>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -33,34 +34,56 @@ void drawMagnifier(QPainter& p, QPointF centre, qreal radius) {
 
 void drawSearch(QPainter& p) { drawMagnifier(p, {9.5, 9.5}, 6.8); }
 
+// "IP" in strokes rather than a font's letters: text would load a font of
+// its own at start-up for two letters.
 void drawIpSearch(QPainter& p) {
   drawMagnifier(p, {10, 10}, 8.2);
-  QFont f;
-  f.setPixelSize(8);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(kInk);
-  p.drawText(QRectF(2, 2, 16, 16), Qt::AlignCenter, QStringLiteral("IP"));
+  p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(7.2, 7), QPointF(7.2, 13));
+  QPainterPath letterP;
+  letterP.moveTo(9.8, 13);
+  letterP.lineTo(9.8, 7.8);
+  letterP.lineTo(11.6, 7.8);
+  letterP.arcTo(QRectF(10.2, 7.8, 2.8, 2.8), 90, -180);
+  letterP.lineTo(9.8, 10.6);
+  p.drawPath(letterP);
 }
 
+// A gear of eight teeth around a hole. The outline is traced tooth by tooth
+// (uniting shapes would cost more than the rest of the tool bar's icons).
 void drawConfig(QPainter& p) {
-  const QPointF c(12, 12);
-  QPainterPath gear;
   constexpr int kTeeth = 8;
+  constexpr qreal kBody = 7.5;
+  constexpr qreal kTip = 11;
+  constexpr qreal kHalfWidth = 2.4;
+  constexpr qreal kCorner = 1;
+  const QPointF c(12, 12);
+  const qreal foot = std::sqrt(kBody * kBody - kHalfWidth * kHalfWidth);
+  const qreal footAngle = qRadiansToDegrees(std::asin(kHalfWidth / kBody));
+  QPainterPath gear;
   for (int i = 0; i < kTeeth; ++i) {
-    QPainterPath tooth;
-    tooth.addRoundedRect(QRectF(-2.4, -11, 4.8, 6), 1, 1);
+    const qreal turn = i * 360.0 / kTeeth;  // clockwise from the top
     QTransform t;
     t.translate(c.x(), c.y());
-    t.rotate(i * 360.0 / kTeeth);
-    gear = gear.united(t.map(tooth));
+    t.rotate(turn);
+    // In the tooth's own frame it points up: y = -distance from the centre.
+    const auto at = [&t](qreal x, qreal y) { return t.map(QPointF(x, y)); };
+    if (i == 0)
+      gear.moveTo(at(-kHalfWidth, -foot));
+    gear.lineTo(at(-kHalfWidth, -kTip + kCorner));
+    gear.quadTo(at(-kHalfWidth, -kTip), at(-kHalfWidth + kCorner, -kTip));
+    gear.lineTo(at(kHalfWidth - kCorner, -kTip));
+    gear.quadTo(at(kHalfWidth, -kTip), at(kHalfWidth, -kTip + kCorner));
+    gear.lineTo(at(kHalfWidth, -foot));
+    // Along the body to the next tooth (Qt's angles run anticlockwise from
+    // three o'clock).
+    const qreal from = 90 - (turn + footAngle);
+    gear.arcTo(QRectF(c.x() - kBody, c.y() - kBody, 2 * kBody, 2 * kBody), from,
+               -(360.0 / kTeeth - 2 * footAngle));
   }
-  QPainterPath body;
-  body.addEllipse(c, 7.5, 7.5);
-  gear = gear.united(body);
-  QPainterPath hole;
-  hole.addEllipse(c, 3, 3);
-  gear = gear.subtracted(hole);
+  gear.closeSubpath();
+  gear.addEllipse(c, 3, 3);  // the hole: the path is filled odd-even
   p.setPen(QPen(QColor(0x3c, 0x3c, 0x46), 1.2));
   p.setBrush(QColor(0x9a, 0xa4, 0xb0));
   p.drawPath(gear);

@@ -1,9 +1,11 @@
 #include "shell/wren_theme.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
+#include "shell/deferred_icon.h"
 #include "shell/wren_colours.h"
 
 namespace tavrik {
@@ -172,6 +174,19 @@ QSize CWrenTheme::sizeFromContents(ContentsType type, const QStyleOption* option
   if (type == CT_MenuItem && item != nullptr && item->menuItemType == QStyleOptionMenuItem::Separator)
     s.setHeight(kPopupSeparatorHeight);
   return s;
+}
+
+// The overflow arrows and the clear button are built at start-up and seldom
+// shown. The option and widget are not kept (a later read could not trust
+// them): those icons take only the layout direction from them, the
+// application's.
+QIcon CWrenTheme::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton &&
+      icon != SP_LineEditClearButton)
+    return QProxyStyle::standardIcon(icon, option, widget);
+  return deferredIcon([theme = QPointer<const CWrenTheme>(this), icon] {
+    return theme ? theme->QProxyStyle::standardIcon(icon, nullptr, nullptr) : QIcon();
+  });
 }
 
 }  // namespace tavrik

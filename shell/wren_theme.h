@@ -22,6 +22,9 @@ class CWrenTheme : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override;
+  // The base style's icons; the seldom shown ones read when first shown.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
 
   static constexpr int kGripperExtent = 8;
   static constexpr int kSeparatorExtent = 6;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
 
@@ -345,6 +347,27 @@ TEST_F(WrenThemeTest, SizeGripStrokesFillTheBottomRightSixteenPixels) {
   EXPECT_GT(light, 16);
   EXPECT_GT(grey, 16);
   EXPECT_EQ(grip.pixelColor(19, 19 - 2), QColor(255, 255, 255));
+}
+
+// The icons read late look as the base style draws them, and the others
+// come straight from it.
+TEST_F(WrenThemeTest, StandardIconsAreTheBaseStylesReadLateOrAtOnce) {
+  const std::unique_ptr<QStyle> base(QStyleFactory::create(theme.baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                          QStyle::SP_LineEditClearButton, QStyle::SP_MessageBoxWarning}) {
+    const QIcon ours = theme.standardIcon(icon);
+    EXPECT_FALSE(ours.isNull()) << icon;
+    for (const int side : {16, 32}) {
+      for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
+        const QPixmap expected = base->standardIcon(icon).pixmap(QSize(side, side), ratio);
+        EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio;
+        EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+      }
+      EXPECT_EQ(ours.actualSize(QSize(side, side)), base->standardIcon(icon).actualSize(QSize(side, side))) << icon;
+    }
+  }
 }
 
 }  // namespace
