@@ -1,26 +1,23 @@
 #include "firmware/data_block.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/file_read.h"
 
 namespace tavrik {
 
-std::vector<DataBlock> cutIntoBlocks(std::span<const std::uint8_t> bytes) {
-  std::vector<DataBlock> blocks;
-  blocks.reserve((bytes.size() + kBlockDataSize - 1) / kBlockDataSize);
-  for (std::size_t offset = 0; offset < bytes.size(); offset += kBlockDataSize) {
-    const std::size_t length = std::min(kBlockDataSize, bytes.size() - offset);
-    DataBlock& block = blocks.emplace_back();
-    block.length = static_cast<std::uint32_t>(length);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), length, block.data.begin());
-  }
-  return blocks;
+DataBlock FileBlocks::operator[](std::size_t n) const {
+  const std::size_t offset = n * kBlockDataSize;
+  DataBlock block;
+  block.length = static_cast<std::uint32_t>(std::min(kBlockDataSize, bytes_.size() - offset));
+  std::memcpy(block.data.data(), bytes_.data() + offset, block.length);  // char to byte: one copy, not a loop
+  return block;
 }
 
 ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* out) {
   *out = FirmwareImage{};
-  const FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
+  FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
   switch (read.status) {
     case FileReadStatus::Ok: break;
     case FileReadStatus::CannotOpen:
@@ -30,9 +27,8 @@ ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* 
     case FileReadStatus::ReadError: return ImageStatus::ReadError;
   }
   if (read.bytes.empty()) return ImageStatus::Empty;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
   out->fileSize = static_cast<std::uint32_t>(read.bytes.size());
-  out->blocks = cutIntoBlocks({bytes, read.bytes.size()});
+  out->blocks = FileBlocks(std::move(read.bytes));
   return ImageStatus::Ok;
 }
 
