@@ -23,10 +23,10 @@ constexpr Table makeTable() {
   return table;
 }
 
-// Eight bytes a step (slicing): table k holds a byte's remainder followed
-// by k zero bytes, so the eight lookups of a step are independent of one
+// Sixteen bytes a step (slicing): table k holds a byte's remainder followed
+// by k zero bytes, so the sixteen lookups of a step are independent of one
 // another. A firmware file's thousands of packets run through here.
-constexpr std::size_t kStep = 8;
+constexpr std::size_t kStep = 16;
 
 constexpr std::array<Table, kStep> makeSlices() {
   std::array<Table, kStep> slices{makeTable()};
@@ -49,8 +49,10 @@ std::uint16_t crc16Modbus(std::span<const std::uint8_t> data) {
   for (; n + kStep <= data.size(); n += kStep) {
     const std::uint8_t* b = data.data() + n;
     // Written out: the compiler keeps a loop here, at twice the cost.
-    crc = kSlices[7][(crc ^ b[0]) & 0xFF] ^ kSlices[6][(crc >> 8) ^ b[1]] ^ kSlices[5][b[2]] ^ kSlices[4][b[3]] ^
-          kSlices[3][b[4]] ^ kSlices[2][b[5]] ^ kSlices[1][b[6]] ^ kSlices[0][b[7]];
+    crc = kSlices[15][(crc ^ b[0]) & 0xFF] ^ kSlices[14][(crc >> 8) ^ b[1]] ^ kSlices[13][b[2]] ^ kSlices[12][b[3]] ^
+          kSlices[11][b[4]] ^ kSlices[10][b[5]] ^ kSlices[9][b[6]] ^ kSlices[8][b[7]] ^ kSlices[7][b[8]] ^
+          kSlices[6][b[9]] ^ kSlices[5][b[10]] ^ kSlices[4][b[11]] ^ kSlices[3][b[12]] ^ kSlices[2][b[13]] ^
+          kSlices[1][b[14]] ^ kSlices[0][b[15]];
   }
   for (; n < data.size(); ++n) crc = (crc >> 8) ^ kSlices[0][(crc ^ data[n]) & 0xFF];
   return static_cast<std::uint16_t>(crc);
