@@ -43,10 +43,11 @@ std::size_t windowSearch(const LinkSettings& link) {
 
 constexpr int kBurstSpreadMs = 100;
 
-// Starts ref_burst on core 0 and points link at it; nullptr (said on stdout) when it
-// cannot be started. The source exits after its one burst.
+// Starts ref_burst on core 0 and points link at it; nullptr (said on
+// stdout) when it cannot be started. The source exits after its one burst.
 FILE* startBurst(const std::filesystem::path& source, LinkSettings& link) {
-  const std::string command = "taskset -c 0 " + source.string() + " " + std::to_string(kFleetSize) + " " + std::to_string(kBurstSpreadMs);
+  const std::string command =
+      "taskset -c 0 " + source.string() + " " + std::to_string(kFleetSize) + " " + std::to_string(kBurstSpreadMs);
   FILE* burst = ::popen(command.c_str(), "r");
   unsigned port = 0;
   if (burst == nullptr || std::fscanf(burst, "%u", &port) != 1) {

@@ -54,8 +54,8 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes
   if (kindOf(info) != FileReadStatus::Ok) return failed(kindOf(info));
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return failed(FileReadStatus::TooLarge);
   FileRead read;
-  // A byte more than the size: the read that finds the end then needs no
-  // larger buffer, and a file that grew is noticed without a copy of it.
+  // A byte more than the size, so that the read finding the end needs no
+  // larger buffer (and no copy of the whole file).
   read.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t used = 0;
   // One byte past the bound is asked for, so a file that grew is noticed.
