@@ -1,17 +1,22 @@
 #include "firmware/data_block.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/file_read.h"
 
 namespace tavrik {
 
-DataBlock FileBlocks::operator[](std::size_t n) const {
+std::span<const std::uint8_t> FileBlocks::bytesOf(std::size_t n) const {
   const std::size_t offset = n * kBlockDataSize;
+  return {reinterpret_cast<const std::uint8_t*>(bytes_.data()) + offset,
+          std::min(kBlockDataSize, bytes_.size() - offset)};
+}
+
+DataBlock FileBlocks::operator[](std::size_t n) const {
+  const auto bytes = bytesOf(n);
   DataBlock block;
-  block.length = static_cast<std::uint32_t>(std::min(kBlockDataSize, bytes_.size() - offset));
-  std::memcpy(block.data.data(), bytes_.data() + offset, block.length);  // char to byte: one copy, not a loop
+  block.length = static_cast<std::uint32_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), block.data.begin());
   return block;
 }
 

@@ -21,8 +21,8 @@ struct DataBlock {
   std::array<std::uint8_t, kBlockDataSize> data{};
 };
 
-// A file's blocks, kept as the file's bytes alone: block n is copied out
-// when it is asked for, so a loaded file is held once, not twice.
+// A file's blocks, kept as the file's bytes alone, so that a loaded file
+// is held once, not twice.
 class FileBlocks {
  public:
   FileBlocks() = default;
@@ -33,7 +33,9 @@ class FileBlocks {
   // 256; no block for no bytes.
   std::size_t size() const { return (bytes_.size() + kBlockDataSize - 1) / kBlockDataSize; }
   bool empty() const { return bytes_.empty(); }
-  // Block n (below size()), zero past its length.
+  // The bytes of block n (below size()), seen in the file: 1 to 256 of them.
+  std::span<const std::uint8_t> bytesOf(std::size_t n) const;
+  // Block n (below size()) copied out, zero past its length.
   DataBlock operator[](std::size_t n) const;
 
  private:
