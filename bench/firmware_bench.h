@@ -32,7 +32,7 @@ inline CipherState madeUpCipher(std::mt19937& random) {
 inline FirmwareImage randomImage(std::size_t size, std::mt19937& random) {
   std::vector<std::uint8_t> file(size);
   for (auto& b : file) b = static_cast<std::uint8_t>(random());
-  return FirmwareImage{static_cast<std::uint32_t>(file.size()), cutIntoBlocks(file)};
+  return FirmwareImage{static_cast<std::uint32_t>(file.size()), FileBlocks(file)};
 }
 
 inline double processCpuSeconds() {

@@ -1,7 +1,13 @@
 // The window's search against the CLI's on the same simulated fleet of
 // 65,000 devices on loopback: how many each finds in its 5 s. The window's
-// search dialog runs offscreen, as the window runs it.
+// search dialog runs offscreen, as the window runs it. Then the same against
+// a one-burst source (ref_burst beside this program, 65,000 replies in
+// 100 ms), where a slow reader loses what overflows its receive buffer. The
+// source runs on core 0, as scripts/bench --compare runs it: run this on
+// core 1 (taskset -c 1) so that the two do not share a core.
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -35,6 +41,34 @@ std::size_t windowSearch(const LinkSettings& link) {
   return table.size();
 }
 
+constexpr int kBurstSpreadMs = 100;
+
+// Starts ref_burst on core 0 and points link at it; nullptr (said on
+// stdout) when it cannot be started. The source exits after its one burst.
+FILE* startBurst(const std::filesystem::path& source, LinkSettings& link) {
+  const std::string command =
+      "taskset -c 0 " + source.string() + " " + std::to_string(kFleetSize) + " " + std::to_string(kBurstSpreadMs);
+  FILE* burst = ::popen(command.c_str(), "r");
+  unsigned port = 0;
+  if (burst == nullptr || std::fscanf(burst, "%u", &port) != 1) {
+    std::printf("cannot start %s\n", source.c_str());
+    if (burst != nullptr) ::pclose(burst);
+    return nullptr;
+  }
+  link.devicePort = static_cast<std::uint16_t>(port);
+  return burst;
+}
+
+template <typename Search>
+void burstRound(const std::filesystem::path& source, const LinkSettings& fleetLink, const char* who, Search search) {
+  LinkSettings link = fleetLink;
+  FILE* burst = startBurst(source, link);
+  if (burst == nullptr) return;
+  std::printf("one burst: %s found %zu\n", who, search(link));
+  std::fflush(stdout);
+  ::pclose(burst);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +86,11 @@ int main(int argc, char** argv) {
     const std::size_t cli = cliSearch(link);
     const std::size_t window = windowSearch(link);
     std::printf("round %d: CLI found %zu, window found %zu\n", round, cli, window);
+  }
+  const std::filesystem::path source = std::filesystem::path(argv[0]).parent_path() / "ref_burst";
+  for (int round = 1; round <= 2; ++round) {
+    burstRound(source, link, "CLI", cliSearch);
+    burstRound(source, link, "window", windowSearch);
   }
   return 0;
 }

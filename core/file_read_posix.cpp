@@ -54,7 +54,9 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes
   if (kindOf(info) != FileReadStatus::Ok) return failed(kindOf(info));
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return failed(FileReadStatus::TooLarge);
   FileRead read;
-  read.bytes.resize(static_cast<std::size_t>(info.st_size));
+  // A byte more than the size, so that the read finding the end needs no
+  // larger buffer (and no copy of the whole file).
+  read.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t used = 0;
   // One byte past the bound is asked for, so a file that grew is noticed.
   while (true) {

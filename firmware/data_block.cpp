@@ -7,21 +7,23 @@
 
 namespace tavrik {
 
-std::vector<DataBlock> cutIntoBlocks(std::span<const std::uint8_t> bytes) {
-  std::vector<DataBlock> blocks;
-  blocks.reserve((bytes.size() + kBlockDataSize - 1) / kBlockDataSize);
-  for (std::size_t offset = 0; offset < bytes.size(); offset += kBlockDataSize) {
-    const std::size_t length = std::min(kBlockDataSize, bytes.size() - offset);
-    DataBlock& block = blocks.emplace_back();
-    block.length = static_cast<std::uint32_t>(length);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), length, block.data.begin());
-  }
-  return blocks;
+std::span<const std::uint8_t> FileBlocks::bytesOf(std::size_t n) const {
+  const std::size_t offset = n * kBlockDataSize;
+  return {reinterpret_cast<const std::uint8_t*>(bytes_.data()) + offset,
+          std::min(kBlockDataSize, bytes_.size() - offset)};
+}
+
+DataBlock FileBlocks::operator[](std::size_t n) const {
+  const auto bytes = bytesOf(n);
+  DataBlock block;
+  block.length = static_cast<std::uint32_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), block.data.begin());
+  return block;
 }
 
 ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* out) {
   *out = FirmwareImage{};
-  const FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
+  FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
   switch (read.status) {
     case FileReadStatus::Ok: break;
     case FileReadStatus::CannotOpen:
@@ -31,9 +33,8 @@ ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* 
     case FileReadStatus::ReadError: return ImageStatus::ReadError;
   }
   if (read.bytes.empty()) return ImageStatus::Empty;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
   out->fileSize = static_cast<std::uint32_t>(read.bytes.size());
-  out->blocks = cutIntoBlocks({bytes, read.bytes.size()});
+  out->blocks = FileBlocks(std::move(read.bytes));
   return ImageStatus::Ok;
 }
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <vector>
+#include <string>
+#include <utility>
 
 namespace tavrik {
 
@@ -20,9 +21,30 @@ struct DataBlock {
   std::array<std::uint8_t, kBlockDataSize> data{};
 };
 
+// A file's blocks, kept as the file's bytes alone, so that a loaded file
+// is held once, not twice.
+class FileBlocks {
+ public:
+  FileBlocks() = default;
+  explicit FileBlocks(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit FileBlocks(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+
+  // Blocks of 256, the last one shorter when the size is not a multiple of
+  // 256; no block for no bytes.
+  std::size_t size() const { return (bytes_.size() + kBlockDataSize - 1) / kBlockDataSize; }
+  bool empty() const { return bytes_.empty(); }
+  // The bytes of block n (below size()), seen in the file: 1 to 256 of them.
+  std::span<const std::uint8_t> bytesOf(std::size_t n) const;
+  // Block n (below size()) copied out, zero past its length.
+  DataBlock operator[](std::size_t n) const;
+
+ private:
+  std::string bytes_;
+};
+
 struct FirmwareImage {
   std::uint32_t fileSize = 0;
-  std::vector<DataBlock> blocks;
+  FileBlocks blocks;
 };
 
 enum class ImageStatus {
@@ -33,10 +55,6 @@ enum class ImageStatus {
   Empty,       // 0 bytes: nothing to send
   TooLarge,    // more than kMaxBlocks blocks
 };
-
-// Cuts bytes into blocks of 256, the last one shorter when the size is not
-// a multiple of 256; no block for no bytes.
-std::vector<DataBlock> cutIntoBlocks(std::span<const std::uint8_t> bytes);
 
 // Reads the file at path into *out (its size and its blocks). On anything but
 // Ok, *out is left empty.

@@ -44,8 +44,8 @@ TEST(CheckWord, StoresStandardCheckValuesHighByteFirst) {
 }
 
 // The check word is taken several bytes a step; every length, whatever is
-// left over after the last whole step, agrees with the polynomial taken one
-// bit at a time.
+// left over after none, one or several whole steps, agrees with the
+// polynomial taken one bit at a time.
 TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
   const auto bitwise = [](std::span<const std::uint8_t> data) {
     std::uint16_t crc = 0xFFFF;
@@ -56,7 +56,7 @@ TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
     return crc;
   };
   Bytes data;
-  for (int n = 0; n < 13; ++n) {
+  for (int n = 0; n < 41; ++n) {
     EXPECT_EQ(crc16Modbus(data), bitwise(data)) << n << " bytes";
     data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
   }

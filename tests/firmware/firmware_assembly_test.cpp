@@ -71,8 +71,8 @@ TEST(FirmwareAssembly, PacketsOfAnotherFileSizeStartTheFileAnew) {
   const CipherState cipher = scheduleKey(kTestKey);
   const std::vector<std::uint8_t> older = fileBytes(300);
   const std::vector<std::uint8_t> newer = fileBytes(600);
-  const auto olderBlocks = cutIntoBlocks(older);
-  const auto newerBlocks = cutIntoBlocks(newer);
+  const FileBlocks olderBlocks(older);
+  const FileBlocks newerBlocks(newer);
   ASSERT_EQ(assembly.take(*buildUpgradePacket(cipher, 300, 0, olderBlocks[0])), Verdict::Taken);
   for (std::size_t n : {2u, 0u, 1u}) {
     EXPECT_FALSE(assembly.complete());

@@ -33,14 +33,17 @@ TEST(DataBlocks, FileIsCutIntoFullBlocksAndOneShorterLast) {
   };
   for (const auto& c : cases) {
     const std::vector<std::uint8_t> bytes = fileBytes(c.size);
-    const std::vector<DataBlock> blocks = cutIntoBlocks(bytes);
+    const FileBlocks blocks(bytes);
     std::vector<std::uint32_t> lengths;
-    for (const DataBlock& b : blocks) lengths.push_back(b.length);
+    for (std::size_t n = 0; n < blocks.size(); ++n) lengths.push_back(blocks[n].length);
     EXPECT_EQ(lengths, c.lengths) << c.size << " bytes";
     for (std::size_t n = 0; n < blocks.size(); ++n) {
-      EXPECT_TRUE(std::equal(blocks[n].data.begin(), blocks[n].data.begin() + blocks[n].length,
+      const DataBlock block = blocks[n];
+      EXPECT_TRUE(std::equal(block.data.begin(), block.data.begin() + block.length,
                              bytes.begin() + static_cast<std::ptrdiff_t>(256 * n)))
           << "block " << n << " of " << c.size;
+      EXPECT_TRUE(std::all_of(block.data.begin() + block.length, block.data.end(), [](auto b) { return b == 0; }))
+          << "past block " << n << " of " << c.size;
     }
   }
 }
@@ -86,7 +89,7 @@ TEST(DataBlocks, RefusalsNameTheTroubleAndTheOriginalTextsStay) {
 }
 
 DataBlock blockOf(const std::vector<std::uint8_t>& file, std::size_t n) {
-  return cutIntoBlocks(file)[n];
+  return FileBlocks(file)[n];
 }
 
 TEST(UpgradePackets, LastBlockOfA600ByteFileMatchesTheGoldenPacket) {

@@ -24,7 +24,7 @@ using test::fileBytes;
 using test::kTestKey;
 
 FirmwareImage imageOf(const std::vector<std::uint8_t>& bytes) {
-  return FirmwareImage{static_cast<std::uint32_t>(bytes.size()), cutIntoBlocks(bytes)};
+  return FirmwareImage{static_cast<std::uint32_t>(bytes.size()), FileBlocks(bytes)};
 }
 
 class UpgradeSenderTest : public ::testing::Test {
@@ -101,9 +101,8 @@ TEST_F(UpgradeSenderTest, NothingStartsWithoutBlocks) {
   EXPECT_FALSE(sender->start(FirmwareImage{}, scheduleKey(kTestKey), 0));
   EXPECT_TRUE(sender->finished());
   sender->join();  // no worker: returns at once
-  FirmwareImage badLength = imageOf(fileBytes(300));
-  badLength.blocks[1].length = 0;
-  EXPECT_FALSE(sender->start(badLength, scheduleKey(kTestKey), 0));
+  // One block more than 16 bits can number.
+  EXPECT_FALSE(sender->start(imageOf(fileBytes(kMaxBlocks * kBlockDataSize + 1)), scheduleKey(kTestKey), 0));
   EXPECT_TRUE(sender->finished());
 }
 
