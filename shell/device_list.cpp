@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include "core/device_label.h"
+#include "settings/busy_text.h"
 #include "shell/device_filter_proxy.h"
 #include "shell/device_refresh.h"
 #include "shell/device_table_model.h"
@@ -257,7 +258,7 @@ void CConfigurationListCtrl::querySelectedDevice() {
     emit report(answered ? tr("Query: %1 answered; its row is up to date.\n").arg(device)
                          : tr("Query: %1 did not answer; its row is unchanged.\n").arg(device));
   });
-  if (busy) emit report(tr("Query: %1\n").arg(QString::fromStdString(busyText(deviceLabel(info), *busy))));
+  if (busy) emit report(tr("Query: %1\n").arg(modelText(busyText(deviceLabel(info), *busy))));
 }
 
 // The row is asked for again in the background; a device its dialog's job
@@ -268,7 +269,7 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
   const auto busy = startMarkedRefresh(info.key(), [](int, bool) {});
   if (busy) {
-    emit report(tr("%1 Its row is not read again.\n").arg(QString::fromStdString(busyText(deviceLabel(info), *busy))));
+    emit report(tr("%1 Its row is not read again.\n").arg(modelText(busyText(deviceLabel(info), *busy))));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "core/device_query.h"
+#include "settings/user_text.h"
 #include "widgets/ui_step_gate.h"
 
 namespace tavrik {
@@ -26,7 +27,8 @@ std::optional<std::string> startDeviceRefresh(DeviceTable& table, const DeviceKe
   auto record = std::make_shared<std::optional<SummaryInfo>>();
   const QPointer<QObject> receiver(context);
   ExchangeWorker::Job job{
-      "being queried", [record, key, &transport](JobControl&) { *record = queryDevice(transport, key); },
+      TAVRIK_TEXT("ModelText", "being queried"),
+      [record, key, &transport](JobControl&) { *record = queryDevice(transport, key); },
       [record, key, receiver, &table, done = std::move(done)] {
         postToWindow(receiver, [record, key, &table, done] {
           const int row = rowOf(table, key);

@@ -11,6 +11,7 @@
 
 #include "core/universe_text.h"
 #include "widgets/ip_address_edit.h"
+#include "widgets/model_text.h"
 #include "widgets/page_controls.h"
 
 namespace tavrik {
@@ -24,7 +25,7 @@ constexpr int kNumberDigits = 5;
 }  // namespace
 
 QString fieldWarning(const FieldIssue& issue) {
-  return QString::fromStdString(issue.label + ": " + issue.warning);
+  return modelText(issue.label + ": " + issue.warning);
 }
 
 CPortSettingDlg::CPortSettingDlg(PortPageModel& model, QWidget* parent)

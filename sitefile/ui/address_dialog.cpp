@@ -13,9 +13,11 @@
 #include "core/device_label.h"
 #include "core/device_query.h"
 #include "factory/device_settings_factory.h"
+#include "settings/busy_text.h"
 #include "sitefile/plan_conflicts.h"
 #include "sitefile/ui/address_rules_form.h"
 #include "widgets/eight_bit_text.h"
+#include "widgets/model_text.h"
 
 namespace tavrik::site {
 
@@ -153,7 +155,7 @@ bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work
 QString CAddressDevicesDlg::busyLine() const {
   for (const auto& s : settings_) {
     if (const auto doing = worker_.busyWith(s->device().key()))
-      return QString::fromStdString(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
+      return modelText(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
   }
   return {};
 }
@@ -272,7 +274,7 @@ void CAddressDevicesDlg::showOutcome() {
   for (int i = 0; i < table_->topLevelItemCount() && i < static_cast<int>(written.size()); ++i) {
     const DeviceWrite& d = written[static_cast<std::size_t>(i)];
     QTreeWidgetItem* item = table_->topLevelItem(i);
-    item->setText(kCheck, QStringLiteral("%1: %2").arg(QString::fromUtf8(writeStateText(d.state)),
+    item->setText(kCheck, QStringLiteral("%1: %2").arg(modelText(writeStateText(d.state)),
                                                        fromDeviceText(d.text)));
     item->setForeground(kCheck, outcomeColour(d.state));
   }
@@ -290,14 +292,14 @@ QString CAddressDevicesDlg::paneText() const {
     ++counts[static_cast<int>(d.state)];
     if (d.state == WriteState::Unchanged) continue;
     lines += tr("Address Devices: %1: %2: %3\n")
-                 .arg(label(d.record), QString::fromUtf8(writeStateText(d.state)), fromDeviceText(d.text));
+                 .arg(label(d.record), modelText(writeStateText(d.state)), fromDeviceText(d.text));
   }
   QString summary = tr("Address Devices: %1 device(s): ").arg(result_->devices.size());
   QStringList parts;
   for (WriteState s : {WriteState::Written, WriteState::Failed, WriteState::Unchanged, WriteState::Held,
                        WriteState::Cancelled}) {
     if (counts[static_cast<int>(s)] > 0)
-      parts << QStringLiteral("%1 %2").arg(counts[static_cast<int>(s)]).arg(QString::fromUtf8(writeStateText(s)));
+      parts << QStringLiteral("%1 %2").arg(counts[static_cast<int>(s)]).arg(modelText(writeStateText(s)));
   }
   return summary + parts.join(QStringLiteral(", ")) + QStringLiteral(".\n") + lines;
 }

@@ -11,6 +11,7 @@
 #include "sitefile/ui/site_compare_dialog.h"
 #include "sitefile/ui/site_export_dialog.h"
 #include "sitefile/ui/site_restore_dialog.h"
+#include "widgets/model_text.h"
 #include "widgets/wait_cursor.h"
 
 namespace tavrik::site {
@@ -159,7 +160,7 @@ void restoreDeviceSettings(const SiteFileContext& c, int row) {
   SiteRestore restore(*entry, device, c.transport, keepIdentity);
   const RestorePlan plan = withWaitCursor([&restore] { return restore.plan(); });
   if (!plan.refusal.empty()) {
-    c.message(c.parent, QString::fromStdString(plan.refusal));
+    c.message(c.parent, modelText(plan.refusal));
     return;
   }
   const QString title = SiteFileTexts::tr("%1 %2 from %3").arg(clone ? SiteFileTexts::tr("Clone onto") : SiteFileTexts::tr("Restore"),

@@ -51,12 +51,13 @@ TEST(UserText, TheModelsTemplatesAreKnownMostSpecificFirst) {
   NumberField field{"250"};
   const auto issue = takeNumber(field, NumberRule{"Net", 0, 40});
   ASSERT_TRUE(issue);
-  const std::vector<std::string_view> templates = userTemplates();
-  const auto matching = std::find_if(templates.begin(), templates.end(),
-                                     [&](std::string_view t) { return matchText(t, refusalText(*issue)).has_value(); });
+  const std::vector<const UserTemplate*> templates = userTemplates();
+  const auto matching = std::find_if(templates.begin(), templates.end(), [&](const UserTemplate* t) {
+    return matchText(t->pattern(), refusalText(*issue)).has_value();
+  });
   ASSERT_NE(matching, templates.end());
-  EXPECT_EQ(*matching, "%1: %2 Nothing was written.");
-  EXPECT_EQ(matchText(*matching, refusalText(*issue))->at(1), "Please enter an integer between 0 and 40.");
+  EXPECT_EQ((*matching)->pattern(), "%1: %2 Nothing was written.");
+  EXPECT_EQ(matchText((*matching)->pattern(), refusalText(*issue))->at(1), "Please enter an integer between 0 and 40.");
 }
 
 }  // namespace
