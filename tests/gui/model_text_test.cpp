@@ -9,6 +9,7 @@
 #include "gui_app.h"
 #include "nodes/basic_page.h"
 #include "nodes/port_page.h"
+#include "nodes/shared_universe.h"
 #include "servers/server_network_page.h"
 #include "settings/busy_text.h"
 #include "settings/field_issue.h"
@@ -91,6 +92,7 @@ class PiecesChinese : public QTranslator {
         {"reading its settings", "正在读取其设置"},
         {"%1: %2.\n", "%1：%2。\n"},
         {"nothing written", "未写入任何内容"},
+        {"%1 and %2 all output universe %3", "%1 和 %2 都输出 universe %3"},
         // Marked texts a device's name or a typed value may happen to equal.
         {"Net", "网络"},
         {"Apply", "应用"},
@@ -127,6 +129,7 @@ TEST_F(ModelTextTest, ModelWordsAreTranslatedAndDataIsNot) {
       {DialogOutcome().paneText("Apply"), "Apply：未写入任何内容。\n"},
       {incompleteAddressRefusal(AddressGroup("Net").fields[0].label(), "Net"),
        "Net 本地 IP：“Net”不是完整的地址。 未写入任何内容。"},
+      {sharedUniverseWarning({{"DMX 1", 0}, {"DMX 2", 0}, {"DMX 3", 0}}), "DMX 1, DMX 2 和 DMX 3 都输出 universe 1 ( 00-0-0 )"},
   };
   for (const auto& c : cases) EXPECT_EQ(modelText(c.model), QString::fromUtf8(c.shown)) << c.model;
   QCoreApplication::removeTranslator(&pieces);
