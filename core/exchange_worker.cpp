@@ -64,8 +64,4 @@ void ExchangeWorker::finish(const std::vector<DeviceKey>& keys) {
   for (const DeviceKey& key : keys) busy_.erase(key);
 }
 
-std::string busyText(const std::string& label, const std::string& doing) {
-  return label + " is busy: " + doing + ".";
-}
-
 }  // namespace tavrik

@@ -83,7 +83,4 @@ class ExchangeWorker {
   std::thread thread_;  // last: starts once the rest is built
 };
 
-// "<label> is busy: reading its settings."
-std::string busyText(const std::string& label, const std::string& doing);
-
 }  // namespace tavrik

@@ -11,7 +11,8 @@ namespace tavrik {
 namespace {
 
 const UserTemplate kPace{
-    TAVRIK_TEXT("ModelText", "%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4")};
+    TAVRIK_TEXT("ModelText", "%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4"),
+    {Piece::Data, Piece::Data, Piece::Data, Piece::Word}};
 const char* const kNoPace = TAVRIK_TEXT("ModelText", "no pace: as fast as the sockets allow");
 
 std::string oneDecimal(double value) {

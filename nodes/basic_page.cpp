@@ -84,10 +84,15 @@ void moveGroup(const NetworkBlock& from, std::size_t fromOffset, NetworkBlock& t
               to.begin() + static_cast<std::ptrdiff_t>(toOffset));
 }
 
+// The node's own name ("NodeA") is the same in every language.
+const UserTemplate kNodeAddress{TAVRIK_TEXT("ModelText", "%1 Local IP")};
+const UserTemplate kNodeMask{TAVRIK_TEXT("ModelText", "%1 Subnet Mask")};
+const UserTemplate kNodeGateway{TAVRIK_TEXT("ModelText", "%1 Gateway")};
+
 }  // namespace
 
 AddressGroup::AddressGroup(const std::string& node)
-    : fields{Ipv4Field(node + " Local IP"), Ipv4Field(node + " Subnet Mask"), Ipv4Field(node + " Gateway")} {}
+    : fields{Ipv4Field(kNodeAddress({node})), Ipv4Field(kNodeMask({node})), Ipv4Field(kNodeGateway({node}))} {}
 
 const BasicPageLayout& basicPageLayout(BasicPageVariant variant) {
   return *std::find_if(kLayouts.begin(), kLayouts.end(),

@@ -181,9 +181,9 @@ std::optional<FieldIssue> GannetPortPageModel::validate() {
 }
 
 NumberRule GannetPortPageModel::ruleOf(int port, PortField field) const {
-  const std::string name = "DMX " + std::to_string(port + 1);
-  if (field == PortField::FrameRate) return {name + " Frame Rate", 0, kMaxFrameRate};
-  return {name + " Universe", kMinUniverse, kMaxUniverse};
+  const std::string label = portFieldLabel(port + 1, field);
+  if (field == PortField::FrameRate) return {label, 0, kMaxFrameRate};
+  return {label, kMinUniverse, kMaxUniverse};
 }
 
 void GannetPortPageModel::UpdatePortTitles() {

@@ -46,7 +46,7 @@ std::vector<BlockBinding> NodeDeviceSettings::blockBindings() {
        // preview never shows a block Apply would not write.
        [this](const NetworkBlock& base, std::string* refusal) -> std::optional<NetworkBlock> {
          if (const auto issue = model_.basicPage().validate()) {
-           *refusal = issue->label + ": " + issue->problem;
+           *refusal = labelledProblem(*issue);
            return std::nullopt;
          }
          return model_.basicPage().buildCandidate(base);

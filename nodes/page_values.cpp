@@ -47,7 +47,7 @@ Setting numberSetting(std::string name, std::function<NumberRule(const Model&)> 
   s.name = std::move(name);
   s.get = std::move(text);
   s.set = [rule, edit](Model& m, std::string_view value) -> Problem {
-    if (auto issue = checkNumber(std::string(value), rule(m))) return issue->label + ": " + issue->problem;
+    if (auto issue = checkNumber(std::string(value), rule(m))) return labelledProblem(*issue);
     edit(m, std::to_string(*parseWholeNumber(std::string(value))));
     return std::nullopt;
   };
@@ -65,7 +65,7 @@ Setting addressSetting(std::string name, std::function<const Ipv4Field&(const Mo
   s.get = [field](const Model& m) { return field(m).text(); };
   s.set = [type, issue](Model& m, std::string_view value) -> Problem {
     type(m, std::string(value));
-    if (const auto refused = issue(m)) return refused->label + ": " + refused->problem;
+    if (const auto refused = issue(m)) return labelledProblem(*refused);
     return std::nullopt;
   };
   s.description = [](const Model&) { return describeAddress(); };

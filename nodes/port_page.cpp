@@ -36,6 +36,11 @@ constexpr std::array kLayouts{
     PortPageLayout{PortPageVariant::BrisaNodeA, "CBrisaNodeASettingDlg", K::Universe, 1, 0, 1, false, false, false, false, true},
 };
 
+// The port's number ("DMX 1") reads the same in every language.
+const UserTemplate kFrameRateLabel{TAVRIK_TEXT("ModelText", "DMX %1 Frame Rate"), {Piece::Number}};
+const UserTemplate kUniverseLabel{TAVRIK_TEXT("ModelText", "DMX %1 Universe"), {Piece::Number}};
+const UserTemplate kUnicastLabel{TAVRIK_TEXT("ModelText", "DMX %1 Unicast"), {Piece::Number}};
+
 std::uint8_t low8(std::uint32_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 }  // namespace
@@ -45,7 +50,14 @@ const PortPageLayout& portPageLayout(PortPageVariant variant) {
                        [variant](const PortPageLayout& s) { return s.variant == variant; });
 }
 
-std::string unicastLabel(int portNumber) { return "DMX " + std::to_string(portNumber) + " Unicast"; }
+std::string portFieldLabel(int portNumber, PortField field) {
+  const std::string number = std::to_string(portNumber);
+  if (field == PortField::FrameRate) return kFrameRateLabel({number});
+  if (field == PortField::UnicastIp) return kUnicastLabel({number});
+  return kUniverseLabel({number});
+}
+
+std::string unicastLabel(int portNumber) { return portFieldLabel(portNumber, PortField::UnicastIp); }
 
 std::optional<FieldIssue> unicastIssue(int port, int portNumber, const Ipv4Field& address) {
   const auto problem = address.problem();
@@ -191,11 +203,10 @@ NumberRule PortPageModel::ruleOf(int port, PortField field) const {
 
 std::string PortPageModel::labelOf(int port, PortField field) const {
   if (layout_.kind == K::Universe) {
-    if (field == PortField::Net) return "Net";
-    return layout_.universeFromOne ? "Universe" : "Sub-Uni";
+    if (field == PortField::Net) return TAVRIK_TEXT("ModelText", "Net");
+    return layout_.universeFromOne ? TAVRIK_TEXT("ModelText", "Universe") : TAVRIK_TEXT("ModelText", "Sub-Uni");
   }
-  const std::string name = "DMX " + std::to_string(portNumber(port));
-  return name + (field == PortField::FrameRate ? " Frame Rate" : " Universe");
+  return portFieldLabel(portNumber(port), field);
 }
 
 std::string PortPageModel::titleOf(int port) const {

@@ -78,6 +78,10 @@ struct PortCandidate {
 // "DMX 1 Unicast".
 std::string unicastLabel(int portNumber);
 
+// How refusals name a port's frame rate, universe or unicast address:
+// "DMX 1 Frame Rate".
+std::string portFieldLabel(int portNumber, PortField field);
+
 // The refusal of port's unicast address while it holds no complete
 // address, or nullopt. Every port's address is written, ticked or not, so
 // every one is checked.

@@ -1,16 +1,21 @@
 #include "nodes/shared_universe.h"
 
 #include "core/universe_text.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 namespace {
 
-std::string portList(const std::vector<std::string>& ports) {
-  std::string text;
-  for (std::size_t i = 0; i < ports.size(); ++i) {
-    if (i > 0) text += i + 1 == ports.size() ? " and " : ", ";
-    text += ports[i];
-  }
+// The ports are data: generic joins ("%1 and %2") would let the window cut
+// other texts in the wrong places.
+const UserTemplate kBoth{TAVRIK_TEXT("ModelText", "%1 and %2 both output universe %3")};
+const UserTemplate kAll{TAVRIK_TEXT("ModelText", "%1 and %2 all output universe %3")};
+const UserTemplate kNext{TAVRIK_TEXT("ModelText", "%1; %2"), {Piece::Word, Piece::Word}};
+
+// "DMX 1, DMX 2" of "DMX 1, DMX 2 and DMX 3".
+std::string allButLast(const std::vector<std::string>& ports) {
+  std::string text = ports.front();
+  for (std::size_t i = 1; i + 1 < ports.size(); ++i) text += ", " + ports[i];
   return text;
 }
 
@@ -28,9 +33,9 @@ std::string sharedUniverseWarning(const std::vector<OutputUniverse>& outputs) {
       ports.push_back(outputs[j].port);
     }
     if (ports.size() < 2) continue;
-    if (!warning.empty()) warning += "; ";
-    warning += portList(ports) + (ports.size() == 2 ? " both" : " all") + " output universe " +
-               universeNumberText(outputs[i].portAddress);
+    const UserTemplate& shared = ports.size() == 2 ? kBoth : kAll;
+    const std::string line = shared({allButLast(ports), ports.back(), universeNumberText(outputs[i].portAddress)});
+    warning = warning.empty() ? line : kNext({warning, line});
   }
   return warning;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/universe_text.h"
+#include "settings/user_text.h"
 
 namespace tavrik {
 
@@ -64,8 +65,8 @@ std::optional<FieldIssue> StripLayoutModel::takeValues() {
 }
 
 NumberRule StripLayoutModel::ruleOf(PortField field) {
-  if (field == PortField::Net) return {"Net", 0, kMaxNet};
-  return {"Sub-Uni", 0, kMaxSubUni};
+  if (field == PortField::Net) return {TAVRIK_TEXT("ModelText", "Net"), 0, kMaxNet};
+  return {TAVRIK_TEXT("ModelText", "Sub-Uni"), 0, kMaxSubUni};
 }
 
 void StripLayoutModel::UpdateStripLine() {

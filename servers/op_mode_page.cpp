@@ -23,9 +23,9 @@ constexpr std::array<std::size_t, 3> kKeepAliveOffsets{
 constexpr std::uint32_t kMaxKeepAlive = 99;
 constexpr std::uint32_t kMaxPort = 65535;
 
-const UserTemplate kKeepAlive{TAVRIK_TEXT("ModelText", "%1 TCP keep-alive time")};
-const UserTemplate kTargetAddress{TAVRIK_TEXT("ModelText", "%1 target IP address %2")};
-const UserTemplate kTargetPort{TAVRIK_TEXT("ModelText", "%1 target port %2")};
+const UserTemplate kKeepAlive{TAVRIK_TEXT("ModelText", "%1 TCP keep-alive time"), {Piece::Word}};
+const UserTemplate kTargetAddress{TAVRIK_TEXT("ModelText", "%1 target IP address %2"), {Piece::Word, Piece::Number}};
+const UserTemplate kTargetPort{TAVRIK_TEXT("ModelText", "%1 target port %2"), {Piece::Word, Piece::Number}};
 
 TextField targetAddress(const std::string& page, int n) {
   return TextField(kTargetAddress({page, std::to_string(n)}), servermode::kTargetSize);

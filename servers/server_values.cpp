@@ -14,7 +14,7 @@ using Problem = std::optional<std::string>;  // why a value is refused
 
 Problem problemOf(const std::optional<FieldIssue>& issue) {
   if (!issue) return std::nullopt;
-  return issue->label + ": " + issue->problem;
+  return labelledProblem(*issue);
 }
 
 template <class Model>

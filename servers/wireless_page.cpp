@@ -11,7 +11,7 @@ namespace tavrik {
 
 namespace {
 
-const UserTemplate kKeyLabel{TAVRIK_TEXT("ModelText", "WEP key %1")};
+const UserTemplate kKeyLabel{TAVRIK_TEXT("ModelText", "WEP key %1"), {Piece::Number}};
 
 using namespace std::string_view_literals;
 namespace w = serverwireless;

@@ -20,6 +20,10 @@ struct FieldIssue {
 // label: problem, the warning being the problem as a sentence.
 FieldIssue fieldIssue(const std::string& label, const std::string& problem);
 
+// The field and what is wrong with it: "DMX 1 Frame Rate: 250 is not
+// between 0 and 40", as the CLI refuses a value.
+std::string labelledProblem(const FieldIssue& issue);
+
 // What the window shows of a refused field: "<label>: <warning> Nothing
 // was written.", the words every refusal ends with.
 std::string refusalText(const FieldIssue& issue);

@@ -10,8 +10,10 @@ namespace tavrik {
 namespace {
 
 const char* const kNotANumber = TAVRIK_TEXT("ModelText", "Please enter a positive integer.");
-const UserTemplate kBetweenWarning{TAVRIK_TEXT("ModelText", "Please enter an integer between %1 and %2.")};
-const UserTemplate kNotBetween{TAVRIK_TEXT("ModelText", "%1 is not between %2 and %3")};
+const UserTemplate kBetweenWarning{TAVRIK_TEXT("ModelText", "Please enter an integer between %1 and %2."),
+                                     {Piece::Number, Piece::Number}};
+const UserTemplate kNotBetween{TAVRIK_TEXT("ModelText", "%1 is not between %2 and %3"),
+                               {Piece::Number, Piece::Number, Piece::Number}};
 const UserTemplate kNotWholeNumber{TAVRIK_TEXT("ModelText", "\"%1\" is not a whole number")};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

@@ -8,9 +8,10 @@ namespace tavrik {
 
 namespace {
 // How failures are put together; the window translates each piece.
-const UserTemplate kFailure{TAVRIK_TEXT("ModelText", "%1: %2")};
-const UserTemplate kFailureWithIssue{TAVRIK_TEXT("ModelText", "%1: %2 (%3: %4)")};
-const UserTemplate kNextFailure{TAVRIK_TEXT("ModelText", "%1; %2")};
+const UserTemplate kFailure{TAVRIK_TEXT("ModelText", "%1: %2"), {Piece::Word, Piece::Word}};
+const UserTemplate kFailureWithIssue{TAVRIK_TEXT("ModelText", "%1: %2 (%3: %4)"),
+                                     {Piece::Word, Piece::Word, Piece::Word, Piece::Word}};
+const UserTemplate kNextFailure{TAVRIK_TEXT("ModelText", "%1; %2"), {Piece::Word, Piece::Word}};
 }  // namespace
 
 const char* blockName(BlockId block) {

@@ -8,16 +8,16 @@
 namespace tavrik {
 namespace {
 
-const UserTemplate kBlockList{TAVRIK_TEXT("ModelText", "%1, %2")};
-const UserTemplate kNothingWritten{TAVRIK_TEXT("ModelText", "%1; nothing written")};
-const UserTemplate kWrittenAfter{TAVRIK_TEXT("ModelText", "%1; written: %2")};
-const UserTemplate kWritten{TAVRIK_TEXT("ModelText", "Written: %1")};
-const UserTemplate kRestored{TAVRIK_TEXT("ModelText", "%1: factory settings restored")};
-const UserTemplate kRereadFailed{TAVRIK_TEXT("ModelText", "%1; reading: %2")};
+const UserTemplate kBlockList{TAVRIK_TEXT("ModelText", "%1, %2"), {Piece::Word, Piece::Word}};
+const UserTemplate kNothingWritten{TAVRIK_TEXT("ModelText", "%1; nothing written"), {Piece::Word}};
+const UserTemplate kWrittenAfter{TAVRIK_TEXT("ModelText", "%1; written: %2"), {Piece::Word, Piece::Word}};
+const UserTemplate kWritten{TAVRIK_TEXT("ModelText", "Written: %1"), {Piece::Word}};
+const UserTemplate kRestored{TAVRIK_TEXT("ModelText", "%1: factory settings restored"), {Piece::Word}};
+const UserTemplate kRereadFailed{TAVRIK_TEXT("ModelText", "%1; reading: %2"), {Piece::Word, Piece::Word}};
 const UserTemplate kRestoreQuestion{
     TAVRIK_TEXT("ModelText", "Restore the factory settings of %1? All its settings will be lost.")};
-const UserTemplate kWrittenStep{TAVRIK_TEXT("ModelText", "written %1")};
-const UserTemplate kPaneLine{TAVRIK_TEXT("ModelText", "%1: %2.\n")};
+const UserTemplate kWrittenStep{TAVRIK_TEXT("ModelText", "written %1"), {Piece::Word}};
+const UserTemplate kPaneLine{TAVRIK_TEXT("ModelText", "%1: %2.\n"), {Piece::Data, Piece::Word}};
 
 std::string blockList(const std::vector<BlockId>& blocks) {
   std::string text;

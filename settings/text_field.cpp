@@ -17,7 +17,8 @@ void TextField::show(std::span<const std::uint8_t> block, std::size_t offset) {
 }
 
 namespace {
-const UserTemplate kTooLong{TAVRIK_TEXT("ModelText", "holds at most %1 characters (%2 given)")};
+const UserTemplate kTooLong{TAVRIK_TEXT("ModelText", "holds at most %1 characters (%2 given)"),
+                            {Piece::Number, Piece::Number}};
 }  // namespace
 
 std::string tooLongText(std::size_t maxLength, std::size_t given) {

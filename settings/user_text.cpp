@@ -8,8 +8,8 @@ namespace {
 
 // Templates register during static initialisation, from any file: a
 // function-local list exists before the first of them.
-std::vector<std::string_view>& registry() {
-  static std::vector<std::string_view> templates;
+std::vector<const UserTemplate*>& registry() {
+  static std::vector<const UserTemplate*> templates;
   return templates;
 }
 
@@ -27,19 +27,39 @@ std::size_t fixedLength(std::string_view pattern) {
   return length;
 }
 
-bool matchFrom(std::string_view pattern, std::string_view text, std::vector<std::string>& args) {
+bool isNumber(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// numbers[i]: placeholder %(i + 1) holds only a number.
+bool matchFrom(std::string_view pattern, std::string_view text, std::vector<std::string>& args,
+               const std::vector<bool>& numbers) {
   if (pattern.empty()) return text.empty();
   const int n = placeholderAt(pattern, 0);
-  if (n == 0) return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args);
-  auto& arg = args[static_cast<std::size_t>(n - 1)];
+  if (n == 0)
+    return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args, numbers);
+  const auto index = static_cast<std::size_t>(n - 1);
+  auto& arg = args[index];
   // A placeholder seen before must hold the same text again.
-  if (!arg.empty()) return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args);
+  if (!arg.empty())
+    return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args, numbers);
   for (std::size_t length = 1; length <= text.size(); ++length) {
     arg = std::string(text.substr(0, length));
-    if (matchFrom(pattern.substr(2), text.substr(length), args)) return true;
+    if (index < numbers.size() && numbers[index] && !isNumber(arg)) continue;
+    if (matchFrom(pattern.substr(2), text.substr(length), args, numbers)) return true;
   }
   arg.clear();
   return false;
+}
+
+std::optional<std::vector<std::string>> matchWith(std::string_view pattern, std::string_view text,
+                                                  const std::vector<bool>& numbers) {
+  int count = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) count = std::max(count, placeholderAt(pattern, i));
+  std::vector<std::string> args(static_cast<std::size_t>(count));
+  if (!matchFrom(pattern, text, args, numbers)) return std::nullopt;
+  return args;
 }
 
 }  // namespace
@@ -59,23 +79,29 @@ std::string fillText(std::string_view pattern, const std::vector<std::string>& a
 }
 
 std::optional<std::vector<std::string>> matchText(std::string_view pattern, std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < pattern.size(); ++i) count = std::max(count, placeholderAt(pattern, i));
-  std::vector<std::string> args(static_cast<std::size_t>(count));
-  if (!matchFrom(pattern, text, args)) return std::nullopt;
-  return args;
+  return matchWith(pattern, text, {});
 }
 
-UserTemplate::UserTemplate(std::string_view pattern) : pattern_(pattern) { registry().push_back(pattern); }
+UserTemplate::UserTemplate(std::string_view pattern, std::initializer_list<Piece> pieces)
+    : pattern_(pattern), pieces_(pieces) {
+  registry().push_back(this);
+}
+
+std::optional<std::vector<std::string>> UserTemplate::match(std::string_view text) const {
+  std::vector<bool> numbers;
+  for (Piece piece : pieces_) numbers.push_back(piece == Piece::Number);
+  return matchWith(pattern_, text, numbers);
+}
 
 std::string UserTemplate::operator()(std::initializer_list<std::string> args) const {
   return fillText(pattern_, std::vector<std::string>(args));
 }
 
-std::vector<std::string_view> userTemplates() {
-  std::vector<std::string_view> templates = registry();
-  std::stable_sort(templates.begin(), templates.end(),
-                   [](std::string_view a, std::string_view b) { return fixedLength(a) > fixedLength(b); });
+std::vector<const UserTemplate*> userTemplates() {
+  std::vector<const UserTemplate*> templates = registry();
+  std::stable_sort(templates.begin(), templates.end(), [](const UserTemplate* a, const UserTemplate* b) {
+    return fixedLength(a->pattern()) > fixedLength(b->pattern());
+  });
   return templates;
 }
 

@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include "core/device_label.h"
+#include "settings/busy_text.h"
 #include "shell/device_filter_proxy.h"
 #include "shell/device_refresh.h"
 #include "shell/device_table_model.h"

@@ -1,5 +1,7 @@
 #include "sitefile/plan_writer.h"
 
+#include "settings/user_text.h"
+
 namespace tavrik::site {
 
 namespace {
@@ -41,11 +43,11 @@ DeviceWrite writeOne(const PlannedDevice& d, DeviceSettings& settings, bool writ
 
 const char* writeStateText(WriteState state) {
   switch (state) {
-    case WriteState::Written: return "written";
-    case WriteState::Failed: return "failed";
-    case WriteState::Unchanged: return "unchanged";
-    case WriteState::Held: return "held";
-    case WriteState::Cancelled: return "cancelled";
+    case WriteState::Written: return TAVRIK_TEXT("ModelText", "written");
+    case WriteState::Failed: return TAVRIK_TEXT("ModelText", "failed");
+    case WriteState::Unchanged: return TAVRIK_TEXT("ModelText", "unchanged");
+    case WriteState::Held: return TAVRIK_TEXT("ModelText", "held");
+    case WriteState::Cancelled: return TAVRIK_TEXT("ModelText", "cancelled");
   }
   return "";
 }

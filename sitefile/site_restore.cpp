@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "factory/device_settings_factory.h"
+#include "settings/user_text.h"
 #include "sitefile/family_blocks.h"
 
 namespace tavrik::site {
@@ -11,6 +12,20 @@ namespace tavrik::site {
 namespace {
 
 constexpr const char* kMasked = "********";
+
+const UserTemplate kOtherFamily{TAVRIK_TEXT("ModelText",
+                                            "the file's device %1 is a %2, this device a %3; settings go only to a "
+                                            "device of the same family; nothing written")};
+const UserTemplate kNoSettings{TAVRIK_TEXT("ModelText",
+                                           "the file holds no settings for %1 (exported without --settings, or its "
+                                           "reading failed); nothing written")};
+const UserTemplate kReadFailed{TAVRIK_TEXT("ModelText", "reading the device failed (%1); nothing written"),
+                               {Piece::Word}};
+const UserTemplate kDoesNotFit{
+    TAVRIK_TEXT("ModelText", "the file's %1 block does not fit this device; nothing written"), {Piece::Word}};
+const UserTemplate kPageRefused{
+    TAVRIK_TEXT("ModelText", "the file's %1 block is refused by its page (%2); nothing written"),
+    {Piece::Word, Piece::Word}};
 
 std::string typeName(std::uint32_t typeCode) {
   char code[11];
@@ -55,12 +70,10 @@ std::string SiteRestore::check() const {
   const std::uint32_t deviceType = target_->device().typeCode();
   // One family: one dialog, the same blocks and pages.
   if (familyFor(fileType) != familyFor(deviceType)) {
-    return "the file's device " + saved_.record.macText() + " is a " + typeName(fileType) + ", this device a " +
-           typeName(deviceType) + "; settings go only to a device of the same family; nothing written";
+    return kOtherFamily({saved_.record.macText(), typeName(fileType), typeName(deviceType)});
   }
   if (!saved_.settings || saved_.settings->blocks.empty())
-    return "the file holds no settings for " + saved_.record.macText() +
-           " (exported without --settings, or its reading failed); nothing written";
+    return kNoSettings({saved_.record.macText()});
   return "";
 }
 
@@ -92,7 +105,7 @@ RestorePlan SiteRestore::plan() {
   const OperationReport read = target_->read();
   if (read.failed()) {
     plan.readFailed = true;
-    plan.refusal = "reading the device failed (" + read.firstFailure() + "); nothing written";
+    plan.refusal = kReadFailed({read.firstFailure()});
     return plan;
   }
   const std::vector<NamedValue> before = target_->values();
@@ -100,14 +113,13 @@ RestorePlan SiteRestore::plan() {
   const std::map<std::string, Bytes> staged = planned(device, plan);
   for (const auto& [name, bytes] : staged) {
     if (!target_->stage(name, bytes)) {
-      plan.refusal = "the file's " + name + " block does not fit this device; nothing written";
+      plan.refusal = kDoesNotFit({name});
       return plan;
     }
   }
   const ApplyPreview preview = target_->preview();
   if (!preview.refusal.empty()) {
-    plan.refusal = "the file's " + preview.refusedBlock + " block is refused by its page (" + preview.refusal +
-                   "); nothing written";
+    plan.refusal = kPageRefused({preview.refusedBlock, preview.refusal});
     return plan;
   }
   for (const auto& [name, bytes] : staged) {

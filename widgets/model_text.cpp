@@ -19,12 +19,15 @@ std::string translated(std::string_view source) {
 std::string shown(std::string_view text) {
   std::string whole = translated(text);
   if (whole != text) return whole;
-  for (std::string_view pattern : userTemplates()) {
-    const auto args = matchText(pattern, text);
+  for (const UserTemplate* known : userTemplates()) {
+    const auto args = known->match(text);
     if (!args) continue;
     std::vector<std::string> pieces;
-    for (const std::string& arg : *args) pieces.push_back(shown(arg));
-    return fillText(translated(pattern), pieces);
+    for (std::size_t i = 0; i < args->size(); ++i) {
+      const std::string& arg = (*args)[i];
+      pieces.push_back(known->holdsWord(i) ? shown(arg) : arg);
+    }
+    return fillText(translated(known->pattern()), pieces);
   }
   return whole;
 }

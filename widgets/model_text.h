@@ -8,9 +8,9 @@
 namespace tavrik {
 
 // The translation of a marked text; for a filled template, the translated
-// template filled with its pieces, each itself shown this way (a label
-// inside a refusal, a warning inside it). A text the translations do not
-// know (a number, a device's name) is shown as it is.
+// template filled with its pieces: a model word (a label inside a refusal,
+// a warning inside it) itself shown this way, data (a number, a device's
+// name) as it is. A text the translations do not know is shown as it is.
 QString modelText(std::string_view text);
 
 }  // namespace tavrik

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "settings/busy_text.h"
 #include "settings/user_text.h"
 #include "widgets/device_text_edit.h"
 #include "widgets/ui_step_gate.h"
@@ -146,8 +147,8 @@ bool COptionsDialogShell::startJob(const char* doing, const char* verb, std::fun
   job_ = worker_->submit(settings_.device().key(), std::move(job));
   if (job_ == nullptr) {
     const auto busyWith = worker_->busyWith(settings_.device().key());
-    showReport(busyText(deviceLabel(settings_.device()), busyWith.value_or(TAVRIK_TEXT("ModelText", "working"))),
-               true);
+    const std::string doing = busyWith.value_or(TAVRIK_TEXT("ModelText", "working"));
+    showReport(busyText(deviceLabel(settings_.device()), doing), true);
     enableControls();
     return false;
   }
@@ -215,7 +216,7 @@ void COptionsDialogShell::restoreDefaults() {
   if (!ask_(this, modelText(restoreQuestion(settings_.device())))) return;
   DeviceSettings* settings = &settings_;
   const bool started = startJob<RestoreOutcome>(
-      "restoring its factory settings", QT_TR_NOOP("Reading"),
+      TAVRIK_TEXT("ModelText", "restoring its factory settings"), QT_TR_NOOP("Reading"),
       [settings](StepGate& gate) { return restoreAndRead(*settings, gate); },
       [this](const RestoreOutcome& result) {
         outcome_.record(result.restore);

@@ -25,6 +25,7 @@
 
 #include "core/device_label.h"
 #include "core/exchange_worker.h"
+#include "settings/busy_text.h"
 #include "settings/device_settings.h"
 #include "settings/outcome_text.h"
 #include "widgets/question_sink.h"
@@ -148,7 +149,7 @@ std::string runOptionsDialog(std::shared_ptr<DeviceSettings> settings, ExchangeW
   auto* family = dynamic_cast<Settings*>(settings.get());
   if (family == nullptr) return {};
   const std::string label = deviceLabel(settings->device());
-  if (const auto doing = worker.busyWith(settings->device().key())) return busyText(label, *doing) + "\n";
+  if (const auto doing = worker.busyWith(settings->device().key())) return busyLine(label, *doing);
   Dialog dialog(*family, sinks..., parent);
   dialog.runOn(worker, settings);
   dialog.openDevice();

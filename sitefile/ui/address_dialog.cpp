@@ -13,6 +13,7 @@
 #include "core/device_label.h"
 #include "core/device_query.h"
 #include "factory/device_settings_factory.h"
+#include "settings/busy_text.h"
 #include "sitefile/plan_conflicts.h"
 #include "sitefile/ui/address_rules_form.h"
 #include "widgets/eight_bit_text.h"
@@ -154,7 +155,7 @@ bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work
 QString CAddressDevicesDlg::busyLine() const {
   for (const auto& s : settings_) {
     if (const auto doing = worker_.busyWith(s->device().key()))
-      return QString::fromStdString(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
+      return modelText(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
   }
   return {};
 }

@@ -74,7 +74,7 @@ void CSiteRestoreDlg::writeSettings() {
   const OperationReport report = withWaitCursor([this] { return restore_.write(); });
   if (report.failed()) {
     // Stay open: the user sees what failed and may try again or cancel.
-    outcome_ = QString::fromStdString(report.summary());
+    outcome_ = modelText(report.summary());
     status_->setText(tr("Writing failed: ") + outcome_);
     return;
   }

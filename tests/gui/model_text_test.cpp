@@ -7,10 +7,15 @@
 #include <QTranslator>
 
 #include "gui_app.h"
+#include "nodes/basic_page.h"
+#include "nodes/port_page.h"
+#include "nodes/shared_universe.h"
 #include "servers/server_network_page.h"
+#include "settings/busy_text.h"
 #include "settings/field_issue.h"
 #include "settings/ipv4_field.h"
 #include "settings/number_field.h"
+#include "settings/outcome_text.h"
 #include "settings/user_text.h"
 #include "widgets/model_text.h"
 #include "widgets/page_controls.h"
@@ -68,6 +73,66 @@ TEST_F(ModelTextTest, ARefusalIsTranslatedTemplateByTemplate) {
       {"no such text", "no such text"},
   };
   for (const auto& c : cases) EXPECT_EQ(modelText(c.model), QString::fromUtf8(c.shown)) << c.model;
+}
+
+// More of them, for texts built from pieces and data that reads like a
+// marked text.
+class PiecesChinese : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String(kModelTextContext)) return {};
+    static const std::pair<const char*, const char*> kTexts[] = {
+        {"%1: %2", "%1：%2"},
+        {"%1 is not between %2 and %3", "%1 不在 %2 到 %3 之间"},
+        {"%1 Local IP", "%1 本地 IP"},
+        {"DMX %1 Frame Rate", "DMX %1 帧率"},
+        {"%1 is busy: %2.", "%1 正忙：%2。"},
+        {"%1 is busy: %2.\n", "%1 正忙：%2。\n"},
+        {"reading its settings", "正在读取其设置"},
+        {"%1: %2.\n", "%1：%2。\n"},
+        {"nothing written", "未写入任何内容"},
+        {"%1 and %2 all output universe %3", "%1 和 %2 都输出 universe %3"},
+        // Marked texts a device's name or a typed value may happen to equal.
+        {"Net", "网络"},
+        {"Apply", "应用"},
+    };
+    for (const auto& [english, chinese] : kTexts) {
+      if (QLatin1String(source) == QLatin1String(english)) return QString::fromUtf8(chinese);
+    }
+    return {};
+  }
+};
+
+// A node's label is built from pieces: in Chinese the whole refusal reads
+// Chinese, while what the device or the user gave (a name, a typed value)
+// stays as it is even where it equals a marked text.
+TEST_F(ModelTextTest, ModelWordsAreTranslatedAndDataIsNot) {
+  PiecesChinese pieces;
+  QCoreApplication::installTranslator(&pieces);
+  AddressGroup nodeA("NodeA");
+  nodeA.fields[0].type("10.7.0");
+  const auto frameRate = checkNumber("250", NumberRule{portFieldLabel(1, PortField::FrameRate), 0, 40});
+  ASSERT_TRUE(frameRate);
+  struct Case {
+    std::string model;
+    const char* shown;
+  } cases[] = {
+      {refusalText(*issueOf(nodeA.fields[0])), "NodeA 本地 IP：“10.7.0”不是完整的地址。 未写入任何内容。"},
+      {labelledProblem(*frameRate), "DMX 1 帧率：250 不在 0 到 40 之间"},
+      {refusalText(*frameRate), "DMX 1 帧率：请输入 0 到 40 之间的整数。 未写入任何内容。"},
+      {busyText("Pavo-DMX8 Node-2 (10.8.0.2)", "reading its settings"), "Pavo-DMX8 Node-2 (10.8.0.2) 正忙：正在读取其设置。"},
+      {busyLine("Apply", "reading its settings"), "Apply 正忙：正在读取其设置。\n"},
+      // Data that reads like a marked text: a device named "Apply", a node
+      // named "Net", an address typed as "Net".
+      {busyText("Apply", "reading its settings"), "Apply 正忙：正在读取其设置。"},
+      {DialogOutcome().paneText("Apply"), "Apply：未写入任何内容。\n"},
+      {incompleteAddressRefusal(AddressGroup("Net").fields[0].label(), "Net"),
+       "Net 本地 IP：“Net”不是完整的地址。 未写入任何内容。"},
+      {sharedUniverseWarning({{"DMX 1", 0}, {"DMX 2", 0}, {"DMX 3", 0}}), "DMX 1, DMX 2 和 DMX 3 都输出 universe 1 ( 00-0-0 )"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(modelText(c.model), QString::fromUtf8(c.shown)) << c.model;
+  QCoreApplication::removeTranslator(&pieces);
 }
 
 TEST_F(ModelTextTest, ListEntriesShowInTheLanguageInUse) {

@@ -51,12 +51,29 @@ TEST(UserText, TheModelsTemplatesAreKnownMostSpecificFirst) {
   NumberField field{"250"};
   const auto issue = takeNumber(field, NumberRule{"Net", 0, 40});
   ASSERT_TRUE(issue);
-  const std::vector<std::string_view> templates = userTemplates();
-  const auto matching = std::find_if(templates.begin(), templates.end(),
-                                     [&](std::string_view t) { return matchText(t, refusalText(*issue)).has_value(); });
+  const std::vector<const UserTemplate*> templates = userTemplates();
+  const auto matching = std::find_if(templates.begin(), templates.end(), [&](const UserTemplate* t) {
+    return matchText(t->pattern(), refusalText(*issue)).has_value();
+  });
   ASSERT_NE(matching, templates.end());
-  EXPECT_EQ(*matching, "%1: %2 Nothing was written.");
-  EXPECT_EQ(matchText(*matching, refusalText(*issue))->at(1), "Please enter an integer between 0 and 40.");
+  EXPECT_EQ((*matching)->pattern(), "%1: %2 Nothing was written.");
+  EXPECT_EQ(matchText((*matching)->pattern(), refusalText(*issue))->at(1), "Please enter an integer between 0 and 40.");
+}
+
+// A number piece holds digits only: a refusal naming its field is cut at
+// the field's name, not taken for a number warning with the name inside
+// its first number.
+TEST(UserText, ANumberPieceHoldsNoLabel) {
+  const auto issue = checkNumber("250", NumberRule{"Net", 0, 40});
+  ASSERT_TRUE(issue);
+  const std::string refusal = labelledProblem(*issue);
+  ASSERT_EQ(refusal, "Net: 250 is not between 0 and 40");
+  const std::vector<const UserTemplate*> templates = userTemplates();
+  const auto first = std::find_if(templates.begin(), templates.end(),
+                                  [&](const UserTemplate* t) { return t->match(refusal).has_value(); });
+  ASSERT_NE(first, templates.end());
+  EXPECT_EQ((*first)->pattern(), "%1: %2");
+  EXPECT_EQ(*(*first)->match(refusal), (std::vector<std::string>{"Net", "250 is not between 0 and 40"}));
 }
 
 }  // namespace
