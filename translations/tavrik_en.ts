@@ -580,6 +580,206 @@
         <source>Basic Settings</source>
         <translation>Basic Settings</translation>
     </message>
+    <message>
+        <source>%1 is busy: %2.</source>
+        <translation>%1 is busy: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is busy: %2.
+</source>
+        <translation>%1 is busy: %2.
+</translation>
+    </message>
+    <message>
+        <source>%1 Local IP</source>
+        <translation>%1 Local IP</translation>
+    </message>
+    <message>
+        <source>%1 Subnet Mask</source>
+        <translation>%1 Subnet Mask</translation>
+    </message>
+    <message>
+        <source>%1 Gateway</source>
+        <translation>%1 Gateway</translation>
+    </message>
+    <message>
+        <source>DMX %1 Frame Rate</source>
+        <translation>DMX %1 Frame Rate</translation>
+    </message>
+    <message>
+        <source>DMX %1 Universe</source>
+        <translation>DMX %1 Universe</translation>
+    </message>
+    <message>
+        <source>DMX %1 Unicast</source>
+        <translation>DMX %1 Unicast</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Sub-Uni</source>
+        <translation>Sub-Uni</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both output universe %3</source>
+        <translation>%1 and %2 both output universe %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 all output universe %3</source>
+        <translation>%1 and %2 all output universe %3</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Open file </source>
+        <translation>Can't open the file.</translation>
+    </message>
+    <message>
+        <source>Error: read file</source>
+        <translation>Error while reading the file.</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty: there is nothing to send!</source>
+        <translation>The upgrade file is empty: there is nothing to send!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is not a regular file (a FIFO or a device): it is not read!</source>
+        <translation>The upgrade file is not a regular file (a FIFO or a device): it is not read!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!</source>
+        <translation>The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!</translation>
+    </message>
+    <message>
+        <source>%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4</source>
+        <translation>%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4</translation>
+    </message>
+    <message>
+        <source>no pace: as fast as the sockets allow</source>
+        <translation>no pace: as fast as the sockets allow</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>connection lost (%1), reconnecting</source>
+        <translation>connection lost (%1), reconnecting</translation>
+    </message>
+    <message>
+        <source>cannot connect (%1), retrying</source>
+        <translation>cannot connect (%1), retrying</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>connecting</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>connection refused, retrying</source>
+        <translation>connection refused, retrying</translation>
+    </message>
+    <message>
+        <source>connection lost, reconnecting</source>
+        <translation>connection lost, reconnecting</translation>
+    </message>
+    <message>
+        <source>cannot connect, retrying</source>
+        <translation>cannot connect, retrying</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2, port index %3: stored in the driver&apos;s configuration.
+</source>
+        <translation>%1 -&gt; %2, port index %3: stored in the driver's configuration.
+</translation>
+    </message>
+    <message>
+        <source>The mapping of %1 was not stored: changing the driver&apos;s configuration needs administrator rights.</source>
+        <translation>The mapping of %1 was not stored: changing the driver's configuration needs administrator rights.</translation>
+    </message>
+    <message>
+        <source>The mapping of %1 was not stored: the driver&apos;s configuration cannot be written.</source>
+        <translation>The mapping of %1 was not stored: the driver's configuration cannot be written.</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>the file&apos;s device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</source>
+        <translation>the file's device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</translation>
+    </message>
+    <message>
+        <source>the file holds no settings for %1 (exported without --settings, or its reading failed); nothing written</source>
+        <translation>the file holds no settings for %1 (exported without --settings, or its reading failed); nothing written</translation>
+    </message>
+    <message>
+        <source>reading the device failed (%1); nothing written</source>
+        <translation>reading the device failed (%1); nothing written</translation>
+    </message>
+    <message>
+        <source>the file&apos;s %1 block does not fit this device; nothing written</source>
+        <translation>the file's %1 block does not fit this device; nothing written</translation>
+    </message>
+    <message>
+        <source>the file&apos;s %1 block is refused by its page (%2); nothing written</source>
+        <translation>the file's %1 block is refused by its page (%2); nothing written</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>working</translation>
+    </message>
+    <message>
+        <source>reading its settings</source>
+        <translation>reading its settings</translation>
+    </message>
+    <message>
+        <source>writing its settings</source>
+        <translation>writing its settings</translation>
+    </message>
+    <message>
+        <source>restoring its factory settings</source>
+        <translation>restoring its factory settings</translation>
+    </message>
+    <message>
+        <source>being queried</source>
+        <translation>being queried</translation>
+    </message>
 </context>
 <context>
     <name>tavrik::AboutDialog</name>
@@ -704,10 +904,6 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>%1 whole cycle(s) through the file sent</source>
-        <translation>%1 whole cycle(s) through the file sent</translation>
-    </message>
-    <message>
         <source>Can not create Search Socket!</source>
         <translation>Cannot create the search socket!</translation>
     </message>
@@ -730,6 +926,10 @@
     <message>
         <source>The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to %1: nothing sent!</source>
         <translation>The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to %1: nothing sent!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n whole cycle(s) through the file sent</source>
+        <translation><numerusform>%n whole cycle through the file sent</numerusform><numerusform>%n whole cycles through the file sent</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1048,18 +1248,6 @@
         <translation>Import: searching for devices…</translation>
     </message>
     <message>
-        <source>%1 Device(s) is Finded.
-</source>
-        <translation>%1 devices found.
-</translation>
-    </message>
-    <message>
-        <source>IP Search at %1: %2 device(s) answered, %3 of them new in the list.
-</source>
-        <translation>IP Search at %1: %2 devices answered, %3 of them new in the list.
-</translation>
-    </message>
-    <message>
         <source>The device list is empty already.
 </source>
         <translation>The device list is empty already.
@@ -1074,6 +1262,20 @@
 </source>
         <translation>The device list is cleared.
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Device(s) is Finded.
+</source>
+        <translation><numerusform>%n device found.
+</numerusform><numerusform>%n devices found.
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>IP Search at %1: %n device(s) answered, %3 of them new in the list.
+</source>
+        <translation><numerusform>IP Search at %1: %n device answered, %3 of them new in the list.
+</numerusform><numerusform>IP Search at %1: %n devices answered, %3 of them new in the list.
+</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1324,12 +1526,12 @@
         <translation>Searching for devices</translation>
     </message>
     <message>
-        <source>%1  second  left</source>
-        <translation>%1 seconds left</translation>
-    </message>
-    <message>
         <source>The list is full at %1 devices; devices that answered after that are not listed.</source>
         <translation>The list is full at %1 devices; devices that answered after that are not listed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n  second  left</source>
+        <translation><numerusform>%n second left</numerusform><numerusform>%n seconds left</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1695,18 +1897,6 @@ Its %1 outputs: %2 to %3.</translation>
 <context>
     <name>tavrik::site::CAddressDevicesDlg</name>
     <message>
-        <source>%1 selected device(s)</source>
-        <translation>%1 selected devices</translation>
-    </message>
-    <message>
-        <source>all %1 device(s) shown</source>
-        <translation>all %1 devices shown</translation>
-    </message>
-    <message>
-        <source>%1 conflict(s)</source>
-        <translation>%1 conflicts</translation>
-    </message>
-    <message>
         <source>nothing to change</source>
         <translation>nothing to change</translation>
     </message>
@@ -1763,10 +1953,6 @@ Its %1 outputs: %2 to %3.</translation>
         <translation>Rules for %1, in the list&apos;s order:</translation>
     </message>
     <message>
-        <source>Reading %1 device(s)…</source>
-        <translation>Reading %1 devices…</translation>
-    </message>
-    <message>
         <source>being read for Address Devices</source>
         <translation>being read for Address Devices</translation>
     </message>
@@ -1783,14 +1969,6 @@ Its %1 outputs: %2 to %3.</translation>
         <translation>Check at least one rule.</translation>
     </message>
     <message>
-        <source>%1 of %2 device(s) change</source>
-        <translation>%1 of %2 devices change</translation>
-    </message>
-    <message>
-        <source>; %1 conflict(s): Write is held</source>
-        <translation>; %1 conflicts: Write is held</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -1801,10 +1979,6 @@ Its %1 outputs: %2 to %3.</translation>
     <message>
         <source>Writing %1 of %2: %3</source>
         <translation>Writing %1 of %2: %3</translation>
-    </message>
-    <message>
-        <source>%1 device(s) failed, the others done</source>
-        <translation>%1 devices failed, the others done</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1824,9 +1998,37 @@ Its %1 outputs: %2 to %3.</translation>
         <translation>Address Devices: %1: %2: %3
 </translation>
     </message>
-    <message>
-        <source>Address Devices: %1 device(s): </source>
-        <translation>Address Devices: %1 devices: </translation>
+    <message numerus="yes">
+        <source>%n selected device(s)</source>
+        <translation><numerusform>%n selected device</numerusform><numerusform>%n selected devices</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n device(s) shown</source>
+        <translation><numerusform>the %n device shown</numerusform><numerusform>all %n devices shown</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s)</source>
+        <translation><numerusform>%n conflict</numerusform><numerusform>%n conflicts</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n device(s)…</source>
+        <translation><numerusform>Reading %n device…</numerusform><numerusform>Reading %n devices…</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) change</source>
+        <translation><numerusform>%1 of %n device changes</numerusform><numerusform>%1 of %n devices change</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s): Write is held</source>
+        <translation><numerusform>; %n conflict: Write is held</numerusform><numerusform>; %n conflicts: Write is held</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) failed, the others done</source>
+        <translation><numerusform>%n device failed, the others done</numerusform><numerusform>%n devices failed, the others done</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Address Devices: %n device(s): </source>
+        <translation><numerusform>Address Devices: %n device: </numerusform><numerusform>Address Devices: %n devices: </numerusform></translation>
     </message>
 </context>
 <context>
@@ -1891,14 +2093,6 @@ Its %1 outputs: %2 to %3.</translation>
 <context>
     <name>tavrik::site::CSiteCompareDlg</name>
     <message>
-        <source>The %1 device(s) that answered match %2.</source>
-        <translation>The %1 devices that answered match %2.</translation>
-    </message>
-    <message>
-        <source>%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.</source>
-        <translation>%1 against the %2 devices that answered: %3 missing, %4 new, %5 changed.</translation>
-    </message>
-    <message>
         <source>Import Devie infomation</source>
         <translation>Import device information</translation>
     </message>
@@ -1925,6 +2119,14 @@ Its %1 outputs: %2 to %3.</translation>
     <message>
         <source>Now</source>
         <translation>Now</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n device(s) that answered match %2.</source>
+        <translation><numerusform>The %n device that answered matches %2.</numerusform><numerusform>The %n devices that answered match %2.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 against the %n device(s) that answered: %3 missing, %4 new, %5 changed.</source>
+        <translation><numerusform>%1 against the %n device that answered: %3 missing, %4 new, %5 changed.</numerusform><numerusform>%1 against the %n devices that answered: %3 missing, %4 new, %5 changed.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -2024,10 +2226,6 @@ Its %1 outputs: %2 to %3.</translation>
         <translation>Include Wi-Fi keys and passphrases</translation>
     </message>
     <message>
-        <source>%1 device(s) exported to %2</source>
-        <translation>%1 devices exported to %2</translation>
-    </message>
-    <message>
         <source>
 Nothing was done.</source>
         <translation>
@@ -2056,24 +2254,8 @@ Nothing was done.</translation>
 </translation>
     </message>
     <message>
-        <source>%1 device(s) could not be read whole. Write %2 with what was read?</source>
-        <translation>%1 devices could not be read whole. Write %2 with what was read?</translation>
-    </message>
-    <message>
-        <source>Export not written: %1 device(s) could not be read whole; %2 is left as it was
-</source>
-        <translation>Export not written: %1 devices could not be read whole; %2 is left as it was
-</translation>
-    </message>
-    <message>
         <source>Import Devie infomation</source>
         <translation>Import device information</translation>
-    </message>
-    <message>
-        <source>Import: %1 compared with the %2 device(s) that answered a fresh search.
-</source>
-        <translation>Import: %1 compared with the %2 devices that answered a fresh search.
-</translation>
     </message>
     <message>
         <source>Keep this device&apos;s name and IP addresses?</source>
@@ -2090,6 +2272,28 @@ Nothing was done.</translation>
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) exported to %2</source>
+        <translation><numerusform>%n device exported to %2</numerusform><numerusform>%n devices exported to %2</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be read whole. Write %2 with what was read?</source>
+        <translation><numerusform>%n device could not be read whole. Write %2 with what was read?</numerusform><numerusform>%n devices could not be read whole. Write %2 with what was read?</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Export not written: %n device(s) could not be read whole; %2 is left as it was
+</source>
+        <translation><numerusform>Export not written: %n device could not be read whole; %2 is left as it was
+</numerusform><numerusform>Export not written: %n devices could not be read whole; %2 is left as it was
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import: %1 compared with the %n device(s) that answered a fresh search.
+</source>
+        <translation><numerusform>Import: %1 compared with the %n device that answered a fresh search.
+</numerusform><numerusform>Import: %1 compared with the %n devices that answered a fresh search.
+</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,206 @@
         <source>Basic Settings</source>
         <translation>基本设置</translation>
     </message>
+    <message>
+        <source>%1 is busy: %2.</source>
+        <translation>%1 正忙：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is busy: %2.
+</source>
+        <translation>%1 正忙：%2。
+</translation>
+    </message>
+    <message>
+        <source>%1 Local IP</source>
+        <translation>%1 本地 IP</translation>
+    </message>
+    <message>
+        <source>%1 Subnet Mask</source>
+        <translation>%1 子网掩码</translation>
+    </message>
+    <message>
+        <source>%1 Gateway</source>
+        <translation>%1 网关</translation>
+    </message>
+    <message>
+        <source>DMX %1 Frame Rate</source>
+        <translation>DMX %1 帧率</translation>
+    </message>
+    <message>
+        <source>DMX %1 Universe</source>
+        <translation>DMX %1 Universe</translation>
+    </message>
+    <message>
+        <source>DMX %1 Unicast</source>
+        <translation>DMX %1 单播</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Sub-Uni</source>
+        <translation>Sub-Uni</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both output universe %3</source>
+        <translation>%1 和 %2 都输出 universe %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 all output universe %3</source>
+        <translation>%1 和 %2 都输出 universe %3</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Open file </source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Error: read file</source>
+        <translation>错误：读取文件失败</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty: there is nothing to send!</source>
+        <translation>升级文件为空：没有可发送的内容！</translation>
+    </message>
+    <message>
+        <source>The upgrade file is not a regular file (a FIFO or a device): it is not read!</source>
+        <translation>升级文件不是普通文件（FIFO 或设备）：不予读取！</translation>
+    </message>
+    <message>
+        <source>The upgrade file is too large: at most 65536 blocks of 256 bytes (16 MiB) can be numbered!</source>
+        <translation>升级文件太大：最多只能编号 65536 个 256 字节的块（16 MiB）！</translation>
+    </message>
+    <message>
+        <source>%1 packets a second from each interface; one cycle of %2 block(s) takes %3 %4</source>
+        <translation>每个接口每秒发送 %1 个包；一轮 %2 个块需要 %3 %4</translation>
+    </message>
+    <message>
+        <source>no pace: as fast as the sockets allow</source>
+        <translation>不限速：以套接字允许的最快速度发送</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>connection lost (%1), reconnecting</source>
+        <translation>连接断开（%1），正在重新连接</translation>
+    </message>
+    <message>
+        <source>cannot connect (%1), retrying</source>
+        <translation>无法连接（%1），正在重试</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>connection refused, retrying</source>
+        <translation>连接被拒绝，正在重试</translation>
+    </message>
+    <message>
+        <source>connection lost, reconnecting</source>
+        <translation>连接断开，正在重新连接</translation>
+    </message>
+    <message>
+        <source>cannot connect, retrying</source>
+        <translation>无法连接，正在重试</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2, port index %3: stored in the driver&apos;s configuration.
+</source>
+        <translation>%1 -&gt; %2，端口索引 %3：已保存到驱动程序配置中。
+</translation>
+    </message>
+    <message>
+        <source>The mapping of %1 was not stored: changing the driver&apos;s configuration needs administrator rights.</source>
+        <translation>%1 的映射未保存：更改驱动程序配置需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>The mapping of %1 was not stored: the driver&apos;s configuration cannot be written.</source>
+        <translation>%1 的映射未保存：无法写入驱动程序配置。</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>已写入</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>未改变</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>暂缓</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>the file&apos;s device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</source>
+        <translation>文件中的设备 %1 是 %2，此设备是 %3；设置只能写入同一系列的设备；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the file holds no settings for %1 (exported without --settings, or its reading failed); nothing written</source>
+        <translation>文件中没有 %1 的设置（导出时未使用 --settings，或读取失败）；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>reading the device failed (%1); nothing written</source>
+        <translation>读取设备失败（%1）；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the file&apos;s %1 block does not fit this device; nothing written</source>
+        <translation>文件中的 %1 块不适合此设备；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the file&apos;s %1 block is refused by its page (%2); nothing written</source>
+        <translation>文件中的 %1 块被其页面拒绝（%2）；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>正在工作</translation>
+    </message>
+    <message>
+        <source>reading its settings</source>
+        <translation>正在读取其设置</translation>
+    </message>
+    <message>
+        <source>writing its settings</source>
+        <translation>正在写入其设置</translation>
+    </message>
+    <message>
+        <source>restoring its factory settings</source>
+        <translation>正在恢复其出厂设置</translation>
+    </message>
+    <message>
+        <source>being queried</source>
+        <translation>正在被查询</translation>
+    </message>
 </context>
 <context>
     <name>tavrik::AboutDialog</name>
@@ -704,10 +904,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>%1 whole cycle(s) through the file sent</source>
-        <translation>已完整发送文件 %1 遍</translation>
-    </message>
-    <message>
         <source>Can not create Search Socket!</source>
         <translation>无法创建搜索套接字！</translation>
     </message>
@@ -730,6 +926,10 @@
     <message>
         <source>The setting Firmware/PacketsPerSecond is not a whole number of packets a second from 0 to %1: nothing sent!</source>
         <translation>设置 Firmware/PacketsPerSecond 不是 0 到 %1 之间的每秒整数包数：未发送任何内容！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n whole cycle(s) through the file sent</source>
+        <translation><numerusform>已完整发送文件 %n 遍</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1048,18 +1248,6 @@
         <translation>导入：正在搜索设备…</translation>
     </message>
     <message>
-        <source>%1 Device(s) is Finded.
-</source>
-        <translation>找到 %1 台设备。
-</translation>
-    </message>
-    <message>
-        <source>IP Search at %1: %2 device(s) answered, %3 of them new in the list.
-</source>
-        <translation>在 %1 进行 IP 搜索：%2 台设备应答，其中 %3 台是列表中新增的。
-</translation>
-    </message>
-    <message>
         <source>The device list is empty already.
 </source>
         <translation>设备列表已经为空。
@@ -1074,6 +1262,18 @@
 </source>
         <translation>设备列表已清除。
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Device(s) is Finded.
+</source>
+        <translation><numerusform>找到 %n 台设备。
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>IP Search at %1: %n device(s) answered, %3 of them new in the list.
+</source>
+        <translation><numerusform>在 %1 进行 IP 搜索：%n 台设备应答，其中 %3 台是列表中新增的。
+</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1324,12 +1524,12 @@
         <translation>正在搜索设备</translation>
     </message>
     <message>
-        <source>%1  second  left</source>
-        <translation>剩余 %1 秒</translation>
-    </message>
-    <message>
         <source>The list is full at %1 devices; devices that answered after that are not listed.</source>
         <translation>列表已满（%1 台设备）；此后应答的设备未列出。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n  second  left</source>
+        <translation><numerusform>剩余 %n 秒</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1695,18 +1895,6 @@ Its %1 outputs: %2 to %3.</source>
 <context>
     <name>tavrik::site::CAddressDevicesDlg</name>
     <message>
-        <source>%1 selected device(s)</source>
-        <translation>选中的 %1 台设备</translation>
-    </message>
-    <message>
-        <source>all %1 device(s) shown</source>
-        <translation>显示的全部 %1 台设备</translation>
-    </message>
-    <message>
-        <source>%1 conflict(s)</source>
-        <translation>%1 处冲突</translation>
-    </message>
-    <message>
         <source>nothing to change</source>
         <translation>无需更改</translation>
     </message>
@@ -1763,10 +1951,6 @@ Its %1 outputs: %2 to %3.</source>
         <translation>%1的规则，按列表顺序：</translation>
     </message>
     <message>
-        <source>Reading %1 device(s)…</source>
-        <translation>正在读取 %1 台设备…</translation>
-    </message>
-    <message>
         <source>being read for Address Devices</source>
         <translation>正在为“地址分配”读取</translation>
     </message>
@@ -1783,14 +1967,6 @@ Its %1 outputs: %2 to %3.</source>
         <translation>请至少勾选一条规则。</translation>
     </message>
     <message>
-        <source>%1 of %2 device(s) change</source>
-        <translation>%2 台设备中 %1 台有更改</translation>
-    </message>
-    <message>
-        <source>; %1 conflict(s): Write is held</source>
-        <translation>；%1 处冲突：暂不写入</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1801,10 +1977,6 @@ Its %1 outputs: %2 to %3.</source>
     <message>
         <source>Writing %1 of %2: %3</source>
         <translation>正在写入第 %1 台，共 %2 台：%3</translation>
-    </message>
-    <message>
-        <source>%1 device(s) failed, the others done</source>
-        <translation>%1 台设备失败，其余已完成</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1824,9 +1996,37 @@ Its %1 outputs: %2 to %3.</source>
         <translation>批量设置地址：%1：%2：%3
 </translation>
     </message>
-    <message>
-        <source>Address Devices: %1 device(s): </source>
-        <translation>批量设置地址：%1 台设备：</translation>
+    <message numerus="yes">
+        <source>%n selected device(s)</source>
+        <translation><numerusform>选中的 %n 台设备</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n device(s) shown</source>
+        <translation><numerusform>显示的全部 %n 台设备</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s)</source>
+        <translation><numerusform>%n 处冲突</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n device(s)…</source>
+        <translation><numerusform>正在读取 %n 台设备…</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n device(s) change</source>
+        <translation><numerusform>%n 台设备中 %1 台有更改</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s): Write is held</source>
+        <translation><numerusform>；%n 处冲突：暂不写入</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) failed, the others done</source>
+        <translation><numerusform>%n 台设备失败，其余已完成</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Address Devices: %n device(s): </source>
+        <translation><numerusform>批量设置地址：%n 台设备：</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1891,14 +2091,6 @@ Its %1 outputs: %2 to %3.</source>
 <context>
     <name>tavrik::site::CSiteCompareDlg</name>
     <message>
-        <source>The %1 device(s) that answered match %2.</source>
-        <translation>应答的 %1 台设备与 %2 一致。</translation>
-    </message>
-    <message>
-        <source>%1 against the %2 device(s) that answered: %3 missing, %4 new, %5 changed.</source>
-        <translation>%1 与应答的 %2 台设备相比：缺少 %3 台，新增 %4 台，更改 %5 台。</translation>
-    </message>
-    <message>
         <source>Import Devie infomation</source>
         <translation>导入设备信息</translation>
     </message>
@@ -1925,6 +2117,14 @@ Its %1 outputs: %2 to %3.</source>
     <message>
         <source>Now</source>
         <translation>当前</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n device(s) that answered match %2.</source>
+        <translation><numerusform>应答的 %n 台设备与 %2 一致。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 against the %n device(s) that answered: %3 missing, %4 new, %5 changed.</source>
+        <translation><numerusform>%1 与应答的 %n 台设备相比：缺少 %3 台，新增 %4 台，更改 %5 台。</numerusform></translation>
     </message>
 </context>
 <context>
@@ -2024,10 +2224,6 @@ Its %1 outputs: %2 to %3.</source>
         <translation>包含 Wi-Fi 密钥和密码</translation>
     </message>
     <message>
-        <source>%1 device(s) exported to %2</source>
-        <translation>%1 台设备已导出到 %2</translation>
-    </message>
-    <message>
         <source>
 Nothing was done.</source>
         <translation>
@@ -2056,24 +2252,8 @@ Nothing was done.</source>
 </translation>
     </message>
     <message>
-        <source>%1 device(s) could not be read whole. Write %2 with what was read?</source>
-        <translation>%1 台设备未能完整读取。仍用已读取的内容写入 %2 吗？</translation>
-    </message>
-    <message>
-        <source>Export not written: %1 device(s) could not be read whole; %2 is left as it was
-</source>
-        <translation>未导出：%1 台设备未能完整读取；%2 保持原样
-</translation>
-    </message>
-    <message>
         <source>Import Devie infomation</source>
         <translation>导入设备信息</translation>
-    </message>
-    <message>
-        <source>Import: %1 compared with the %2 device(s) that answered a fresh search.
-</source>
-        <translation>导入：%1 已与重新搜索时应答的 %2 台设备比较。
-</translation>
     </message>
     <message>
         <source>Keep this device&apos;s name and IP addresses?</source>
@@ -2090,6 +2270,26 @@ Nothing was done.</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) exported to %2</source>
+        <translation><numerusform>%n 台设备已导出到 %2</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be read whole. Write %2 with what was read?</source>
+        <translation><numerusform>%n 台设备未能完整读取。仍用已读取的内容写入 %2 吗？</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Export not written: %n device(s) could not be read whole; %2 is left as it was
+</source>
+        <translation><numerusform>未导出：%n 台设备未能完整读取；%2 保持原样
+</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import: %1 compared with the %n device(s) that answered a fresh search.
+</source>
+        <translation><numerusform>导入：%1 已与重新搜索时应答的 %n 台设备比较。
+</numerusform></translation>
     </message>
 </context>
 </TS>
