@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.21)
 set(folders core settings nodes servers firmware comports sitefile widgets shell)
 # -I: the contexts are the classes' names with their namespace, as tr() at
 # run time has them.
-# TAVRIK_TEXT (settings/user_text.h) marks the Qt-free models' texts.
+# TAVRIK_TEXT (core/user_text.h) marks the Qt-free models' texts.
 set(lupdate_flags -silent -locations none -no-obsolete -extensions cpp,h -I ${SOURCE_DIR}
     -tr-function-alias QT_TRANSLATE_NOOP+=TAVRIK_TEXT)
 file(GLOB ts_files ${SOURCE_DIR}/translations/*.ts)

@@ -1,5 +1,5 @@
 #include "comports/pty_bridge.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik::comports {
 

@@ -2,7 +2,7 @@
 
 #include "comports/port_query.h"
 #include "core/bytes.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik::comports {
 

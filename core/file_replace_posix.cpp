@@ -9,12 +9,17 @@
 #include <random>
 
 #include "core/file_replace.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 
 namespace {
 
 constexpr int kNameTries = 64;
+
+// The reason is the system's own words, the folder a path: data.
+const UserTemplate kCannotWrite{TAVRIK_TEXT("ModelText", "cannot be written (%1)")};
+const UserTemplate kCannotWriteIn{TAVRIK_TEXT("ModelText", "cannot be written (%1 in %2)")};
 
 std::string systemWords(int error) { return std::strerror(error); }
 
@@ -24,24 +29,24 @@ std::string targetOf(const std::string& path, std::string* problem) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno == ENOENT) return path;
-    *problem = "cannot be written (" + systemWords(errno) + ")";
+    *problem = kCannotWrite({systemWords(errno)});
     return "";
   }
   if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0) {
-    *problem = "is a symbolic link to nothing; it is left alone";
+    *problem = TAVRIK_TEXT("ModelText", "is a symbolic link to nothing; it is left alone");
     return "";
   }
   if (S_ISDIR(info.st_mode)) {
-    *problem = "is a folder; give a file name";
+    *problem = TAVRIK_TEXT("ModelText", "is a folder; give a file name");
     return "";
   }
   if (!S_ISREG(info.st_mode)) {
-    *problem = "is not a regular file (a FIFO, device or socket); it is left alone";
+    *problem = TAVRIK_TEXT("ModelText", "is not a regular file (a FIFO, device or socket); it is left alone");
     return "";
   }
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) {
-    *problem = "cannot be written (" + systemWords(errno) + ")";
+    *problem = kCannotWrite({systemWords(errno)});
     return "";
   }
   return resolved;
@@ -93,17 +98,17 @@ std::string replaceFile(const std::filesystem::path& path, std::string_view text
   if (folder.empty()) folder = ".";
   std::string temporary;
   const int fd = createUnique(folder, target.filename().string(), ownerOnly, &temporary);
-  if (fd < 0) return shown + ": cannot be written (" + systemWords(errno) + " in " + folder.string() + ")";
+  if (fd < 0) return shown + ": " + kCannotWriteIn({systemWords(errno), folder.string()});
   const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
   const int writeError = errno;
   if (::close(fd) != 0 || !written) {
     ::unlink(temporary.c_str());
-    return shown + ": cannot be written (" + systemWords(written ? errno : writeError) + ")";
+    return shown + ": " + kCannotWrite({systemWords(written ? errno : writeError)});
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int renameError = errno;
     ::unlink(temporary.c_str());
-    return shown + ": cannot be written (" + systemWords(renameError) + ")";
+    return shown + ": " + kCannotWrite({systemWords(renameError)});
   }
   syncFolder(folder);
   return "";

@@ -9,12 +9,16 @@
 #include <system_error>
 
 #include "core/file_replace.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 
 namespace {
 
 constexpr int kNameTries = 64;
+
+// The reason is the system's own words: data.
+const UserTemplate kCannotWrite{TAVRIK_TEXT("ModelText", "cannot be written (%1)")};
 
 // The file path names (links followed); empty with *problem set when it
 // is something other than a regular file. A missing path is its own target.
@@ -23,11 +27,11 @@ std::filesystem::path targetOf(const std::filesystem::path& path, std::string* p
   const auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return path;
   if (std::filesystem::is_directory(status)) {
-    *problem = "is a folder; give a file name";
+    *problem = TAVRIK_TEXT("ModelText", "is a folder; give a file name");
     return {};
   }
   if (!std::filesystem::is_regular_file(status)) {
-    *problem = "is not a regular file (a device); it is left alone";
+    *problem = TAVRIK_TEXT("ModelText", "is not a regular file (a device); it is left alone");
     return {};
   }
   const auto resolved = std::filesystem::canonical(path, ec);
@@ -70,19 +74,19 @@ std::string replaceFile(const std::filesystem::path& path, std::string_view text
   if (target.empty()) return shown + ": " + problem;
   std::filesystem::path temporary;
   const int fd = createUnique(target, &temporary);
-  if (fd < 0) return shown + ": cannot be written (" + std::strerror(errno) + ")";
+  if (fd < 0) return shown + ": " + kCannotWrite({std::strerror(errno)});
   const bool written = writeAll(fd, text) && ::_commit(fd) == 0;
   if (::_close(fd) != 0 || !written) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return shown + ": cannot be written (disk full?)";
+    return shown + ": " + TAVRIK_TEXT("ModelText", "cannot be written (disk full?)");
   }
   std::error_code ec;
   std::filesystem::rename(temporary, target, ec);
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return shown + ": cannot be written (" + ec.message() + ")";
+    return shown + ": " + kCannotWrite({ec.message()});
   }
   return "";
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/file_read.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

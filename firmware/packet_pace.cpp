@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/bytes.h"
+#include "core/user_text.h"
 #include "nodes/port_page.h"
-#include "settings/user_text.h"
 
 namespace tavrik {
 

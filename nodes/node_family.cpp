@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/catalogue.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -1,15 +1,17 @@
 #include "nodes/shared_universe.h"
 
 #include "core/universe_text.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 namespace {
 
 // The ports are data: generic joins ("%1 and %2") would let the window cut
 // other texts in the wrong places.
-const UserTemplate kBoth{TAVRIK_TEXT("ModelText", "%1 and %2 both output universe %3")};
-const UserTemplate kAll{TAVRIK_TEXT("ModelText", "%1 and %2 all output universe %3")};
+const UserTemplate kBoth{TAVRIK_TEXT("ModelText", "%1 and %2 both output universe %3"),
+                        {Piece::Item, Piece::Item, Piece::Item}};
+const UserTemplate kAll{TAVRIK_TEXT("ModelText", "%1 and %2 all output universe %3"),
+                       {Piece::Item, Piece::Item, Piece::Item}};
 const UserTemplate kNext{TAVRIK_TEXT("ModelText", "%1; %2"), {Piece::Word, Piece::Word}};
 
 // "DMX 1, DMX 2" of "DMX 1, DMX 2 and DMX 3".

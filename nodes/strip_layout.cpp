@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/universe_text.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -1,8 +1,8 @@
 #include "servers/op_mode_page.h"
 
 #include "core/bytes.h"
+#include "core/user_text.h"
 #include "servers/field_issues.h"
-#include "settings/user_text.h"
 
 namespace tavrik {
 

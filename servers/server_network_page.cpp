@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/bytes.h"
+#include "core/user_text.h"
 #include "servers/field_issues.h"
-#include "settings/user_text.h"
 
 namespace tavrik {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/user_text.h"
 #include "servers/server_exchange.h"
-#include "settings/user_text.h"
 
 namespace tavrik {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/summary_info.h"
 #include "core/ipv4.h"
+#include "core/summary_info.h"
 #include "core/transport.h"
-#include "settings/ipv4_field.h"
-#include "settings/device_info_block.h"
-#include "settings/text_field.h"
-#include "settings/exchange_steps.h"
-#include "settings/operation_report.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 #include "servers/server_blocks.h"
+#include "settings/device_info_block.h"
+#include "settings/exchange_steps.h"
+#include "settings/ipv4_field.h"
+#include "settings/operation_report.h"
+#include "settings/text_field.h"
 
 namespace tavrik {
 

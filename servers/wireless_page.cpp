@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "core/bytes.h"
+#include "core/user_text.h"
 #include "servers/field_issues.h"
-#include "settings/user_text.h"
 
 namespace tavrik {
 

@@ -8,13 +8,13 @@
 #include <array>
 #include <string>
 
+#include "core/user_text.h"
+#include "servers/server_blocks.h"
+#include "servers/wep_key.h"
 #include "settings/choice_list.h"
 #include "settings/field_issue.h"
 #include "settings/secret_field.h"
 #include "settings/text_field.h"
-#include "settings/user_text.h"
-#include "servers/server_blocks.h"
-#include "servers/wep_key.h"
 
 namespace tavrik {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/opcodes.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -1,6 +1,6 @@
 #include "settings/field_issue.h"
 
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

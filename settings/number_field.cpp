@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bytes.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik {
 

@@ -261,7 +261,7 @@ void CConfigurationListCtrl::querySelectedDevice() {
     emit report(answered ? tr("Query: %1 answered; its row is up to date.\n").arg(device)
                          : tr("Query: %1 did not answer; its row is unchanged.\n").arg(device));
   });
-  if (busy) emit report(tr("Query: %1\n").arg(modelText(busyText(deviceLabel(info), *busy))));
+  if (busy) emit report(tr("Query: %1\n").arg(modelText(busyText(deviceLabel(info), *busy), DataBytes::Device)));
 }
 
 // The row is asked for again in the background; a device its dialog's job
@@ -272,7 +272,7 @@ void CConfigurationListCtrl::refreshAfterDialog(int row) {
   const SummaryInfo& info = table_.at(static_cast<std::size_t>(row));
   const auto busy = startMarkedRefresh(info.key(), [](int, bool) {});
   if (busy) {
-    emit report(tr("%1 Its row is not read again.\n").arg(modelText(busyText(deviceLabel(info), *busy))));
+    emit report(tr("%1 Its row is not read again.\n").arg(modelText(busyText(deviceLabel(info), *busy), DataBytes::Device)));
   }
 }
 

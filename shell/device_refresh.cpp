@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "core/device_query.h"
-#include "settings/user_text.h"
+#include "core/user_text.h"
 #include "widgets/ui_step_gate.h"
 
 namespace tavrik {

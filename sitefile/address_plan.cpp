@@ -5,12 +5,16 @@
 
 #include "core/catalogue.h"
 #include "core/device_conflicts.h"
+#include "core/user_text.h"
 #include "sitefile/plan_conflicts.h"
 #include "sitefile/plan_universes.h"
 
 namespace tavrik::site {
 
 namespace {
+
+const UserTemplate kReadFailed{TAVRIK_TEXT("ModelText", "reading its settings failed (%1)"), {Piece::Word}};
+const UserTemplate kNoSetting{TAVRIK_TEXT("ModelText", "no setting %1: left out")};
 
 constexpr const char* kMasked = "********";
 constexpr const char* kName = "basic.device_name";
@@ -67,7 +71,7 @@ void planAddress(DeviceSettings& settings, PlannedDevice& d, const AddressRule& 
     if (settings.knows(n.ip)) names = &n;
   }
   if (!names) {
-    d.skipped.push_back("no IP address setting: the address is left as it is");
+    d.skipped.push_back(TAVRIK_TEXT("ModelText", "no IP address setting: the address is left as it is"));
     return;
   }
   const auto address = nthAddress(rule, d.position - 1);
@@ -84,7 +88,7 @@ void planAddress(DeviceSettings& settings, PlannedDevice& d, const AddressRule& 
   if (settings.knows(names->gateway)) {
     setOrRefuse(settings, d, names->gateway, addressText(*rule.gateway));
   } else {
-    d.skipped.push_back("no gateway setting: the gateway is left out");
+    d.skipped.push_back(TAVRIK_TEXT("ModelText", "no gateway setting: the gateway is left out"));
   }
 }
 
@@ -105,7 +109,7 @@ std::string universeList(const std::vector<std::uint32_t>& portAddresses) {
 void planUniverses(DeviceSettings& settings, PlannedDevice& d, std::uint32_t& next) {
   const UniverseLayout layout = universeLayoutOf(settings);
   if (layout.empty()) {
-    d.skipped.push_back("no universe settings: universes left as they are");
+    d.skipped.push_back(TAVRIK_TEXT("ModelText", "no universe settings: universes left as they are"));
     return;
   }
   if (auto refusal = setUniverses(settings, layout, next)) {
@@ -122,12 +126,12 @@ void planUniverses(DeviceSettings& settings, PlannedDevice& d, std::uint32_t& ne
 
 void planName(DeviceSettings& settings, PlannedDevice& d, const std::string& pattern) {
   if (!settings.knows(kName)) {
-    d.skipped.push_back("no device name setting: the name is left as it is");
+    d.skipped.push_back(TAVRIK_TEXT("ModelText", "no device name setting: the name is left as it is"));
     return;
   }
   const auto old = valueOf(settings, kName);
   if (old && !old->enabled) {
-    d.skipped.push_back("its name cannot be set on this device: left as it is");
+    d.skipped.push_back(TAVRIK_TEXT("ModelText", "its name cannot be set on this device: left as it is"));
     return;
   }
   setOrRefuse(settings, d, kName,
@@ -211,7 +215,7 @@ AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<Sum
     d.record = inputs[i].settings->device();
     d.position = i + 1;
     if (!inputs[i].readFailure.empty()) {
-      d.conflicts.push_back({ConflictKind::NotRead, "reading its settings failed (" + inputs[i].readFailure + ")"});
+      d.conflicts.push_back({ConflictKind::NotRead, kReadFailed({inputs[i].readFailure})});
       d.address = ipNumber(d.record);
       plan.devices.push_back(std::move(d));
       continue;
@@ -232,12 +236,12 @@ AddressPlan planEach(const std::vector<PlanInput>& inputs, const std::vector<Sum
 
 const char* conflictKindText(ConflictKind kind) {
   switch (kind) {
-    case ConflictKind::SameAddress: return "same address";
-    case ConflictKind::SharedUniverse: return "shared universe";
-    case ConflictKind::OutsideSubnet: return "outside subnet";
-    case ConflictKind::GatewayOutside: return "gateway outside subnet";
-    case ConflictKind::Refused: return "refused";
-    case ConflictKind::NotRead: return "not read";
+    case ConflictKind::SameAddress: return TAVRIK_TEXT("ModelText", "same address");
+    case ConflictKind::SharedUniverse: return TAVRIK_TEXT("ModelText", "shared universe");
+    case ConflictKind::OutsideSubnet: return TAVRIK_TEXT("ModelText", "outside subnet");
+    case ConflictKind::GatewayOutside: return TAVRIK_TEXT("ModelText", "gateway outside subnet");
+    case ConflictKind::Refused: return TAVRIK_TEXT("ModelText", "refused");
+    case ConflictKind::NotRead: return TAVRIK_TEXT("ModelText", "not read");
   }
   return "";
 }
@@ -269,7 +273,7 @@ AddressPlan planByTable(const std::vector<PlanInput>& inputs, const std::vector<
   return planEach(inputs, rest, [&](DeviceSettings& settings, PlannedDevice& d, std::size_t i) {
     for (const auto& [name, value] : inPageOrder(settings, rows[i])) {
       if (!settings.knows(name)) {
-        d.skipped.push_back("no setting " + name + ": left out");
+        d.skipped.push_back(kNoSetting({name}));
         continue;
       }
       setOrRefuse(settings, d, name, value);

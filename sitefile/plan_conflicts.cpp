@@ -4,10 +4,17 @@
 
 #include "core/catalogue.h"
 #include "core/device_conflicts.h"
+#include "core/user_text.h"
 
 namespace tavrik::site {
 
 namespace {
+
+const UserTemplate kNotHost{TAVRIK_TEXT("ModelText", "%1 is not a host address of its subnet (mask %2)")};
+const UserTemplate kGatewayOutside{TAVRIK_TEXT("ModelText", "gateway %1 is outside the subnet of %2 (mask %3)")};
+const UserTemplate kSameAddress{TAVRIK_TEXT("ModelText", "%1 is also the address of %2")};
+const UserTemplate kOneUniverse{TAVRIK_TEXT("ModelText", "universe %1 also output by %2")};
+const UserTemplate kUniverses{TAVRIK_TEXT("ModelText", "universes %1 also output by %2")};
 
 // Another device's address and universes, planned or as its record says.
 struct Other {
@@ -37,16 +44,15 @@ void checkAddress(PlannedDevice& d, const std::vector<Other>& others) {
   if (!d.subnetPlanned || !d.address) return;
   const std::string address = addressText(*d.address);
   if (d.mask && !isHostAddress(*d.address, *d.mask)) {
-    d.conflicts.push_back({ConflictKind::OutsideSubnet, address + " is not a host address of its subnet (mask " +
-                                                            addressText(*d.mask) + ")"});
+    d.conflicts.push_back({ConflictKind::OutsideSubnet, kNotHost({address, addressText(*d.mask)})});
   }
   if (d.mask && d.gateway && *d.gateway != 0 && !sameSubnet(*d.gateway, *d.address, *d.mask)) {
-    d.conflicts.push_back({ConflictKind::GatewayOutside, "gateway " + addressText(*d.gateway) + " is outside the subnet of " +
-                                                             address + " (mask " + addressText(*d.mask) + ")"});
+    d.conflicts.push_back(
+        {ConflictKind::GatewayOutside, kGatewayOutside({addressText(*d.gateway), address, addressText(*d.mask)})});
   }
   for (const Other& o : others) {
     if (!d.addressPlanned || o.record->key() == d.record.key() || o.address != d.address) continue;
-    d.conflicts.push_back({ConflictKind::SameAddress, address + " is also the address of " + deviceLabel(*o.record)});
+    d.conflicts.push_back({ConflictKind::SameAddress, kSameAddress({address, deviceLabel(*o.record)})});
   }
 }
 
@@ -58,9 +64,10 @@ void checkUniverses(PlannedDevice& d, const std::vector<Other>& others) {
       if (std::find(o.universes.begin(), o.universes.end(), u) != o.universes.end()) shared.push_back(u);
     }
     if (shared.empty()) continue;
-    std::string which = shared.size() == 1 ? "universe " : "universes ";
+    std::string which;
     for (std::size_t i = 0; i < shared.size(); ++i) which += (i ? ", " : "") + universeText(shared[i]);
-    d.conflicts.push_back({ConflictKind::SharedUniverse, which + " also output by " + deviceLabel(*o.record)});
+    const UserTemplate& line = shared.size() == 1 ? kOneUniverse : kUniverses;
+    d.conflicts.push_back({ConflictKind::SharedUniverse, line({which, deviceLabel(*o.record)})});
   }
 }
 

@@ -1,10 +1,12 @@
 #include "sitefile/plan_writer.h"
 
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 namespace tavrik::site {
 
 namespace {
+
+const UserTemplate kNotWritten{TAVRIK_TEXT("ModelText", "not written: %1 (%2)"), {Piece::Word, Piece::Word}};
 
 // "network, ports1, apply": what the device took.
 std::string blocksText(const OperationReport& report) {
@@ -21,10 +23,10 @@ bool accepted(const PlannedDevice& d, bool writeConflicting) {
 }
 
 DeviceWrite writeOne(const PlannedDevice& d, DeviceSettings& settings, bool writeConflicting) {
-  DeviceWrite w{d.record, WriteState::Unchanged, {}, "nothing to change; nothing sent"};
+  DeviceWrite w{d.record, WriteState::Unchanged, {}, TAVRIK_TEXT("ModelText", "nothing to change; nothing sent")};
   if (!accepted(d, writeConflicting)) {
     w.state = WriteState::Held;
-    w.text = "not written: " + std::string(conflictKindText(d.conflicts.front().kind)) + " (" + d.conflicts.front().text + ")";
+    w.text = kNotWritten({conflictKindText(d.conflicts.front().kind), d.conflicts.front().text});
     return w;
   }
   if (d.changes.empty()) return w;
@@ -34,7 +36,7 @@ DeviceWrite writeOne(const PlannedDevice& d, DeviceSettings& settings, bool writ
   if (w.report.outcomes.empty()) {
     // The pages built the device's own blocks after all.
     w.state = WriteState::Unchanged;
-    w.text = "the pages build the blocks the device holds; nothing sent";
+    w.text = TAVRIK_TEXT("ModelText", "the pages build the blocks the device holds; nothing sent");
   }
   return w;
 }
@@ -66,7 +68,7 @@ PlanWriteResult writePlan(const AddressPlan& plan, const std::vector<PlanInput>&
     const PlannedDevice& d = plan.devices[i];
     if (!result.cancelled && options.cancelled && options.cancelled()) result.cancelled = true;
     if (result.cancelled) {
-      result.devices.push_back({d.record, WriteState::Cancelled, {}, "cancelled before it was written"});
+      result.devices.push_back({d.record, WriteState::Cancelled, {}, TAVRIK_TEXT("ModelText", "cancelled before it was written")});
       continue;
     }
     if (options.progress) options.progress(i, total, d);

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/catalogue.h"
+#include "core/user_text.h"
 #include "factory/device_settings_factory.h"
-#include "settings/user_text.h"
 #include "sitefile/family_blocks.h"
 
 namespace tavrik::site {

@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/user_text.h"
 #include "settings/busy_text.h"
-#include "settings/user_text.h"
 #include "widgets/device_text_edit.h"
-#include "widgets/ui_step_gate.h"
 #include "widgets/model_text.h"
+#include "widgets/ui_step_gate.h"
 
 namespace tavrik {
 

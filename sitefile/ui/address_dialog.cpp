@@ -60,19 +60,28 @@ QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
   }
   for (const PlanConflict& c : d.conflicts) {
     auto* row = new QTreeWidgetItem(item);
-    row->setText(kSetting, CAddressDevicesDlg::tr("conflict: %1").arg(QString::fromUtf8(conflictKindText(c.kind))));
-    row->setText(kCheck, fromDeviceText(c.text));
+    row->setText(kSetting, CAddressDevicesDlg::tr("conflict: %1").arg(modelText(conflictKindText(c.kind))));
+    row->setText(kCheck, modelText(c.text, DataBytes::Device));
     row->setToolTip(kCheck, row->text(kCheck));  // often wider than the column
     paint(row, kConflictText, kConflictBack);
   }
   for (const std::string& s : d.skipped) {
     auto* row = new QTreeWidgetItem(item);
     row->setText(kSetting, CAddressDevicesDlg::tr("skipped"));
-    row->setText(kCheck, QString::fromStdString(s));
+    row->setText(kCheck, modelText(s));
     paint(row, kQuietText);
   }
   if (!d.conflicts.empty()) paint(item, kConflictText, kConflictBack);
   return item;
+}
+
+// What was written, the failures, or why nothing was: the blocks taken are
+// named in the language in use.
+QString writeText(const DeviceWrite& d) {
+  if (d.state != WriteState::Written) return modelText(d.text, DataBytes::Device);
+  QStringList blocks;
+  for (const BlockOutcome& o : d.report.outcomes) blocks << modelText(blockName(o.block));
+  return blocks.join(QStringLiteral(", "));
 }
 
 QColor outcomeColour(WriteState state) {
@@ -155,7 +164,7 @@ bool CAddressDevicesDlg::runJob(const QString& doing, std::function<void()> work
 QString CAddressDevicesDlg::busyLine() const {
   for (const auto& s : settings_) {
     if (const auto doing = worker_.busyWith(s->device().key()))
-      return modelText(busyText(tavrik::deviceLabel(s->device()), *doing));  // as the window names it
+      return modelText(busyText(tavrik::deviceLabel(s->device()), *doing), DataBytes::Device);  // as the window names it
   }
   return {};
 }
@@ -274,8 +283,7 @@ void CAddressDevicesDlg::showOutcome() {
   for (int i = 0; i < table_->topLevelItemCount() && i < static_cast<int>(written.size()); ++i) {
     const DeviceWrite& d = written[static_cast<std::size_t>(i)];
     QTreeWidgetItem* item = table_->topLevelItem(i);
-    item->setText(kCheck, QStringLiteral("%1: %2").arg(modelText(writeStateText(d.state)),
-                                                       fromDeviceText(d.text)));
+    item->setText(kCheck, QStringLiteral("%1: %2").arg(modelText(writeStateText(d.state)), writeText(d)));
     item->setForeground(kCheck, outcomeColour(d.state));
   }
   QString line = tr("%n device(s) failed, the others done", nullptr, static_cast<int>(result_->failures()));
@@ -292,7 +300,7 @@ QString CAddressDevicesDlg::paneText() const {
     ++counts[static_cast<int>(d.state)];
     if (d.state == WriteState::Unchanged) continue;
     lines += tr("Address Devices: %1: %2: %3\n")
-                 .arg(label(d.record), modelText(writeStateText(d.state)), fromDeviceText(d.text));
+                 .arg(label(d.record), modelText(writeStateText(d.state)), writeText(d));
   }
   QString summary = tr("Address Devices: %n device(s): ", nullptr, static_cast<int>(result_->devices.size()));
   QStringList parts;

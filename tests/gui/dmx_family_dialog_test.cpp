@@ -119,6 +119,7 @@ TEST_F(DmxFamilyDialogTest, EveryFamilyOpensWithItsTabsFrameAndPanels) {
 }
 
 TEST_F(DmxFamilyDialogTest, EveryFamilyShowsItsTextsWholeInBothLanguages) {
+  const test::TranslationGuard guard;
   for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::Chinese}) {
     ASSERT_TRUE(applyLanguage(language));
     for (const NodeFamily& family : nodeFamilies()) {
@@ -126,7 +127,6 @@ TEST_F(DmxFamilyDialogTest, EveryFamilyShowsItsTextsWholeInBothLanguages) {
       EXPECT_EQ(test::cutTexts(open(family.typeCode)), QStringList());
     }
   }
-  ASSERT_TRUE(applyLanguage(LanguageChoice::English));
 }
 
 TEST_F(DmxFamilyDialogTest, FourPortGannetPageResetsAnOutOfRangeUniverseWithTheMessage) {

@@ -23,9 +23,9 @@
 
 #include "core/device_table.h"
 #include "core/socket_layer.h"
+#include "core/user_text.h"
 #include "firmware/ui/customer_firmware_upgrade.h"
 #include "gui_app.h"
-#include "settings/user_text.h"
 #include "shell/commands.h"
 #include "shell/main_frame.h"
 #include "sim/firmware_receiver.h"

@@ -3,8 +3,11 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 
 #include "widgets/options_dialog_shell.h"
 
@@ -26,6 +29,31 @@ inline void ensureApplication() {
   // of the user's own.
   QStandardPaths::setTestModeEnabled(true);
 }
+
+// Takes away, when it ends, the translations installed while it lived (a
+// language chosen, as View > Language does): the tests after it read the
+// texts of the translations they found, in whatever order they run.
+class TranslationGuard {
+ public:
+  TranslationGuard() {
+    ensureApplication();
+    for (QTranslator* t : translators()) found_ << t;
+  }
+  ~TranslationGuard() {
+    for (QTranslator* t : translators()) {
+      if (!found_.contains(t)) QCoreApplication::removeTranslator(t);
+    }
+  }
+  TranslationGuard(const TranslationGuard&) = delete;
+  TranslationGuard& operator=(const TranslationGuard&) = delete;
+
+ private:
+  // A language's translators belong to the application.
+  static QList<QTranslator*> translators() {
+    return QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+  }
+  QList<QPointer<QTranslator>> found_;  // one deleted since is no longer found
+};
 
 // Waits, however long its exchanges take, until the dialog's job has ended
 // and its outcome is shown; false only when it never does.

@@ -58,7 +58,7 @@ QString dialogTitle() { return QCoreApplication::translate("tavrik::CRT5350Optio
 QString qtCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
 TEST(Language, EachChoiceReplacesTheProgramsAndQtsTranslations) {
-  test::ensureApplication();
+  const test::TranslationGuard guard;
   ASSERT_TRUE(applyLanguage(LanguageChoice::Chinese));
   EXPECT_EQ(dialogTitle(), QStringLiteral("\u53C2\u6570\u8BBE\u7F6E"));  // 参数设置
   EXPECT_EQ(qtCancel(), QStringLiteral("\u53D6\u6D88"));                 // 取消
@@ -72,7 +72,7 @@ TEST(Language, EachChoiceReplacesTheProgramsAndQtsTranslations) {
 }
 
 TEST(Language, TheMenuSavesAndAppliesTheChoice) {
-  test::ensureApplication();
+  const test::TranslationGuard guard;
   saveLanguageChoice(LanguageChoice::English);
   QMenu* menu = createLanguageMenu(nullptr);
   const auto actions = menu->actions();
@@ -81,7 +81,8 @@ TEST(Language, TheMenuSavesAndAppliesTheChoice) {
   actions[2]->trigger();
   EXPECT_EQ(savedLanguageChoice(), LanguageChoice::Chinese);
   EXPECT_EQ(dialogTitle(), QStringLiteral("\u53C2\u6570\u8BBE\u7F6E"));
-  actions[1]->trigger();  // the tests after this one run in English
+  actions[1]->trigger();
+  EXPECT_EQ(savedLanguageChoice(), LanguageChoice::English);
   delete menu;
 }
 
@@ -124,10 +125,7 @@ class OpenWindow : public ::testing::Test {
                                                    .messages = [](QWidget*, const QString&) {}});
   }
 
-  void TearDown() override {
-    frame.reset();
-    applyLanguage(LanguageChoice::English);
-  }
+  void TearDown() override { frame.reset(); }
 
   static LinkSettings loopback() {
     LinkSettings settings;
@@ -178,6 +176,7 @@ class OpenWindow : public ::testing::Test {
     return texts;
   }
 
+  const test::TranslationGuard guard;  // first made, last gone
   DeviceTable table;
   NoTransport transport;
   FamilyRegistry families;

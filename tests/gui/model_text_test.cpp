@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "core/user_text.h"
 #include "gui_app.h"
 #include "nodes/basic_page.h"
 #include "nodes/port_page.h"
@@ -16,7 +17,6 @@
 #include "settings/ipv4_field.h"
 #include "settings/number_field.h"
 #include "settings/outcome_text.h"
-#include "settings/user_text.h"
 #include "widgets/model_text.h"
 #include "widgets/page_controls.h"
 
@@ -93,6 +93,11 @@ class PiecesChinese : public QTranslator {
         {"%1: %2.\n", "%1：%2。\n"},
         {"nothing written", "未写入任何内容"},
         {"%1 and %2 all output universe %3", "%1 和 %2 都输出 universe %3"},
+        {"%1 and %2 both output universe %3", "%1 和 %2 均输出 universe %3"},
+        {"%1; %2", "%1；%2"},
+        {"not written: %1 (%2)", "未写入：%1（%2）"},
+        {"shared universe", "共享 universe"},
+        {"universe %1 also output by %2", "universe %1 也由 %2 输出"},
         // Marked texts a device's name or a typed value may happen to equal.
         {"Net", "网络"},
         {"Apply", "应用"},
@@ -130,8 +135,38 @@ TEST_F(ModelTextTest, ModelWordsAreTranslatedAndDataIsNot) {
       {incompleteAddressRefusal(AddressGroup("Net").fields[0].label(), "Net"),
        "Net 本地 IP：“Net”不是完整的地址。 未写入任何内容。"},
       {sharedUniverseWarning({{"DMX 1", 0}, {"DMX 2", 0}, {"DMX 3", 0}}), "DMX 1, DMX 2 和 DMX 3 都输出 universe 1 ( 00-0-0 )"},
+      // Two groups and three: each is translated, the last too.
+      {sharedUniverseWarning({{"DMX 1", 0}, {"DMX 2", 0}, {"DMX 3", 4}, {"DMX 4", 4}}),
+       "DMX 1 和 DMX 2 均输出 universe 1 ( 00-0-0 )；DMX 3 和 DMX 4 均输出 universe 5 ( 00-0-4 )"},
+      {sharedUniverseWarning({{"DMX 1", 0}, {"DMX 2", 4}, {"DMX 3", 0}, {"DMX 4", 4}, {"DMX 5", 4}, {"A", 9}, {"B", 9}}),
+       "DMX 1 和 DMX 3 均输出 universe 1 ( 00-0-0 )；DMX 2, DMX 4 和 DMX 5 都输出 universe 5 ( 00-0-4 )；"
+       "A 和 B 均输出 universe 10 ( 00-0-9 )"},
   };
   for (const auto& c : cases) EXPECT_EQ(modelText(c.model), QString::fromUtf8(c.shown)) << c.model;
+  QCoreApplication::removeTranslator(&pieces);
+}
+
+// Lines naming devices carry their names as the devices keep them, in
+// 8-bit text: the names read as the device list shows them, the words
+// around them in the language in use.
+TEST_F(ModelTextTest, DeviceNamesInAModelTextAreDeviceText) {
+  PiecesChinese pieces;
+  QCoreApplication::installTranslator(&pieces);
+  const QString buehne = QStringLiteral("B\u00FChne");
+  struct Case {
+    std::string model;
+    QString shown;
+  } cases[] = {
+      {busyText("B\xFChne (10.8.0.2)", "reading its settings"),
+       buehne + QString::fromUtf8(" (10.8.0.2) 正忙：正在读取其设置。")},
+      {"not written: shared universe (universe 3 also output by 02:54:56:00:00:01 (B\xFChne))",
+       QString::fromUtf8("未写入：共享 universe（universe 3 也由 02:54:56:00:00:01 (") + buehne + QString::fromUtf8(") 输出）")},
+      // No template: all of it is the device's.
+      {"B\xFChne", buehne},
+  };
+  for (const auto& c : cases) EXPECT_EQ(modelText(c.model, DataBytes::Device), c.shown) << c.model;
+  // The same bytes read as UTF-8 would be no name at all.
+  EXPECT_NE(modelText(cases[0].model), cases[0].shown);
   QCoreApplication::removeTranslator(&pieces);
 }
 

@@ -170,19 +170,20 @@ TEST_F(ServerDialogTest, TheServerDialogCarriesItsTextsAndShowsTheDevice) {
 // A technician reads one language: in English no text of the dialogs is
 // Chinese.
 TEST_F(ServerDialogTest, InEnglishTheDialogsShowNoChineseText) {
+  const test::TranslationGuard guard;
   ASSERT_TRUE(applyLanguage(LanguageChoice::English));
   EXPECT_EQ(withChinese(ownTexts(openServer(0))).join(" | ").toStdString(), "");
   EXPECT_EQ(withChinese(ownTexts(openWifi())).join(" | ").toStdString(), "");
 }
 
 TEST_F(ServerDialogTest, TheDialogsShowTheirTextsWholeInBothLanguages) {
+  const test::TranslationGuard guard;
   for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::Chinese}) {
     SCOPED_TRACE(language == LanguageChoice::Chinese ? "zh" : "en");
     ASSERT_TRUE(applyLanguage(language));
     EXPECT_EQ(test::cutTexts(openServer(0)), QStringList());
     EXPECT_EQ(test::cutTexts(openWifi()), QStringList());
   }
-  ASSERT_TRUE(applyLanguage(LanguageChoice::English));
 }
 
 TEST_F(ServerDialogTest, AnEditReachesTheDeviceAndASecondOpeningShowsIt) {

@@ -69,10 +69,7 @@ class WindowFitTest : public ::testing::TestWithParam<LanguageChoice> {
     frame->show();
   }
 
-  void TearDown() override {
-    frame.reset();
-    applyLanguage(LanguageChoice::English);
-  }
+  void TearDown() override { frame.reset(); }
 
   // Runs open(), which shows a modal dialog, and returns what does not fit
   // on any of its pages; the dialog is closed whatever happens.
@@ -93,6 +90,7 @@ class WindowFitTest : public ::testing::TestWithParam<LanguageChoice> {
     return cut;
   }
 
+  const test::TranslationGuard guard;  // first made, last gone
   LinkSettings settings;
   std::unique_ptr<sim::Simulator> simulator;
   std::unique_ptr<UdpTransport> transport;

@@ -1,4 +1,4 @@
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 #include <algorithm>
 

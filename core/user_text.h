@@ -35,8 +35,10 @@ std::optional<std::vector<std::string>> matchText(std::string_view pattern, std:
 // marked text; a number is data of digits only, so that a text is not
 // taken for a number template with a label inside its number; a model word
 // (a marked text or a filled template) is translated with the template
-// around it.
-enum class Piece { Data, Number, Word };
+// around it. An item is data inside one of several lines joined with "; "
+// (the shared-universe groups): it holds no "; ", so that it does not take
+// in the lines after its own.
+enum class Piece { Data, Number, Word, Item };
 
 // A marked template, defined once at namespace scope where it is used:
 //   const UserTemplate kTooLong{TAVRIK_TEXT("ModelText", "holds at most %1 characters (%2 given)")};

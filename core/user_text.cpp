@@ -1,4 +1,4 @@
-#include "settings/user_text.h"
+#include "core/user_text.h"
 
 #include <algorithm>
 
@@ -32,33 +32,39 @@ bool isNumber(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// numbers[i]: placeholder %(i + 1) holds only a number.
+bool holds(Piece kind, std::string_view text) {
+  if (kind == Piece::Number) return isNumber(text);
+  if (kind == Piece::Item) return text.find("; ") == std::string_view::npos;
+  return true;
+}
+
+// kinds[i]: what placeholder %(i + 1) holds; one left out holds data.
 bool matchFrom(std::string_view pattern, std::string_view text, std::vector<std::string>& args,
-               const std::vector<bool>& numbers) {
+               const std::vector<Piece>& kinds) {
   if (pattern.empty()) return text.empty();
   const int n = placeholderAt(pattern, 0);
   if (n == 0)
-    return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args, numbers);
+    return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args, kinds);
   const auto index = static_cast<std::size_t>(n - 1);
   auto& arg = args[index];
   // A placeholder seen before must hold the same text again.
   if (!arg.empty())
-    return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args, numbers);
+    return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args, kinds);
   for (std::size_t length = 1; length <= text.size(); ++length) {
     arg = std::string(text.substr(0, length));
-    if (index < numbers.size() && numbers[index] && !isNumber(arg)) continue;
-    if (matchFrom(pattern.substr(2), text.substr(length), args, numbers)) return true;
+    if (index < kinds.size() && !holds(kinds[index], arg)) continue;
+    if (matchFrom(pattern.substr(2), text.substr(length), args, kinds)) return true;
   }
   arg.clear();
   return false;
 }
 
 std::optional<std::vector<std::string>> matchWith(std::string_view pattern, std::string_view text,
-                                                  const std::vector<bool>& numbers) {
+                                                  const std::vector<Piece>& kinds) {
   int count = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) count = std::max(count, placeholderAt(pattern, i));
   std::vector<std::string> args(static_cast<std::size_t>(count));
-  if (!matchFrom(pattern, text, args, numbers)) return std::nullopt;
+  if (!matchFrom(pattern, text, args, kinds)) return std::nullopt;
   return args;
 }
 
@@ -88,9 +94,7 @@ UserTemplate::UserTemplate(std::string_view pattern, std::initializer_list<Piece
 }
 
 std::optional<std::vector<std::string>> UserTemplate::match(std::string_view text) const {
-  std::vector<bool> numbers;
-  for (Piece piece : pieces_) numbers.push_back(piece == Piece::Number);
-  return matchWith(pattern_, text, numbers);
+  return matchWith(pattern_, text, pieces_);
 }
 
 std::string UserTemplate::operator()(std::initializer_list<std::string> args) const {
