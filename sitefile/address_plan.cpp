@@ -15,6 +15,9 @@ namespace {
 
 const UserTemplate kReadFailed{TAVRIK_TEXT("ModelText", "reading its settings failed (%1)"), {Piece::Word}};
 const UserTemplate kNoSetting{TAVRIK_TEXT("ModelText", "no setting %1: left out")};
+const UserTemplate kNoAddressLeft{TAVRIK_TEXT("ModelText", "no address left for it in %1 (mask %2) after %3; none is reused")};
+const UserTemplate kUniverseRow{TAVRIK_TEXT("ModelText", "its pages' rules give it universes %1 instead of %2 (ports of one "
+                                                         "mode share Net and Sub-Net; start it on a new Sub-Net)")};
 
 constexpr const char* kMasked = "********";
 constexpr const char* kName = "basic.device_name";
@@ -76,9 +79,8 @@ void planAddress(DeviceSettings& settings, PlannedDevice& d, const AddressRule& 
   }
   const auto address = nthAddress(rule, d.position - 1);
   if (!address) {
-    d.conflicts.push_back({ConflictKind::OutsideSubnet, "no address left for it in " + addressText(rule.first & rule.mask) +
-                                                            " (mask " + addressText(rule.mask) + ") after " +
-                                                            addressText(rule.first) + "; none is reused"});
+    d.conflicts.push_back({ConflictKind::OutsideSubnet, kNoAddressLeft({addressText(rule.first & rule.mask),
+                                                                       addressText(rule.mask), addressText(rule.first)})});
     return;
   }
   enableAddress(settings, d, *names);
@@ -117,9 +119,7 @@ void planUniverses(DeviceSettings& settings, PlannedDevice& d, std::uint32_t& ne
   } else if (const auto carried = carriedUniverses(settings, layout); carried != consecutive(next, layout.count())) {
     // Ports of one mode share Net and Sub-Net on most pages: a row of
     // universes that crosses a Sub-Net cannot be held.
-    refuse(d, "its pages' rules give it universes " + universeList(carried) + " instead of " +
-                  universeList(consecutive(next, layout.count())) +
-                  " (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)");
+    refuse(d, kUniverseRow({universeList(carried), universeList(consecutive(next, layout.count()))}));
   }
   next += layout.count();
 }

@@ -3,10 +3,22 @@
 #include <array>
 
 #include "core/bytes.h"
+#include "core/user_text.h"
 
 namespace tavrik::site {
 
 namespace {
+
+const UserTemplate kUnclosed{TAVRIK_TEXT("ModelText", "unclosed { at character %1"), {Piece::Number}};
+const UserTemplate kUnknownPlaceholder{
+    TAVRIK_TEXT("ModelText", "unknown placeholder {%1} (known: {n}, {n:02}, {type}, {old})")};
+const UserTemplate kLoneBrace{TAVRIK_TEXT("ModelText", "a lone } at character %1 (write }} for the brace)"),
+                              {Piece::Number}};
+const UserTemplate kNotAddress{TAVRIK_TEXT("ModelText", "not an IPv4 address: %1")};
+const UserTemplate kFirstUniverse{
+    TAVRIK_TEXT("ModelText", "expected 1 to %1 (as the device list numbers them), got %2"), {Piece::Number}};
+const UserTemplate kNotMask{TAVRIK_TEXT("ModelText", "%1 is not a subnet mask")};
+const UserTemplate kNotHost{TAVRIK_TEXT("ModelText", "%1 is not a host address of its subnet")};
 
 constexpr std::size_t kMaxWidth = 9;
 
@@ -22,7 +34,7 @@ std::optional<Placeholder> placeholderAt(std::string_view pattern, std::size_t a
                                          std::string* problem) {
   const std::size_t close = pattern.find('}', at);
   if (close == std::string_view::npos) {
-    *problem = "unclosed { at character " + std::to_string(at + 1);
+    *problem = kUnclosed({std::to_string(at + 1)});
     return std::nullopt;
   }
   *end = close + 1;
@@ -38,7 +50,7 @@ std::optional<Placeholder> placeholderAt(std::string_view pattern, std::size_t a
       return p;
     }
   }
-  *problem = "unknown placeholder {" + std::string(p.text) + "} (known: {n}, {n:02}, {type}, {old})";
+  *problem = kUnknownPlaceholder({std::string(p.text)});
   return std::nullopt;
 }
 
@@ -52,7 +64,7 @@ std::string walk(std::string_view pattern, Emit&& emit) {
       emit(std::string_view(&pattern[i], 1), nullptr);
       i += 2;
     } else if (c == '}') {
-      return "a lone } at character " + std::to_string(i + 1) + " (write }} for the brace)";
+      return kLoneBrace({std::to_string(i + 1)});
     } else if (c == '{') {
       std::string problem;
       std::size_t end = 0;
@@ -118,7 +130,7 @@ std::optional<std::uint32_t> parseAddress(std::string_view text) {
 
 std::optional<std::uint32_t> parseAddress(std::string_view text, std::string* problem) {
   const auto address = parseAddress(text);
-  if (!address) *problem = "not an IPv4 address: " + std::string(text);
+  if (!address) *problem = kNotAddress({std::string(text)});
   return address;
 }
 
@@ -126,18 +138,17 @@ std::optional<std::uint32_t> parseFirstUniverse(std::string_view text, std::stri
   const bool digits = !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string_view::npos;
   const unsigned long universe = digits ? std::stoul(std::string(text)) : 0;
   if (universe >= 1 && universe <= kMaxFirstUniverse) return static_cast<std::uint32_t>(universe);
-  *problem = "expected 1 to " + std::to_string(kMaxFirstUniverse) + " (as the device list numbers them), got " +
-             std::string(text);
+  *problem = kFirstUniverse({std::to_string(kMaxFirstUniverse), std::string(text)});
   return std::nullopt;
 }
 
 std::string maskProblem(std::uint32_t mask) {
   const bool oneRun = mask != 0 && ((~mask + 1) & ~mask) == 0;
-  return oneRun ? "" : addressText(mask) + " is not a subnet mask";
+  return oneRun ? "" : kNotMask({addressText(mask)});
 }
 
 std::string firstAddressProblem(const AddressRule& rule) {
-  return isHostAddress(rule.first, rule.mask) ? "" : addressText(rule.first) + " is not a host address of its subnet";
+  return isHostAddress(rule.first, rule.mask) ? "" : kNotHost({addressText(rule.first)});
 }
 
 bool isHostAddress(std::uint32_t address, std::uint32_t mask) {

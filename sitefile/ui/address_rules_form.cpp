@@ -6,14 +6,17 @@
 #include <QLineEdit>
 
 #include "settings/device_text.h"
+#include "widgets/model_text.h"
 
 namespace tavrik::site {
 
 namespace {
 
-// A checked value: "" when it parsed, else "<field>: <the engine's words>".
+// A checked value: "" when it parsed, else "<field>: <the engine's words>",
+// both in the language in use (the words alone: read with the field's name,
+// they would be taken for another template's pieces).
 std::string fieldProblem(const QString& field, const std::string& problem) {
-  return problem.empty() ? "" : field.toStdString() + ": " + problem;
+  return problem.empty() ? "" : CAddressRulesForm::tr("%1: %2").arg(field, modelText(problem)).toStdString();
 }
 
 std::string typed(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
