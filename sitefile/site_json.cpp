@@ -11,12 +11,21 @@
 #include "core/catalogue.h"
 #include "core/file_read.h"
 #include "core/file_replace.h"
+#include "core/user_text.h"
 #include "sitefile/site_fields.h"
 #include "sitefile/family_blocks.h"
 
 namespace tavrik::site {
 
 namespace {
+
+const UserTemplate kRecordSize{TAVRIK_TEXT("ModelText", "%1 bytes, a device record has 88"), {Piece::Number}};
+const UserTemplate kBlockSize{TAVRIK_TEXT("ModelText", "%1 bytes, the block has %2"), {Piece::Number, Piece::Number}};
+const UserTemplate kMoreThan{TAVRIK_TEXT("ModelText", "more than %1"), {Piece::Number}};
+const UserTemplate kOtherVersion{TAVRIK_TEXT("ModelText", "%1 is not the version this program reads (%2)"),
+                                 {Piece::Number, Piece::Number}};
+const UserTemplate kNamedTwice{TAVRIK_TEXT("ModelText", "MAC %1 is named twice (devices[%2] too)")};
+const UserTemplate kTooDeep{TAVRIK_TEXT("ModelText", "nested deeper than %1 levels"), {Piece::Number}};
 
 using nlohmann::ordered_json;
 constexpr const char* kFormat = "tavrik-site";
@@ -97,30 +106,32 @@ class Reader {
   bool text(const ordered_json& parent, const char* field, const std::string& place, std::string* out,
             bool required = true) {
     const auto it = parent.find(field);
-    if (it == parent.end()) return required ? fail(place + "." + field, "missing") : true;
-    if (!it->is_string()) return fail(place + "." + field, "not a text");
-    if (it->get_ref<const std::string&>().size() > kMaxText) return fail(place + "." + field, "too long");
+    if (it == parent.end()) return required ? fail(place + "." + field, TAVRIK_TEXT("ModelText", "missing")) : true;
+    if (!it->is_string()) return fail(place + "." + field, TAVRIK_TEXT("ModelText", "not a text"));
+    if (it->get_ref<const std::string&>().size() > kMaxText)
+      return fail(place + "." + field, TAVRIK_TEXT("ModelText", "too long"));
     *out = it->get<std::string>();
     return true;
   }
 
   bool device(const ordered_json& j, const std::string& place, SiteDevice* out) {
-    if (!j.is_object()) return fail(place, "not an object");
+    if (!j.is_object()) return fail(place, TAVRIK_TEXT("ModelText", "not an object"));
     std::string hex;
     if (!text(j, "record", place, &hex)) return false;
     const auto record = parseHexText(hex);
-    if (!record) return fail(place + ".record", "not hex");
+    if (!record) return fail(place + ".record", TAVRIK_TEXT("ModelText", "not hex"));
     if (record->size() != record::kSize)
-      return fail(place + ".record", std::to_string(record->size()) + " bytes, a device record has 88");
+      return fail(place + ".record", kRecordSize({std::to_string(record->size())}));
     out->record = SummaryInfo::fromBytes(*record);
     std::string key;
     if (!text(j, "key", place, &key, false)) return false;
-    if (!key.empty() && key != out->record.keyHex()) return fail(place + ".key", "does not match the record");
+    if (!key.empty() && key != out->record.keyHex())
+      return fail(place + ".key", TAVRIK_TEXT("ModelText", "does not match the record"));
     if (!text(j, "found", place, &out->found, false) || !text(j, "interface", place, &out->interface, false))
       return false;
     std::uint8_t address[4];
     if (!out->interface.empty() && !parseIpv4(out->interface, address))
-      return fail(place + ".interface", "not an IPv4 address");
+      return fail(place + ".interface", TAVRIK_TEXT("ModelText", "not an IPv4 address"));
     const auto settings = j.find("settings");
     if (settings == j.end()) return true;
     out->settings.emplace();
@@ -129,10 +140,10 @@ class Reader {
 
  private:
   bool settings(const ordered_json& j, const std::string& place, std::uint32_t typeCode, SavedSettings* out) {
-    if (!j.is_object()) return fail(place, "not an object");
+    if (!j.is_object()) return fail(place, TAVRIK_TEXT("ModelText", "not an object"));
     if (!text(j, "error", place, &out->error, false)) return false;
     if (const auto secrets = j.find("secrets"); secrets != j.end()) {
-      if (!secrets->is_boolean()) return fail(place + ".secrets", "not true or false");
+      if (!secrets->is_boolean()) return fail(place + ".secrets", TAVRIK_TEXT("ModelText", "not true or false"));
       out->secrets = secrets->get<bool>();
     }
     return info(j, place, out) && values(j, place, out) && blocks(j, place, typeCode, out);
@@ -141,11 +152,13 @@ class Reader {
   bool info(const ordered_json& j, const std::string& place, SavedSettings* out) {
     const auto info = j.find("info");
     if (info == j.end()) return true;
-    if (!info->is_object() || info->size() > kMaxValues) return fail(place + ".info", "not an object of texts");
+    if (!info->is_object() || info->size() > kMaxValues)
+      return fail(place + ".info", TAVRIK_TEXT("ModelText", "not an object of texts"));
     for (const auto& [name, value] : info->items()) {
       const std::string at = place + ".info." + shownKey(name);
-      if (!value.is_string()) return fail(at, "not a text");
-      if (name.size() > kMaxText || value.get_ref<const std::string&>().size() > kMaxText) return fail(at, "too long");
+      if (!value.is_string()) return fail(at, TAVRIK_TEXT("ModelText", "not a text"));
+      if (name.size() > kMaxText || value.get_ref<const std::string&>().size() > kMaxText)
+        return fail(at, TAVRIK_TEXT("ModelText", "too long"));
       out->info[name] = value.get<std::string>();
     }
     return true;
@@ -154,16 +167,16 @@ class Reader {
   bool values(const ordered_json& j, const std::string& place, SavedSettings* out) {
     const auto values = j.find("values");
     if (values == j.end()) return true;
-    if (!values->is_array()) return fail(place + ".values", "not a list");
-    if (values->size() > kMaxValues) return fail(place + ".values", "more than " + std::to_string(kMaxValues));
+    if (!values->is_array()) return fail(place + ".values", TAVRIK_TEXT("ModelText", "not a list"));
+    if (values->size() > kMaxValues) return fail(place + ".values", kMoreThan({std::to_string(kMaxValues)}));
     for (std::size_t i = 0; i < values->size(); ++i) {
       const ordered_json& v = (*values)[i];
       const std::string at = place + ".values[" + std::to_string(i) + "]";
-      if (!v.is_object()) return fail(at, "not an object");
+      if (!v.is_object()) return fail(at, TAVRIK_TEXT("ModelText", "not an object"));
       SiteValue value;
       if (!text(v, "name", at, &value.name) || !text(v, "value", at, &value.value)) return false;
       if (const auto enabled = v.find("enabled"); enabled != v.end()) {
-        if (!enabled->is_boolean()) return fail(at + ".enabled", "not true or false");
+        if (!enabled->is_boolean()) return fail(at + ".enabled", TAVRIK_TEXT("ModelText", "not true or false"));
         value.enabled = enabled->get<bool>();
       }
       out->values.push_back(std::move(value));
@@ -174,17 +187,17 @@ class Reader {
   bool blocks(const ordered_json& j, const std::string& place, std::uint32_t typeCode, SavedSettings* out) {
     const auto blocks = j.find("blocks");
     if (blocks == j.end()) return true;
-    if (!blocks->is_object()) return fail(place + ".blocks", "not an object");
-    if (blocks->size() > kMaxBlocks) return fail(place + ".blocks", "more than " + std::to_string(kMaxBlocks));
+    if (!blocks->is_object()) return fail(place + ".blocks", TAVRIK_TEXT("ModelText", "not an object"));
+    if (blocks->size() > kMaxBlocks) return fail(place + ".blocks", kMoreThan({std::to_string(kMaxBlocks)}));
     for (const auto& [name, value] : blocks->items()) {
       const std::string at = place + ".blocks." + shownKey(name);
       const auto expected = blockSize(typeCode, name);
-      if (!expected) return fail(at, "this device type has no such block");
-      if (!value.is_string()) return fail(at, "not hex");
+      if (!expected) return fail(at, TAVRIK_TEXT("ModelText", "this device type has no such block"));
+      if (!value.is_string()) return fail(at, TAVRIK_TEXT("ModelText", "not hex"));
       const auto bytes = parseHexText(value.get<std::string>());
-      if (!bytes) return fail(at, "not hex");
+      if (!bytes) return fail(at, TAVRIK_TEXT("ModelText", "not hex"));
       if (bytes->size() != *expected)
-        return fail(at, std::to_string(bytes->size()) + " bytes, the block has " + std::to_string(*expected));
+        return fail(at, kBlockSize({std::to_string(bytes->size()), std::to_string(*expected)}));
       out->blocks[name] = *bytes;
     }
     return true;
@@ -200,21 +213,22 @@ ParsedSite failed(std::string error) {
 }
 
 ParsedSite parseDocument(const ordered_json& j) {
-  if (!j.is_object()) return failed("not a site file (a JSON object)");
+  if (!j.is_object()) return failed(TAVRIK_TEXT("ModelText", "not a site file (a JSON object)"));
   const auto format = j.find("format");
   if (format == j.end() || !format->is_string() || format->get<std::string>() != kFormat)
     return failed("format: not \"tavrik-site\"");
   const auto version = j.find("version");
-  if (version == j.end() || !version->is_number_integer()) return failed("version: missing or not a whole number");
+  if (version == j.end() || !version->is_number_integer())
+    return failed("version: " + std::string(TAVRIK_TEXT("ModelText", "missing or not a whole number")));
   if (version->get<long long>() != kFormatVersion)
-    return failed("version: " + version->dump() + " is not the version this program reads (" +
-                  std::to_string(kFormatVersion) + ")");
+    return failed("version: " + kOtherVersion({version->dump(), std::to_string(kFormatVersion)}));
   Reader reader;
   ParsedSite parsed;
   if (!reader.text(j, "created", "site", &parsed.document.created, false)) return failed(reader.error());
   const auto devices = j.find("devices");
-  if (devices == j.end() || !devices->is_array()) return failed("devices: missing or not a list");
-  if (devices->size() > kMaxDevices) return failed("devices: more than " + std::to_string(kMaxDevices));
+  if (devices == j.end() || !devices->is_array())
+    return failed("devices: " + std::string(TAVRIK_TEXT("ModelText", "missing or not a list")));
+  if (devices->size() > kMaxDevices) return failed("devices: " + kMoreThan({std::to_string(kMaxDevices)}));
   // A MAC address names one device: a second entry would make restore
   // pick one of two silently.
   std::map<std::string, std::size_t> seen;
@@ -224,7 +238,7 @@ ParsedSite parseDocument(const ordered_json& j) {
     if (!reader.device((*devices)[i], place, &device)) return failed(reader.error());
     const auto [it, fresh] = seen.emplace(device.record.macText(), i);
     if (!fresh)
-      return failed(place + ": MAC " + it->first + " is named twice (devices[" + std::to_string(it->second) + "] too)");
+      return failed(place + ": " + kNamedTwice({it->first, std::to_string(it->second)}));
     parsed.document.devices.push_back(std::move(device));
   }
   parsed.ok = true;
@@ -245,10 +259,10 @@ std::string toJson(const SiteDocument& document) {
 
 ParsedSite parseSite(std::string_view text) {
   if (text.size() > kMaxFileBytes) return failed("larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
-  if (tooDeep(text)) return failed("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (tooDeep(text)) return failed(kTooDeep({std::to_string(kMaxDepth)}));
   SiteFields fields;
   const ordered_json j = ordered_json::parse(text, fields.callback(), false);
-  if (j.is_discarded()) return failed("not JSON");
+  if (j.is_discarded()) return failed(TAVRIK_TEXT("ModelText", "not JSON"));
   return parseDocument(j);
 }
 
