@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "core/file_read_bytes.h"
+
 namespace tavrik {
 
 constexpr std::size_t kBlockDataSize = 256;
@@ -26,8 +28,8 @@ struct DataBlock {
 class FileBlocks {
  public:
   FileBlocks() = default;
-  explicit FileBlocks(std::string bytes) : bytes_(std::move(bytes)) {}
-  explicit FileBlocks(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+  explicit FileBlocks(FileBytes bytes) : bytes_(std::move(bytes)) {}
+  explicit FileBlocks(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   // Blocks of 256, the last one shorter when the size is not a multiple of
   // 256; no block for no bytes.
@@ -39,7 +41,7 @@ class FileBlocks {
   DataBlock operator[](std::size_t n) const;
 
  private:
-  std::string bytes_;
+  FileBytes bytes_;
 };
 
 struct FirmwareImage {
