@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/file_read_bytes.h"
+
 namespace tavrik {
 
 enum class FileReadStatus {
@@ -17,15 +19,19 @@ enum class FileReadStatus {
   ReadError,   // a read failed part-way
 };
 
-struct FileRead {
+template <class Bytes>
+struct FileReadOf {
   FileReadStatus status = FileReadStatus::CannotOpen;
-  std::string bytes;   // the whole file when status is Ok
+  Bytes bytes;         // the whole file when status is Ok
   std::string reason;  // the system's words for CannotOpen and ReadError
 };
+using FileRead = FileReadOf<std::string>;
 
 // Reads the whole file at path when it is a regular file of at most
 // maxBytes. Never blocks on a FIFO or a device. Any thread.
 FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+// The same read for a file of megabytes that is used as bytes, not text.
+FileReadOf<FileBytes> readRegularFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
 // "is a folder", "is not a regular file (a FIFO, device or socket)",
 // "larger than 16 MiB", "cannot be opened (No such file or directory)"...

@@ -1,6 +1,7 @@
 #include "core/user_text.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tavrik {
 
@@ -32,40 +33,68 @@ bool isNumber(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool holds(Piece kind, std::string_view text) {
-  if (kind == Piece::Number) return isNumber(text);
-  if (kind == Piece::Item) return text.find("; ") == std::string_view::npos;
-  return true;
+// Whether placeholder %(index + 1) may hold arg: one given as a number holds
+// digits only, an item no "; ".
+bool fits(std::span<const Piece> pieces, std::size_t index, std::string_view arg) {
+  if (index >= pieces.size()) return true;
+  if (pieces[index] == Piece::Number) return isNumber(arg);
+  return pieces[index] != Piece::Item || arg.find("; ") == std::string_view::npos;
 }
 
-// kinds[i]: what placeholder %(i + 1) holds; one left out holds data.
-bool matchFrom(std::string_view pattern, std::string_view text, std::vector<std::string>& args,
-               const std::vector<Piece>& kinds) {
+bool matchFrom(std::string_view pattern, std::string_view text, std::vector<std::string_view>& args,
+               std::span<const Piece> pieces) {
   if (pattern.empty()) return text.empty();
   const int n = placeholderAt(pattern, 0);
   if (n == 0)
-    return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args, kinds);
+    return !text.empty() && text[0] == pattern[0] && matchFrom(pattern.substr(1), text.substr(1), args, pieces);
   const auto index = static_cast<std::size_t>(n - 1);
   auto& arg = args[index];
   // A placeholder seen before must hold the same text again.
   if (!arg.empty())
-    return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args, kinds);
+    return text.starts_with(arg) && matchFrom(pattern.substr(2), text.substr(arg.size()), args, pieces);
   for (std::size_t length = 1; length <= text.size(); ++length) {
-    arg = std::string(text.substr(0, length));
-    if (index < kinds.size() && !holds(kinds[index], arg)) continue;
-    if (matchFrom(pattern.substr(2), text.substr(length), args, kinds)) return true;
+    arg = text.substr(0, length);
+    if (!fits(pieces, index, arg)) continue;
+    if (matchFrom(pattern.substr(2), text.substr(length), args, pieces)) return true;
   }
-  arg.clear();
+  arg = {};
   return false;
 }
 
+// A quick necessary test before the full match: the text begins with the
+// pattern's fixed start, ends with its fixed end and holds the fixed parts
+// between in their order. Most texts fail it at once.
+bool fixedPartsFit(std::string_view pattern, std::string_view text) {
+  std::size_t from = 0;  // in text, where the next fixed part may begin
+  std::size_t start = 0;  // in pattern, where the current fixed part begins
+  bool first = true;
+  for (std::size_t i = 0; i <= pattern.size(); ++i) {
+    const bool end = i == pattern.size();
+    if (!end && placeholderAt(pattern, i) == 0) continue;
+    const std::string_view part = pattern.substr(start, i - start);
+    if (first && !text.starts_with(part)) return false;
+    if (end) return text.size() >= from + part.size() && text.ends_with(part);
+    if (!first) {
+      const std::size_t at = text.find(part, from);
+      if (at == std::string_view::npos) return false;
+      from = at;
+    }
+    from += part.size() + 1;  // a placeholder holds one character at least
+    first = false;
+    start = i + 2;
+    ++i;
+  }
+  return true;
+}
+
 std::optional<std::vector<std::string>> matchWith(std::string_view pattern, std::string_view text,
-                                                  const std::vector<Piece>& kinds) {
+                                                  std::span<const Piece> pieces) {
+  if (!fixedPartsFit(pattern, text)) return std::nullopt;
   int count = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) count = std::max(count, placeholderAt(pattern, i));
-  std::vector<std::string> args(static_cast<std::size_t>(count));
-  if (!matchFrom(pattern, text, args, kinds)) return std::nullopt;
-  return args;
+  std::vector<std::string_view> args(static_cast<std::size_t>(count));
+  if (!matchFrom(pattern, text, args, pieces)) return std::nullopt;
+  return std::vector<std::string>(args.begin(), args.end());
 }
 
 }  // namespace
@@ -101,11 +130,15 @@ std::string UserTemplate::operator()(std::initializer_list<std::string> args) co
   return fillText(pattern_, std::vector<std::string>(args));
 }
 
-std::vector<const UserTemplate*> userTemplates() {
-  std::vector<const UserTemplate*> templates = registry();
-  std::stable_sort(templates.begin(), templates.end(), [](const UserTemplate* a, const UserTemplate* b) {
-    return fixedLength(a->pattern()) > fixedLength(b->pattern());
-  });
+const std::vector<const UserTemplate*>& userTemplates() {
+  // Sorted once, at the first call: every template registered before main().
+  static const std::vector<const UserTemplate*> templates = [] {
+    std::vector<const UserTemplate*> sorted = registry();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const UserTemplate* a, const UserTemplate* b) {
+      return fixedLength(a->pattern()) > fixedLength(b->pattern());
+    });
+    return sorted;
+  }();
   return templates;
 }
 

@@ -65,6 +65,6 @@ class UserTemplate {
 
 // Every template defined so far, the most specific (most fixed characters)
 // first.
-std::vector<const UserTemplate*> userTemplates();
+const std::vector<const UserTemplate*>& userTemplates();
 
 }  // namespace tavrik

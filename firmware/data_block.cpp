@@ -9,7 +9,7 @@ namespace tavrik {
 
 std::span<const std::uint8_t> FileBlocks::bytesOf(std::size_t n) const {
   const std::size_t offset = n * kBlockDataSize;
-  return {reinterpret_cast<const std::uint8_t*>(bytes_.data()) + offset,
+  return {bytes_.data() + offset,
           std::min(kBlockDataSize, bytes_.size() - offset)};
 }
 
@@ -23,7 +23,7 @@ DataBlock FileBlocks::operator[](std::size_t n) const {
 
 ImageStatus loadFirmwareImage(const std::filesystem::path& path, FirmwareImage* out) {
   *out = FirmwareImage{};
-  FileRead read = readRegularFile(path, kMaxBlocks * kBlockDataSize);
+  auto read = readRegularFileBytes(path, kMaxBlocks * kBlockDataSize);
   switch (read.status) {
     case FileReadStatus::Ok: break;
     case FileReadStatus::CannotOpen:

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
 #include <utility>
+
+#include "core/file_read_bytes.h"
 
 namespace tavrik {
 
@@ -26,8 +27,8 @@ struct DataBlock {
 class FileBlocks {
  public:
   FileBlocks() = default;
-  explicit FileBlocks(std::string bytes) : bytes_(std::move(bytes)) {}
-  explicit FileBlocks(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+  explicit FileBlocks(FileBytes bytes) : bytes_(std::move(bytes)) {}
+  explicit FileBlocks(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   // Blocks of 256, the last one shorter when the size is not a multiple of
   // 256; no block for no bytes.
@@ -39,7 +40,7 @@ class FileBlocks {
   DataBlock operator[](std::size_t n) const;
 
  private:
-  std::string bytes_;
+  FileBytes bytes_;
 };
 
 struct FirmwareImage {

@@ -1,5 +1,7 @@
 #include "widgets/ip_address_edit.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 #include "core/bytes.h"
@@ -7,13 +9,25 @@
 namespace tavrik {
 
 namespace {
-const QString kOctet = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])");
+
+// One validator for every address field, owned by the application: each
+// validator compiles its expression again at its first check, which costs
+// more than the rest of the field.
+QValidator* quadValidator() {
+  static QPointer<QValidator> shared;
+  if (!shared) {
+    const QString octet = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])");
+    const QRegularExpression quad("^" + octet + "\\." + octet + "\\." + octet + "\\." + octet + "$");
+    shared = new QRegularExpressionValidator(quad, QCoreApplication::instance());
+  }
+  return shared;
 }
+
+}  // namespace
 
 CIpAddressEdit::CIpAddressEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
   setAccessibleName(name);
-  const QString quad = kOctet + "\\." + kOctet + "\\." + kOctet + "\\." + kOctet;
-  setValidator(new QRegularExpressionValidator(QRegularExpression("^" + quad + "$"), this));
+  setValidator(quadValidator());
   // Wide enough for "255.255.255.255", and no wider: an address does not grow.
   const int width = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
   setMinimumWidth(width);

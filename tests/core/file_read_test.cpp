@@ -55,5 +55,53 @@ TEST(FileRead, EachRefusalSaysWhy) {
   EXPECT_EQ(fileReadText(read, 1), "cannot be opened (Permission denied)");
 }
 
+std::string patterned(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+  return bytes;
+}
+
+std::string textOf(const FileBytes& bytes) {
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Sizes either side of the point where the storage moves to large pages
+// (1 MiB) and past one large page (2 MiB), where a rounding slip would
+// show as lost or foreign bytes.
+TEST(FileReadBytes, EveryByteOfTheFileAndNoMoreAtEverySize) {
+  TempFolder folder;
+  const std::size_t bound = std::size_t{3} << 20;
+  for (const std::size_t size : {std::size_t{1}, std::size_t{65536}, (std::size_t{1} << 20) - 1,
+                                 (std::size_t{1} << 20) + 1, (std::size_t{2} << 20) + 17, bound}) {
+    const std::string bytes = patterned(size);
+    const auto path = folder.writeText("image.bin", bytes);
+    const auto read = readRegularFileBytes(path, bound);
+    ASSERT_EQ(read.status, FileReadStatus::Ok) << size;
+    EXPECT_TRUE(textOf(read.bytes) == bytes) << size;
+  }
+  const auto over = folder.writeText("over.bin", patterned(bound + 1));
+  const auto refused = readRegularFileBytes(over, bound);
+  EXPECT_EQ(refused.status, FileReadStatus::TooLarge);
+  EXPECT_TRUE(refused.bytes.empty());
+  EXPECT_EQ(readRegularFileBytes(folder.path(), bound).status, FileReadStatus::Folder);
+}
+
+// A read that finds more than the size it was told grows the storage: what
+// is held so far survives each move, small to large and large to larger.
+TEST(FileReadBytes, GrowingKeepsTheBytesHeld) {
+  FileBytes bytes;
+  std::string expected;
+  for (const std::size_t size : {std::size_t{1000}, std::size_t{1} << 20, std::size_t{5} << 20}) {
+    const std::size_t held = bytes.size();
+    bytes.resize(size);
+    const std::string added = patterned(size - held);
+    std::copy(added.begin(), added.end(), bytes.data() + held);
+    expected += added;
+    ASSERT_TRUE(textOf(bytes) == expected) << size;
+  }
+  bytes.resize(10);
+  EXPECT_EQ(textOf(bytes), expected.substr(0, 10));
+}
+
 }  // namespace
 }  // namespace tavrik

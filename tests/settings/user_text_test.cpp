@@ -30,6 +30,17 @@ TEST(UserText, AFilledTemplateGivesBackItsPieces) {
       {"Written: %1", "Written: ", std::nullopt},
       {"Written: %1", "Nothing changed", std::nullopt},
       {"Nothing changed", "Nothing changed", {{}}},
+      // Fixed parts that recur inside a piece, touch each other or overlap
+      // at the ends: each placeholder still holds a character at least.
+      {"%1 of %2 of %3", "a of b of c of d", {{"a", "b", "c of d"}}},
+      {"%1%2", "ab", {{"a", "b"}}},
+      {"%1%2", "a", std::nullopt},
+      {"%1ab%2b", "xabyb", {{"x", "y"}}},
+      {"%1ab%2b", "xabb", std::nullopt},
+      {"ab%1ba", "abxba", {{"x"}}},
+      {"ab%1ba", "aba", std::nullopt},
+      {"%1 and %2", "a or b", std::nullopt},
+      {"Written: %1.", "Written: a", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(matchText(c.pattern, c.text), c.args) << c.pattern << " / " << c.text;
