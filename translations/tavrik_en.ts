@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAddressRulesForm</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>System</source>
@@ -636,7 +643,7 @@
     </message>
     <message>
         <source>Can&apos;t Open file </source>
-        <translation>Can't open the file.</translation>
+        <translation>Can&apos;t open the file.</translation>
     </message>
     <message>
         <source>Error: read file</source>
@@ -709,16 +716,16 @@
     <message>
         <source>%1 -&gt; %2, port index %3: stored in the driver&apos;s configuration.
 </source>
-        <translation>%1 -&gt; %2, port index %3: stored in the driver's configuration.
+        <translation>%1 -&gt; %2, port index %3: stored in the driver&apos;s configuration.
 </translation>
     </message>
     <message>
         <source>The mapping of %1 was not stored: changing the driver&apos;s configuration needs administrator rights.</source>
-        <translation>The mapping of %1 was not stored: changing the driver's configuration needs administrator rights.</translation>
+        <translation>The mapping of %1 was not stored: changing the driver&apos;s configuration needs administrator rights.</translation>
     </message>
     <message>
         <source>The mapping of %1 was not stored: the driver&apos;s configuration cannot be written.</source>
-        <translation>The mapping of %1 was not stored: the driver's configuration cannot be written.</translation>
+        <translation>The mapping of %1 was not stored: the driver&apos;s configuration cannot be written.</translation>
     </message>
     <message>
         <source>written</source>
@@ -742,7 +749,7 @@
     </message>
     <message>
         <source>the file&apos;s device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</source>
-        <translation>the file's device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</translation>
+        <translation>the file&apos;s device %1 is a %2, this device a %3; settings go only to a device of the same family; nothing written</translation>
     </message>
     <message>
         <source>the file holds no settings for %1 (exported without --settings, or its reading failed); nothing written</source>
@@ -754,11 +761,11 @@
     </message>
     <message>
         <source>the file&apos;s %1 block does not fit this device; nothing written</source>
-        <translation>the file's %1 block does not fit this device; nothing written</translation>
+        <translation>the file&apos;s %1 block does not fit this device; nothing written</translation>
     </message>
     <message>
         <source>the file&apos;s %1 block is refused by its page (%2); nothing written</source>
-        <translation>the file's %1 block is refused by its page (%2); nothing written</translation>
+        <translation>the file&apos;s %1 block is refused by its page (%2); nothing written</translation>
     </message>
     <message>
         <source>working</source>
@@ -779,6 +786,266 @@
     <message>
         <source>being queried</source>
         <translation>being queried</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation>larger than %1</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a FIFO, device or socket); it is not read</source>
+        <translation>is not a regular file (a FIFO, device or socket); it is not read</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1 in %2)</source>
+        <translation>cannot be written (%1 in %2)</translation>
+    </message>
+    <message>
+        <source>is a symbolic link to nothing; it is left alone</source>
+        <translation>is a symbolic link to nothing; it is left alone</translation>
+    </message>
+    <message>
+        <source>is a folder; give a file name</source>
+        <translation>is a folder; give a file name</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a FIFO, device or socket); it is left alone</source>
+        <translation>is not a regular file (a FIFO, device or socket); it is left alone</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device); it is left alone</source>
+        <translation>is not a regular file (a device); it is left alone</translation>
+    </message>
+    <message>
+        <source>cannot be written (disk full?)</source>
+        <translation>cannot be written (disk full?)</translation>
+    </message>
+    <message>
+        <source>reading its settings failed (%1)</source>
+        <translation>reading its settings failed (%1)</translation>
+    </message>
+    <message>
+        <source>no setting %1: left out</source>
+        <translation>no setting %1: left out</translation>
+    </message>
+    <message>
+        <source>no address left for it in %1 (mask %2) after %3; none is reused</source>
+        <translation>no address left for it in %1 (mask %2) after %3; none is reused</translation>
+    </message>
+    <message>
+        <source>its pages&apos; rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</source>
+        <translation>its pages' rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</translation>
+    </message>
+    <message>
+        <source>no IP address setting: the address is left as it is</source>
+        <translation>no IP address setting: the address is left as it is</translation>
+    </message>
+    <message>
+        <source>no gateway setting: the gateway is left out</source>
+        <translation>no gateway setting: the gateway is left out</translation>
+    </message>
+    <message>
+        <source>no universe settings: universes left as they are</source>
+        <translation>no universe settings: universes left as they are</translation>
+    </message>
+    <message>
+        <source>no device name setting: the name is left as it is</source>
+        <translation>no device name setting: the name is left as it is</translation>
+    </message>
+    <message>
+        <source>its name cannot be set on this device: left as it is</source>
+        <translation>its name cannot be set on this device: left as it is</translation>
+    </message>
+    <message>
+        <source>same address</source>
+        <translation>same address</translation>
+    </message>
+    <message>
+        <source>shared universe</source>
+        <translation>shared universe</translation>
+    </message>
+    <message>
+        <source>outside subnet</source>
+        <translation>outside subnet</translation>
+    </message>
+    <message>
+        <source>gateway outside subnet</source>
+        <translation>gateway outside subnet</translation>
+    </message>
+    <message>
+        <source>unclosed { at character %1</source>
+        <translation>unclosed { at character %1</translation>
+    </message>
+    <message>
+        <source>unknown placeholder {%1} (known: {n}, {n:02}, {type}, {old})</source>
+        <translation>unknown placeholder {%1} (known: {n}, {n:02}, {type}, {old})</translation>
+    </message>
+    <message>
+        <source>a lone } at character %1 (write }} for the brace)</source>
+        <translation>a lone } at character %1 (write }} for the brace)</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>not an IPv4 address: %1</translation>
+    </message>
+    <message>
+        <source>expected 1 to %1 (as the device list numbers them), got %2</source>
+        <translation>expected 1 to %1 (as the device list numbers them), got %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a subnet mask</source>
+        <translation>%1 is not a subnet mask</translation>
+    </message>
+    <message>
+        <source>%1 is not a host address of its subnet</source>
+        <translation>%1 is not a host address of its subnet</translation>
+    </message>
+    <message>
+        <source>%1 is not a host address of its subnet (mask %2)</source>
+        <translation>%1 is not a host address of its subnet (mask %2)</translation>
+    </message>
+    <message>
+        <source>gateway %1 is outside the subnet of %2 (mask %3)</source>
+        <translation>gateway %1 is outside the subnet of %2 (mask %3)</translation>
+    </message>
+    <message>
+        <source>%1 is also the address of %2</source>
+        <translation>%1 is also the address of %2</translation>
+    </message>
+    <message>
+        <source>universe %1 also output by %2</source>
+        <translation>universe %1 also output by %2</translation>
+    </message>
+    <message>
+        <source>universes %1 also output by %2</source>
+        <translation>universes %1 also output by %2</translation>
+    </message>
+    <message>
+        <source>not written: %1 (%2)</source>
+        <translation>not written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing to change; nothing sent</source>
+        <translation>nothing to change; nothing sent</translation>
+    </message>
+    <message>
+        <source>the pages build the blocks the device holds; nothing sent</source>
+        <translation>the pages build the blocks the device holds; nothing sent</translation>
+    </message>
+    <message>
+        <source>cancelled before it was written</source>
+        <translation>cancelled before it was written</translation>
+    </message>
+    <message>
+        <source>%1 bytes, a device record has 88</source>
+        <translation>%1 bytes, a device record has 88</translation>
+    </message>
+    <message>
+        <source>%1 bytes, the block has %2</source>
+        <translation>%1 bytes, the block has %2</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the version this program reads (%2)</source>
+        <translation>%1 is not the version this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>MAC %1 is named twice (devices[%2] too)</source>
+        <translation>MAC %1 is named twice (devices[%2] too)</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>not a text</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>too long</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>not hex</source>
+        <translation>not hex</translation>
+    </message>
+    <message>
+        <source>does not match the record</source>
+        <translation>does not match the record</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address</source>
+        <translation>not an IPv4 address</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>not true or false</translation>
+    </message>
+    <message>
+        <source>not an object of texts</source>
+        <translation>not an object of texts</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>not a list</translation>
+    </message>
+    <message>
+        <source>this device type has no such block</source>
+        <translation>this device type has no such block</translation>
+    </message>
+    <message>
+        <source>not a site file (a JSON object)</source>
+        <translation>not a site file (a JSON object)</translation>
+    </message>
+    <message>
+        <source>missing or not a whole number</source>
+        <translation>missing or not a whole number</translation>
+    </message>
+    <message>
+        <source>missing or not a list</source>
+        <translation>missing or not a list</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>not JSON</translation>
     </message>
 </context>
 <context>
@@ -929,7 +1196,10 @@
     </message>
     <message numerus="yes">
         <source>%n whole cycle(s) through the file sent</source>
-        <translation><numerusform>%n whole cycle through the file sent</numerusform><numerusform>%n whole cycles through the file sent</numerusform></translation>
+        <translation>
+            <numerusform>%n whole cycle through the file sent</numerusform>
+            <numerusform>%n whole cycles through the file sent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1266,16 +1536,22 @@
     <message numerus="yes">
         <source>%n Device(s) is Finded.
 </source>
-        <translation><numerusform>%n device found.
-</numerusform><numerusform>%n devices found.
-</numerusform></translation>
+        <translation>
+            <numerusform>%n device found.
+</numerusform>
+            <numerusform>%n devices found.
+</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>IP Search at %1: %n device(s) answered, %3 of them new in the list.
 </source>
-        <translation><numerusform>IP Search at %1: %n device answered, %3 of them new in the list.
-</numerusform><numerusform>IP Search at %1: %n devices answered, %3 of them new in the list.
-</numerusform></translation>
+        <translation>
+            <numerusform>IP Search at %1: %n device answered, %3 of them new in the list.
+</numerusform>
+            <numerusform>IP Search at %1: %n devices answered, %3 of them new in the list.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1807,10 @@
     </message>
     <message numerus="yes">
         <source>%n  second  left</source>
-        <translation><numerusform>%n second left</numerusform><numerusform>%n seconds left</numerusform></translation>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2000,35 +2279,59 @@ Its %1 outputs: %2 to %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n selected device(s)</source>
-        <translation><numerusform>%n selected device</numerusform><numerusform>%n selected devices</numerusform></translation>
+        <translation>
+            <numerusform>%n selected device</numerusform>
+            <numerusform>%n selected devices</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>all %n device(s) shown</source>
-        <translation><numerusform>the %n device shown</numerusform><numerusform>all %n devices shown</numerusform></translation>
+        <translation>
+            <numerusform>the %n device shown</numerusform>
+            <numerusform>all %n devices shown</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n conflict(s)</source>
-        <translation><numerusform>%n conflict</numerusform><numerusform>%n conflicts</numerusform></translation>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicts</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Reading %n device(s)…</source>
-        <translation><numerusform>Reading %n device…</numerusform><numerusform>Reading %n devices…</numerusform></translation>
+        <translation>
+            <numerusform>Reading %n device…</numerusform>
+            <numerusform>Reading %n devices…</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n device(s) change</source>
-        <translation><numerusform>%1 of %n device changes</numerusform><numerusform>%1 of %n devices change</numerusform></translation>
+        <translation>
+            <numerusform>%1 of %n device changes</numerusform>
+            <numerusform>%1 of %n devices change</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n conflict(s): Write is held</source>
-        <translation><numerusform>; %n conflict: Write is held</numerusform><numerusform>; %n conflicts: Write is held</numerusform></translation>
+        <translation>
+            <numerusform>; %n conflict: Write is held</numerusform>
+            <numerusform>; %n conflicts: Write is held</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) failed, the others done</source>
-        <translation><numerusform>%n device failed, the others done</numerusform><numerusform>%n devices failed, the others done</numerusform></translation>
+        <translation>
+            <numerusform>%n device failed, the others done</numerusform>
+            <numerusform>%n devices failed, the others done</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Address Devices: %n device(s): </source>
-        <translation><numerusform>Address Devices: %n device: </numerusform><numerusform>Address Devices: %n devices: </numerusform></translation>
+        <translation>
+            <numerusform>Address Devices: %n device: </numerusform>
+            <numerusform>Address Devices: %n devices: </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2122,11 +2425,17 @@ Its %1 outputs: %2 to %3.</translation>
     </message>
     <message numerus="yes">
         <source>The %n device(s) that answered match %2.</source>
-        <translation><numerusform>The %n device that answered matches %2.</numerusform><numerusform>The %n devices that answered match %2.</numerusform></translation>
+        <translation>
+            <numerusform>The %n device that answered matches %2.</numerusform>
+            <numerusform>The %n devices that answered match %2.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 against the %n device(s) that answered: %3 missing, %4 new, %5 changed.</source>
-        <translation><numerusform>%1 against the %n device that answered: %3 missing, %4 new, %5 changed.</numerusform><numerusform>%1 against the %n devices that answered: %3 missing, %4 new, %5 changed.</numerusform></translation>
+        <translation>
+            <numerusform>%1 against the %n device that answered: %3 missing, %4 new, %5 changed.</numerusform>
+            <numerusform>%1 against the %n devices that answered: %3 missing, %4 new, %5 changed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2275,25 +2584,37 @@ Nothing was done.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) exported to %2</source>
-        <translation><numerusform>%n device exported to %2</numerusform><numerusform>%n devices exported to %2</numerusform></translation>
+        <translation>
+            <numerusform>%n device exported to %2</numerusform>
+            <numerusform>%n devices exported to %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) could not be read whole. Write %2 with what was read?</source>
-        <translation><numerusform>%n device could not be read whole. Write %2 with what was read?</numerusform><numerusform>%n devices could not be read whole. Write %2 with what was read?</numerusform></translation>
+        <translation>
+            <numerusform>%n device could not be read whole. Write %2 with what was read?</numerusform>
+            <numerusform>%n devices could not be read whole. Write %2 with what was read?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Export not written: %n device(s) could not be read whole; %2 is left as it was
 </source>
-        <translation><numerusform>Export not written: %n device could not be read whole; %2 is left as it was
-</numerusform><numerusform>Export not written: %n devices could not be read whole; %2 is left as it was
-</numerusform></translation>
+        <translation>
+            <numerusform>Export not written: %n device could not be read whole; %2 is left as it was
+</numerusform>
+            <numerusform>Export not written: %n devices could not be read whole; %2 is left as it was
+</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import: %1 compared with the %n device(s) that answered a fresh search.
 </source>
-        <translation><numerusform>Import: %1 compared with the %n device that answered a fresh search.
-</numerusform><numerusform>Import: %1 compared with the %n devices that answered a fresh search.
-</numerusform></translation>
+        <translation>
+            <numerusform>Import: %1 compared with the %n device that answered a fresh search.
+</numerusform>
+            <numerusform>Import: %1 compared with the %n devices that answered a fresh search.
+</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CAddressRulesForm</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>System</source>
@@ -780,6 +787,266 @@
         <source>being queried</source>
         <translation>正在被查询</translation>
     </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>无法打开（%1）</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation>大于 %1</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a FIFO, device or socket); it is not read</source>
+        <translation>不是普通文件（FIFO、设备或套接字）；不读取</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>无法写入（%1）</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1 in %2)</source>
+        <translation>无法写入（%1，位于 %2）</translation>
+    </message>
+    <message>
+        <source>is a symbolic link to nothing; it is left alone</source>
+        <translation>是指向不存在目标的符号链接；保持不动</translation>
+    </message>
+    <message>
+        <source>is a folder; give a file name</source>
+        <translation>是文件夹；请给出文件名</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a FIFO, device or socket); it is left alone</source>
+        <translation>不是普通文件（FIFO、设备或套接字）；保持不动</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device); it is left alone</source>
+        <translation>不是普通文件（设备）；保持不动</translation>
+    </message>
+    <message>
+        <source>cannot be written (disk full?)</source>
+        <translation>无法写入（磁盘已满？）</translation>
+    </message>
+    <message>
+        <source>reading its settings failed (%1)</source>
+        <translation>读取其设置失败（%1）</translation>
+    </message>
+    <message>
+        <source>no setting %1: left out</source>
+        <translation>没有设置 %1：不设置</translation>
+    </message>
+    <message>
+        <source>no address left for it in %1 (mask %2) after %3; none is reused</source>
+        <translation>%1（掩码 %2）中 %3 之后已没有可用地址；不重复使用任何地址</translation>
+    </message>
+    <message>
+        <source>its pages&apos; rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</source>
+        <translation>按其页面的规则，它得到的 universe 是 %1，而不是 %2（同一模式的端口共用 Net 和 Sub-Net；请从新的 Sub-Net 开始）</translation>
+    </message>
+    <message>
+        <source>no IP address setting: the address is left as it is</source>
+        <translation>没有 IP 地址设置：地址保持不变</translation>
+    </message>
+    <message>
+        <source>no gateway setting: the gateway is left out</source>
+        <translation>没有网关设置：不设置网关</translation>
+    </message>
+    <message>
+        <source>no universe settings: universes left as they are</source>
+        <translation>没有 universe 设置：universe 保持不变</translation>
+    </message>
+    <message>
+        <source>no device name setting: the name is left as it is</source>
+        <translation>没有设备名称设置：名称保持不变</translation>
+    </message>
+    <message>
+        <source>its name cannot be set on this device: left as it is</source>
+        <translation>此设备的名称不能设置：保持不变</translation>
+    </message>
+    <message>
+        <source>same address</source>
+        <translation>地址相同</translation>
+    </message>
+    <message>
+        <source>shared universe</source>
+        <translation>共用 universe</translation>
+    </message>
+    <message>
+        <source>outside subnet</source>
+        <translation>不在子网内</translation>
+    </message>
+    <message>
+        <source>gateway outside subnet</source>
+        <translation>网关不在子网内</translation>
+    </message>
+    <message>
+        <source>unclosed { at character %1</source>
+        <translation>第 %1 个字符处的 { 没有闭合</translation>
+    </message>
+    <message>
+        <source>unknown placeholder {%1} (known: {n}, {n:02}, {type}, {old})</source>
+        <translation>未知的占位符 {%1}（可用：{n}、{n:02}、{type}、{old}）</translation>
+    </message>
+    <message>
+        <source>a lone } at character %1 (write }} for the brace)</source>
+        <translation>第 %1 个字符处有单独的 }（花括号本身请写作 }}）</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>不是 IPv4 地址：%1</translation>
+    </message>
+    <message>
+        <source>expected 1 to %1 (as the device list numbers them), got %2</source>
+        <translation>应为 1 到 %1（按设备列表的编号），实际为 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a subnet mask</source>
+        <translation>%1 不是子网掩码</translation>
+    </message>
+    <message>
+        <source>%1 is not a host address of its subnet</source>
+        <translation>%1 不是其子网中的主机地址</translation>
+    </message>
+    <message>
+        <source>%1 is not a host address of its subnet (mask %2)</source>
+        <translation>%1 不是其子网中的主机地址（掩码 %2）</translation>
+    </message>
+    <message>
+        <source>gateway %1 is outside the subnet of %2 (mask %3)</source>
+        <translation>网关 %1 不在 %2 的子网内（掩码 %3）</translation>
+    </message>
+    <message>
+        <source>%1 is also the address of %2</source>
+        <translation>%1 也是 %2 的地址</translation>
+    </message>
+    <message>
+        <source>universe %1 also output by %2</source>
+        <translation>universe %1 也由 %2 输出</translation>
+    </message>
+    <message>
+        <source>universes %1 also output by %2</source>
+        <translation>universe %1 也由 %2 输出</translation>
+    </message>
+    <message>
+        <source>not written: %1 (%2)</source>
+        <translation>未写入：%1（%2）</translation>
+    </message>
+    <message>
+        <source>nothing to change; nothing sent</source>
+        <translation>无需更改；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>the pages build the blocks the device holds; nothing sent</source>
+        <translation>页面生成的数据块与设备中的相同；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>cancelled before it was written</source>
+        <translation>写入前已取消</translation>
+    </message>
+    <message>
+        <source>%1 bytes, a device record has 88</source>
+        <translation>%1 字节，设备记录应为 88 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes, the block has %2</source>
+        <translation>%1 字节，该数据块应为 %2 字节</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>超过 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the version this program reads (%2)</source>
+        <translation>%1 不是本程序读取的版本（%2）</translation>
+    </message>
+    <message>
+        <source>MAC %1 is named twice (devices[%2] too)</source>
+        <translation>MAC %1 出现了两次（devices[%2] 也是）</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺少</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>不是文本</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>太长</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>not hex</source>
+        <translation>不是十六进制</translation>
+    </message>
+    <message>
+        <source>does not match the record</source>
+        <translation>与记录不符</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address</source>
+        <translation>不是 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>not an object of texts</source>
+        <translation>不是由文本组成的对象</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>不是列表</translation>
+    </message>
+    <message>
+        <source>this device type has no such block</source>
+        <translation>此设备类型没有这个数据块</translation>
+    </message>
+    <message>
+        <source>not a site file (a JSON object)</source>
+        <translation>不是站点文件（JSON 对象）</translation>
+    </message>
+    <message>
+        <source>missing or not a whole number</source>
+        <translation>缺少或不是整数</translation>
+    </message>
+    <message>
+        <source>missing or not a list</source>
+        <translation>缺少或不是列表</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>不是 JSON</translation>
+    </message>
 </context>
 <context>
     <name>tavrik::AboutDialog</name>
@@ -929,7 +1196,9 @@
     </message>
     <message numerus="yes">
         <source>%n whole cycle(s) through the file sent</source>
-        <translation><numerusform>已完整发送文件 %n 遍</numerusform></translation>
+        <translation>
+            <numerusform>已完整发送文件 %n 遍</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1266,14 +1535,18 @@
     <message numerus="yes">
         <source>%n Device(s) is Finded.
 </source>
-        <translation><numerusform>找到 %n 台设备。
-</numerusform></translation>
+        <translation>
+            <numerusform>找到 %n 台设备。
+</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>IP Search at %1: %n device(s) answered, %3 of them new in the list.
 </source>
-        <translation><numerusform>在 %1 进行 IP 搜索：%n 台设备应答，其中 %3 台是列表中新增的。
-</numerusform></translation>
+        <translation>
+            <numerusform>在 %1 进行 IP 搜索：%n 台设备应答，其中 %3 台是列表中新增的。
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1802,9 @@
     </message>
     <message numerus="yes">
         <source>%n  second  left</source>
-        <translation><numerusform>剩余 %n 秒</numerusform></translation>
+        <translation>
+            <numerusform>剩余 %n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1998,35 +2273,51 @@ Its %1 outputs: %2 to %3.</source>
     </message>
     <message numerus="yes">
         <source>%n selected device(s)</source>
-        <translation><numerusform>选中的 %n 台设备</numerusform></translation>
+        <translation>
+            <numerusform>选中的 %n 台设备</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>all %n device(s) shown</source>
-        <translation><numerusform>显示的全部 %n 台设备</numerusform></translation>
+        <translation>
+            <numerusform>显示的全部 %n 台设备</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n conflict(s)</source>
-        <translation><numerusform>%n 处冲突</numerusform></translation>
+        <translation>
+            <numerusform>%n 处冲突</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Reading %n device(s)…</source>
-        <translation><numerusform>正在读取 %n 台设备…</numerusform></translation>
+        <translation>
+            <numerusform>正在读取 %n 台设备…</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n device(s) change</source>
-        <translation><numerusform>%n 台设备中 %1 台有更改</numerusform></translation>
+        <translation>
+            <numerusform>%n 台设备中 %1 台有更改</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n conflict(s): Write is held</source>
-        <translation><numerusform>；%n 处冲突：暂不写入</numerusform></translation>
+        <translation>
+            <numerusform>；%n 处冲突：暂不写入</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) failed, the others done</source>
-        <translation><numerusform>%n 台设备失败，其余已完成</numerusform></translation>
+        <translation>
+            <numerusform>%n 台设备失败，其余已完成</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Address Devices: %n device(s): </source>
-        <translation><numerusform>批量设置地址：%n 台设备：</numerusform></translation>
+        <translation>
+            <numerusform>批量设置地址：%n 台设备：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2411,15 @@ Its %1 outputs: %2 to %3.</source>
     </message>
     <message numerus="yes">
         <source>The %n device(s) that answered match %2.</source>
-        <translation><numerusform>应答的 %n 台设备与 %2 一致。</numerusform></translation>
+        <translation>
+            <numerusform>应答的 %n 台设备与 %2 一致。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 against the %n device(s) that answered: %3 missing, %4 new, %5 changed.</source>
-        <translation><numerusform>%1 与应答的 %n 台设备相比：缺少 %3 台，新增 %4 台，更改 %5 台。</numerusform></translation>
+        <translation>
+            <numerusform>%1 与应答的 %n 台设备相比：缺少 %3 台，新增 %4 台，更改 %5 台。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2273,23 +2568,31 @@ Nothing was done.</source>
     </message>
     <message numerus="yes">
         <source>%n device(s) exported to %2</source>
-        <translation><numerusform>%n 台设备已导出到 %2</numerusform></translation>
+        <translation>
+            <numerusform>%n 台设备已导出到 %2</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) could not be read whole. Write %2 with what was read?</source>
-        <translation><numerusform>%n 台设备未能完整读取。仍用已读取的内容写入 %2 吗？</numerusform></translation>
+        <translation>
+            <numerusform>%n 台设备未能完整读取。仍用已读取的内容写入 %2 吗？</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Export not written: %n device(s) could not be read whole; %2 is left as it was
 </source>
-        <translation><numerusform>未导出：%n 台设备未能完整读取；%2 保持原样
-</numerusform></translation>
+        <translation>
+            <numerusform>未导出：%n 台设备未能完整读取；%2 保持原样
+</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import: %1 compared with the %n device(s) that answered a fresh search.
 </source>
-        <translation><numerusform>导入：%1 已与重新搜索时应答的 %n 台设备比较。
-</numerusform></translation>
+        <translation>
+            <numerusform>导入：%1 已与重新搜索时应答的 %n 台设备比较。
+</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
