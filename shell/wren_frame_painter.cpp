@@ -53,7 +53,9 @@ void paintTitle(QPainter& p, const FrameLook& look) {
   if (r.isEmpty()) return;
   p.setFont(look.captionFont);
   p.setPen(kCaptionText);
-  const QString shown = QFontMetrics(look.captionFont).elidedText(look.title, Qt::ElideRight, r.width());
+  // Measured for the image drawn on, as drawn: metrics for the screen would
+  // load the font a second time when the two resolutions differ.
+  const QString shown = p.fontMetrics().elidedText(look.title, Qt::ElideRight, r.width());
   p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

@@ -133,7 +133,6 @@ TEST_F(WrenSkinTest, TitleIsWhiteAndCutShortOfTheButtons) {
 }
 
 TEST_F(WrenSkinTest, EveryPictureHasItsSizeAndCaptionButtonsDifferWhenPressed) {
-  const wren::PictureSet pictures = wren::drawPictures();
   const std::pair<Picture, QSize> sizes[] = {
       {Picture::BottomLeft, {21, 21}},  {Picture::BottomRight, {21, 21}},    {Picture::TopLeft, {22, 19}},
       {Picture::CaptionTile, {30, 17}}, {Picture::Close, {21, 19}},          {Picture::Maximize, {21, 19}},
@@ -141,12 +140,12 @@ TEST_F(WrenSkinTest, EveryPictureHasItsSizeAndCaptionButtonsDifferWhenPressed) {
       {Picture::MinimizePressed, {21, 19}},
   };
   for (const auto& [picture, size] : sizes)
-    EXPECT_EQ(pictures[static_cast<std::size_t>(picture)].size(), size) << static_cast<int>(picture);
+    EXPECT_EQ(wren::drawPicture(picture).size(), size) << static_cast<int>(picture);
   const std::pair<Picture, Picture> pairs[] = {{Picture::Close, Picture::ClosePressed},
                                                {Picture::Maximize, Picture::MaximizePressed},
                                                {Picture::Minimize, Picture::MinimizePressed}};
   for (const auto& [up, down] : pairs)
-    EXPECT_NE(pictures[static_cast<std::size_t>(up)], pictures[static_cast<std::size_t>(down)]);
+    EXPECT_NE(wren::drawPicture(up), wren::drawPicture(down));
 }
 
 class WrenFrameTest : public WrenSkinTest {
