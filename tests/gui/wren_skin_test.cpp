@@ -348,25 +348,31 @@ TEST_F(WrenThemeTest, SizeGripStrokesFillTheBottomRightSixteenPixels) {
   EXPECT_EQ(grip.pixelColor(19, 19 - 2), QColor(255, 255, 255));
 }
 
-// The icons read late look as the base style draws them, and the others
-// come straight from it.
+// The icons read late look as the base style draws them, in either layout
+// direction and at sizes between and beyond its pictures' (the overflow
+// arrows are read apart from the style), and the others come straight from it.
 TEST_F(WrenThemeTest, StandardIconsAreTheBaseStylesReadLateOrAtOnce) {
   const std::unique_ptr<QStyle> base(QStyleFactory::create(theme.baseStyle()->name()));
   ASSERT_NE(base, nullptr);
-  for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-                          QStyle::SP_LineEditClearButton, QStyle::SP_MessageBoxWarning}) {
-    const QIcon ours = theme.standardIcon(icon);
-    EXPECT_FALSE(ours.isNull()) << icon;
-    for (const int side : {16, 32}) {
-      for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
-        const QPixmap expected = base->standardIcon(icon).pixmap(QSize(side, side), ratio);
-        EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio;
-        EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+  for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(direction);
+    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                            QStyle::SP_LineEditClearButton, QStyle::SP_MessageBoxWarning}) {
+      const QIcon ours = theme.standardIcon(icon);
+      const QIcon expectedIcon = base->standardIcon(icon);
+      EXPECT_FALSE(ours.isNull()) << icon;
+      for (const int side : {6, 8, 12, 16, 24, 32, 48}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+          const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
+          const QPixmap expected = expectedIcon.pixmap(QSize(side, side), ratio);
+          EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio << " " << direction;
+          EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+        }
+        EXPECT_EQ(ours.actualSize(QSize(side, side)), expectedIcon.actualSize(QSize(side, side))) << icon;
       }
-      EXPECT_EQ(ours.actualSize(QSize(side, side)), base->standardIcon(icon).actualSize(QSize(side, side))) << icon;
     }
   }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace
