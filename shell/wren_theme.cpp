@@ -193,7 +193,8 @@ QIcon CWrenTheme::standardIcon(StandardPixmap icon, const QStyleOption* option, 
 // Fusion's overflow arrows are Qt's pictures, which can be read more cheaply
 // than the style reads them; other styles may draw their own.
 QIcon CWrenTheme::baseIcon(StandardPixmap icon) const {
-  if (icon != SP_LineEditClearButton && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+  const bool fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+  if (fusion && icon != SP_LineEditClearButton) {
     const QIcon arrow = fusionExtensionArrow(icon);
     if (!arrow.isNull()) return arrow;
   }

@@ -365,7 +365,8 @@ TEST_F(WrenThemeTest, StandardIconsAreTheBaseStylesReadLateOrAtOnce) {
         for (const qreal ratio : {1.0, 2.0}) {
           const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
           const QPixmap expected = expectedIcon.pixmap(QSize(side, side), ratio);
-          EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio << " " << direction;
+          EXPECT_EQ(drawn.toImage(), expected.toImage())
+              << icon << " at " << side << " x" << ratio << ", direction " << direction;
           EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
         }
         EXPECT_EQ(ours.actualSize(QSize(side, side)), expectedIcon.actualSize(QSize(side, side))) << icon;
