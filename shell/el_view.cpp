@@ -5,21 +5,29 @@
 
 namespace tavrik {
 
-CELView::CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent,
-                 QWidget* devicePage)
-    : QStackedWidget(parent), devices_(devices), comPorts_(comPorts) {
+CELView::CELView(CConfigurationListCtrl* devices, ComListFactory makeComList, QWidget* parent, QWidget* devicePage)
+    : QStackedWidget(parent), devices_(devices), makeComList_(std::move(makeComList)) {
   addWidget(devicePage != nullptr ? devicePage : devices_);
-  addWidget(comPorts_);
   setCurrentIndex(kDeviceList);
 }
 
+comports::CComMappingListCtrl* CELView::comMappingList() {
+  if (comPorts_ == nullptr) {
+    comPorts_ = makeComList_(this);
+    insertWidget(kComMappingList, comPorts_);
+  }
+  return comPorts_;
+}
+
 void CELView::showList(int index) {
-  if (index == currentIndex() || index < 0 || index >= count()) return;
-  setCurrentIndex(index);
-  if (index == kDeviceList)
+  if (index == currentIndex() || (index != kDeviceList && index != kComMappingList)) return;
+  if (index == kDeviceList) {
+    setCurrentIndex(index);
     devices_->setFocus();
-  else
+  } else {
+    setCurrentWidget(comMappingList());
     comPorts_->setFocus();
+  }
   emit currentListChanged(index);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The main view: the device list (on its page, under its filter field) and
 // the COM mapping list, one of them current (shown, with the keyboard focus
-// on the list) and stretched over the view.
+// on the list) and stretched over the view. The COM mapping list is built
+// when it is first asked for: most sessions never show it, and building it
+// reads the driver's whole configuration.
+#include <functional>
+
 #include <QStackedWidget>
 
 namespace tavrik {
@@ -16,10 +20,13 @@ class CELView : public QStackedWidget {
  public:
   static constexpr int kDeviceList = 0;
   static constexpr int kComMappingList = 1;
+  // Builds the COM mapping list, parented to the view it is given.
+  using ComListFactory = std::function<comports::CComMappingListCtrl*(QWidget* parent)>;
 
-  // Takes both lists; the device list starts current. devicePage: the
+  // Takes the device list; the device list starts current. devicePage: the
   // widget that holds the device list (the list itself when null).
-  CELView(CConfigurationListCtrl* devices, comports::CComMappingListCtrl* comPorts, QWidget* parent = nullptr,
+  // makeComList runs once, when the COM mapping list is first needed.
+  CELView(CConfigurationListCtrl* devices, ComListFactory makeComList, QWidget* parent = nullptr,
           QWidget* devicePage = nullptr);
 
   // Makes list kDeviceList or kComMappingList current.
@@ -27,14 +34,16 @@ class CELView : public QStackedWidget {
   int currentList() const { return currentIndex(); }
 
   CConfigurationListCtrl* deviceList() const { return devices_; }
-  comports::CComMappingListCtrl* comMappingList() const { return comPorts_; }
+  // The COM mapping list, built now if it has not been yet.
+  comports::CComMappingListCtrl* comMappingList();
 
  signals:
   void currentListChanged(int index);
 
  private:
   CConfigurationListCtrl* devices_;
-  comports::CComMappingListCtrl* comPorts_;
+  ComListFactory makeComList_;
+  comports::CComMappingListCtrl* comPorts_ = nullptr;
 };
 
 }  // namespace tavrik

@@ -89,9 +89,6 @@ CMainFrame::CMainFrame(Workbench workbench, QWidget* parent)
   createStatusBar();
   createClientArea();
   placeOnScreen();
-  const std::optional<std::string> key = workbench_.firmwareKey;
-  firmware_ = new CCustomerFirmwareUpgrade(workbench_.sockets, workbench_.settings,
-                                           [key] { return packetKeyFromSettings(key); }, workbench_.messages, this);
 }
 
 QAction* CMainFrame::addCommand(int id, const char* menuText, const char* iconText) {
@@ -240,12 +237,8 @@ void CMainFrame::createClientArea() {
           &QAction::setEnabled);
   createRowMenu();
 
-  if (workbench_.comPorts == nullptr) {
-    absentDriver_ = comports::memoryDriverBackend({}, false);
-    workbench_.comPorts = absentDriver_.get();
-  }
-  auto* comList = new comports::CComMappingListCtrl(*workbench_.comPorts, workbench_.messages, this);
-  view_ = new CELView(list_, comList, this, createDevicePage());
+  view_ = new CELView(
+      list_, [this](QWidget* parent) { return createComMappingList(parent); }, this, createDevicePage());
 
   auto* upper = new QWidget(this);
   auto* upperLayout = new QVBoxLayout(upper);
@@ -326,7 +319,16 @@ void CMainFrame::connectComMappingList() {
   };
   connect(view_, &CELView::currentListChanged, this, enable);
   translated([this, enable] { enable(view_->currentList()); });
-  connect(comMappingList(), &comports::CComMappingListCtrl::report, pane_, &CPreviewPane::showMessage);
+}
+
+comports::CComMappingListCtrl* CMainFrame::createComMappingList(QWidget* parent) {
+  if (workbench_.comPorts == nullptr) {
+    absentDriver_ = comports::memoryDriverBackend({}, false);
+    workbench_.comPorts = absentDriver_.get();
+  }
+  auto* list = new comports::CComMappingListCtrl(*workbench_.comPorts, workbench_.messages, parent);
+  connect(list, &comports::CComMappingListCtrl::report, pane_, &CPreviewPane::showMessage);
+  return list;
 }
 
 comports::CComMappingListCtrl* CMainFrame::comMappingList() const { return view_->comMappingList(); }
@@ -564,6 +566,15 @@ void CMainFrame::showAbout() {
   about.exec();
 }
 
-void CMainFrame::firmwareUpgrade() { firmware_->runModal(); }
+void CMainFrame::firmwareUpgrade() { firmwareDialog()->runModal(); }
+
+CCustomerFirmwareUpgrade* CMainFrame::firmwareDialog() {
+  if (firmware_ == nullptr) {
+    const std::optional<std::string> key = workbench_.firmwareKey;
+    firmware_ = new CCustomerFirmwareUpgrade(workbench_.sockets, workbench_.settings,
+                                             [key] { return packetKeyFromSettings(key); }, workbench_.messages, this);
+  }
+  return firmware_;
+}
 
 }  // namespace tavrik

@@ -82,10 +82,12 @@ class CMainFrame : public CWrenFrame {
 
   CConfigurationListCtrl* deviceList() const { return list_; }
   CELView* view() const { return view_; }
+  // The COM mapping list, built when first asked for (see CELView).
   comports::CComMappingListCtrl* comMappingList() const;
   CPreviewPane* previewPane() const { return pane_; }
-  // The upgrade dialog object, which lives as long as the window.
-  CCustomerFirmwareUpgrade* firmwareDialog() const { return firmware_; }
+  // The upgrade dialog object: built at its first use (start-up does not
+  // wait for it), then kept as long as the window.
+  CCustomerFirmwareUpgrade* firmwareDialog();
   QToolBar* toolBar() const { return toolBar_; }
   QLineEdit* filterField() const { return filter_; }
   CaptionStrip* captionStrip() const { return caption_; }
@@ -124,6 +126,7 @@ class CMainFrame : public CWrenFrame {
   site::SiteFileContext siteFileContext();
   QAction* createAddressAction();
   void connectComMappingList();
+  comports::CComMappingListCtrl* createComMappingList(QWidget* parent);
   void placeOnScreen();
 
   Workbench workbench_;

@@ -42,9 +42,7 @@ void installTheme() {
 bool systemFrameSetting() { return QSettings().value(QString::fromLatin1(kSystemFrameSetting), false).toBool(); }
 
 CWrenFrame::CWrenFrame(QWidget* parent)
-    : QMainWindow(parent),
-      pictures_(wren::drawPictures()),
-      captionFont_(QFontDatabase::systemFont(QFontDatabase::TitleFont)) {
+    : QMainWindow(parent), captionFont_(QFontDatabase::systemFont(QFontDatabase::TitleFont)) {
   installTheme();
   setMouseTracking(true);
   setSystemFrame(false);
@@ -69,10 +67,21 @@ void CWrenFrame::paintEvent(QPaintEvent*) {
   const QRect client = skinned_ ? wren::clientRect(size()) : rect();
   p.fillRect(client, wren::kBody);
   if (!skinned_) return;
-  if (buffer_.isNull())
+  if (buffer_.isNull()) {
+    drawShownPictures();
     buffer_ = wren::paintFrame({size(), windowTitle(), captionFont_, pressed_}, pictures_);
+  }
   p.setClipRegion(wren::windowRegion(size()) - QRegion(client));
   p.drawImage(0, 0, buffer_);
+}
+
+// A picture is drawn when the frame first shows it: the pressed buttons'
+// wait for the first press.
+void CWrenFrame::drawShownPictures() {
+  for (const wren::Placement& placed : wren::picturePlacements(size(), pressed_)) {
+    QImage& picture = pictures_[static_cast<std::size_t>(placed.picture)];
+    if (picture.isNull()) picture = wren::drawPicture(placed.picture);
+  }
 }
 
 void CWrenFrame::resizeEvent(QResizeEvent* event) {

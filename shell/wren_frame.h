@@ -50,9 +50,10 @@ class CWrenFrame : public QMainWindow {
   void runButton(wren::CaptionButton button);
   void toggleMaximized();
   void repaintFrame();
+  void drawShownPictures();
 
   bool skinned_ = true;
-  wren::PictureSet pictures_;
+  wren::PictureSet pictures_;  // a null picture is not drawn yet
   QFont captionFont_;
   wren::CaptionButton pressed_ = wren::CaptionButton::None;
   QImage buffer_;  // the painted frame; null when it must be painted again

@@ -18,14 +18,25 @@ constexpr int kBevelLeft = 5;
 // The rounded rectangle (0, 0)-(width - 1, height - 1): black outline,
 // body inside. A pixel is inside when it and its four neighbours are in the
 // shape, so the outline is one pixel all round.
+// Rows of the same span one under another (all but the corners' rows) are
+// filled as one rectangle.
 void paintBody(QImage& image) {
   const auto rows = roundedRectRows(image.width() - 1, image.height() - 1, kBodyEllipse, kBodyEllipse);
   QPainter p(&image);
+  QRect run;  // rows of one span not filled yet
   for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
     const int first = std::max({rows[i].first + 1, rows[i - 1].first, rows[i + 1].first});
     const int last = std::min({rows[i].last - 1, rows[i - 1].last, rows[i + 1].last});
-    if (first <= last) p.fillRect(QRect(first, rows[i].y, last - first + 1, 1), kBody);
+    const QRect row = first <= last ? QRect(first, rows[i].y, last - first + 1, 1) : QRect();
+    if (!run.isNull() && !row.isNull() && row.left() == run.left() && row.right() == run.right() &&
+        row.top() == run.bottom() + 1) {
+      run.setBottom(row.top());
+      continue;
+    }
+    if (!run.isNull()) p.fillRect(run, kBody);
+    run = row;
   }
+  if (!run.isNull()) p.fillRect(run, kBody);
 }
 
 void paintLines(QPainter& p, QSize size) {
@@ -53,7 +64,9 @@ void paintTitle(QPainter& p, const FrameLook& look) {
   if (r.isEmpty()) return;
   p.setFont(look.captionFont);
   p.setPen(kCaptionText);
-  const QString shown = QFontMetrics(look.captionFont).elidedText(look.title, Qt::ElideRight, r.width());
+  // Measured for the image drawn on, as drawn: metrics for the screen would
+  // load the font a second time when the two resolutions differ.
+  const QString shown = p.fontMetrics().elidedText(look.title, Qt::ElideRight, r.width());
   p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

@@ -190,10 +190,4 @@ QImage drawPicture(Picture picture) {
   }
 }
 
-PictureSet drawPictures() {
-  PictureSet set;
-  for (int i = 0; i < kPictureCount; ++i) set[static_cast<std::size_t>(i)] = drawPicture(static_cast<Picture>(i));
-  return set;
-}
-
 }  // namespace tavrik::wren

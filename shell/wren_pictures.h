@@ -18,11 +18,8 @@ using PictureSet = std::array<QImage, kPictureCount>;
 // for the caption tile, 21 x 19 for every caption button.
 QSize pictureSize(Picture picture);
 
-// One picture at its size.
-QImage drawPicture(Picture picture);
-
-// All ten, indexed by Picture (the UI thread only: the corner shows the
+// One picture at its size (the UI thread only: the corner shows the
 // application icon).
-PictureSet drawPictures();
+QImage drawPicture(Picture picture);
 
 }  // namespace tavrik::wren

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "shell/deferred_icon.h"
+#include "shell/extension_arrow.h"
 #include "shell/wren_colours.h"
 
 namespace tavrik {
@@ -185,8 +186,19 @@ QIcon CWrenTheme::standardIcon(StandardPixmap icon, const QStyleOption* option, 
       icon != SP_LineEditClearButton)
     return QProxyStyle::standardIcon(icon, option, widget);
   return deferredIcon([theme = QPointer<const CWrenTheme>(this), icon] {
-    return theme ? theme->QProxyStyle::standardIcon(icon, nullptr, nullptr) : QIcon();
+    return theme ? theme->baseIcon(icon) : QIcon();
   });
+}
+
+// Fusion's overflow arrows are Qt's pictures, which can be read more cheaply
+// than the style reads them; other styles may draw their own.
+QIcon CWrenTheme::baseIcon(StandardPixmap icon) const {
+  const bool fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+  if (fusion && icon != SP_LineEditClearButton) {
+    const QIcon arrow = fusionExtensionArrow(icon);
+    if (!arrow.isNull()) return arrow;
+  }
+  return QProxyStyle::standardIcon(icon, nullptr, nullptr);
 }
 
 }  // namespace tavrik

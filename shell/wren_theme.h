@@ -26,6 +26,9 @@ class CWrenTheme : public QProxyStyle {
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 
+  // The base style's icon, without an option or a widget.
+  QIcon baseIcon(StandardPixmap icon) const;
+
   static constexpr int kGripperExtent = 8;
   static constexpr int kSeparatorExtent = 6;
   static constexpr int kPopupSeparatorHeight = 8;

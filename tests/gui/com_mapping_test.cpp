@@ -29,6 +29,7 @@
 #include "shell/commands.h"
 #include "shell/el_view.h"
 #include "shell/main_frame.h"
+#include "shell/preview_pane.h"
 #include "widgets/ip_address_edit.h"
 
 namespace tavrik::comports {
@@ -311,13 +312,17 @@ TEST_F(ComMappingGuiTest, MainWindowSwitchesToTheComListAndEnablesItsCommands) {
   EXPECT_EQ(frame.view()->currentList(), CELView::kDeviceList);
   EXPECT_FALSE(add->isEnabled());
   EXPECT_FALSE(modify->isEnabled());
-  EXPECT_EQ(frame.comMappingList()->topLevelItemCount(), 2) << "filled when created, though hidden";
+  EXPECT_EQ(frame.view()->count(), 1) << "the COM list is not built before it is shown";
 
   toggle->setChecked(true);
   EXPECT_EQ(frame.view()->currentList(), CELView::kComMappingList);
   EXPECT_EQ(frame.view()->currentWidget(), frame.comMappingList());
+  EXPECT_EQ(frame.comMappingList()->topLevelItemCount(), 2) << "filled when first shown";
   EXPECT_TRUE(add->isEnabled());
   EXPECT_TRUE(modify->isEnabled());
+  emit frame.comMappingList()->report(QStringLiteral("COM7 is stored.\n"));
+  EXPECT_TRUE(frame.previewPane()->edit()->toPlainText().contains(QStringLiteral("COM7 is stored.")))
+      << "its reports reach the information pane";
 
   toggle->setChecked(false);
   EXPECT_EQ(frame.view()->currentList(), CELView::kDeviceList);

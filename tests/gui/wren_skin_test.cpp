@@ -133,7 +133,6 @@ TEST_F(WrenSkinTest, TitleIsWhiteAndCutShortOfTheButtons) {
 }
 
 TEST_F(WrenSkinTest, EveryPictureHasItsSizeAndCaptionButtonsDifferWhenPressed) {
-  const wren::PictureSet pictures = wren::drawPictures();
   const std::pair<Picture, QSize> sizes[] = {
       {Picture::BottomLeft, {21, 21}},  {Picture::BottomRight, {21, 21}},    {Picture::TopLeft, {22, 19}},
       {Picture::CaptionTile, {30, 17}}, {Picture::Close, {21, 19}},          {Picture::Maximize, {21, 19}},
@@ -141,12 +140,12 @@ TEST_F(WrenSkinTest, EveryPictureHasItsSizeAndCaptionButtonsDifferWhenPressed) {
       {Picture::MinimizePressed, {21, 19}},
   };
   for (const auto& [picture, size] : sizes)
-    EXPECT_EQ(pictures[static_cast<std::size_t>(picture)].size(), size) << static_cast<int>(picture);
+    EXPECT_EQ(wren::drawPicture(picture).size(), size) << static_cast<int>(picture);
   const std::pair<Picture, Picture> pairs[] = {{Picture::Close, Picture::ClosePressed},
                                                {Picture::Maximize, Picture::MaximizePressed},
                                                {Picture::Minimize, Picture::MinimizePressed}};
   for (const auto& [up, down] : pairs)
-    EXPECT_NE(pictures[static_cast<std::size_t>(up)], pictures[static_cast<std::size_t>(down)]);
+    EXPECT_NE(wren::drawPicture(up), wren::drawPicture(down));
 }
 
 class WrenFrameTest : public WrenSkinTest {
@@ -349,25 +348,32 @@ TEST_F(WrenThemeTest, SizeGripStrokesFillTheBottomRightSixteenPixels) {
   EXPECT_EQ(grip.pixelColor(19, 19 - 2), QColor(255, 255, 255));
 }
 
-// The icons read late look as the base style draws them, and the others
-// come straight from it.
+// The icons read late look as the base style draws them, in either layout
+// direction and at sizes between and beyond its pictures' (the overflow
+// arrows are read apart from the style), and the others come straight from it.
 TEST_F(WrenThemeTest, StandardIconsAreTheBaseStylesReadLateOrAtOnce) {
   const std::unique_ptr<QStyle> base(QStyleFactory::create(theme.baseStyle()->name()));
   ASSERT_NE(base, nullptr);
-  for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-                          QStyle::SP_LineEditClearButton, QStyle::SP_MessageBoxWarning}) {
-    const QIcon ours = theme.standardIcon(icon);
-    EXPECT_FALSE(ours.isNull()) << icon;
-    for (const int side : {16, 32}) {
-      for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
-        const QPixmap expected = base->standardIcon(icon).pixmap(QSize(side, side), ratio);
-        EXPECT_EQ(drawn.toImage(), expected.toImage()) << icon << " at " << side << " x" << ratio;
-        EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+  for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(direction);
+    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                            QStyle::SP_LineEditClearButton, QStyle::SP_MessageBoxWarning}) {
+      const QIcon ours = theme.standardIcon(icon);
+      const QIcon expectedIcon = base->standardIcon(icon);
+      EXPECT_FALSE(ours.isNull()) << icon;
+      for (const int side : {6, 8, 12, 16, 24, 32, 48}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+          const QPixmap drawn = ours.pixmap(QSize(side, side), ratio);
+          const QPixmap expected = expectedIcon.pixmap(QSize(side, side), ratio);
+          EXPECT_EQ(drawn.toImage(), expected.toImage())
+              << icon << " at " << side << " x" << ratio << ", direction " << direction;
+          EXPECT_EQ(drawn.devicePixelRatio(), expected.devicePixelRatio()) << icon;
+        }
+        EXPECT_EQ(ours.actualSize(QSize(side, side)), expectedIcon.actualSize(QSize(side, side))) << icon;
       }
-      EXPECT_EQ(ours.actualSize(QSize(side, side)), base->standardIcon(icon).actualSize(QSize(side, side))) << icon;
     }
   }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace
