@@ -15,6 +15,7 @@
 #include "shell/device_refresh.h"
 #include "shell/device_table_model.h"
 #include "shell/device_texts.h"
+#include "shell/title_header.h"
 #include "widgets/eight_bit_text.h"
 #include "widgets/model_text.h"
 
@@ -40,6 +41,9 @@ CConfigurationListCtrl::CConfigurationListCtrl(DeviceTable& table, Transport& tr
       messages_(std::move(messages)) {
   model_ = new DeviceTableModel(table_, std::move(localSubnets), this);
   proxy_ = new DeviceFilterProxy(model_, this);
+  auto* header = new TitleHeader(Qt::Horizontal, this);
+  header->setSectionsMovable(true);  // as the tree view's own header
+  setHeader(header);
   setModel(proxy_);
   setRootIsDecorated(false);
   setUniformRowHeights(true);
