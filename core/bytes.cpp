@@ -101,6 +101,16 @@ void appendUpperHex(std::string& text, std::uint32_t value, std::size_t minDigit
   while (n > 0) text += digits[--n];
 }
 
+std::string macAddressText(std::span<const std::uint8_t> b, std::size_t off, char separator) {
+  std::string text;
+  text.reserve(17);
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (i > 0) text += separator;
+    appendUpperHex(text, b[off + i], 2);
+  }
+  return text;
+}
+
 std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   std::vector<std::uint8_t> out;
