@@ -67,16 +67,12 @@ bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4) {
   return true;
 }
 
-namespace {
-
 int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 std::string hexText(std::span<const std::uint8_t> b) {
   static constexpr char kDigits[] = "0123456789abcdef";
