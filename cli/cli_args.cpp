@@ -19,13 +19,6 @@ constexpr long kMaxCycles = 1000000;
 const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default", "restore"};
 const std::set<std::string> kSiteCommands = {"export", "import", "restore"};
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
-}
-
 // Decimal digits only, within [min, max].
 std::optional<long> parseNumber(const std::string& text, long min, long max) {
   if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return std::nullopt;
@@ -253,14 +246,10 @@ std::string parseCliArgs(const std::vector<std::string>& args, CliArgs* out) {
 }
 
 std::optional<DeviceKey> parseKeyHex(const std::string& text) {
-  if (text.size() != 2 * kKeySize) return std::nullopt;
+  const auto bytes = parseHexText(text);
+  if (!bytes || bytes->size() != kKeySize) return std::nullopt;
   DeviceKey key{};
-  for (std::size_t i = 0; i < kKeySize; ++i) {
-    const int high = hexDigit(text[2 * i]);
-    const int low = hexDigit(text[2 * i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    key[i] = static_cast<std::uint8_t>(high * 16 + low);
-  }
+  std::copy(bytes->begin(), bytes->end(), key.begin());
   return key;
 }
 
@@ -276,7 +265,7 @@ std::optional<std::string> normalizeMac(const std::string& text) {
       if (c != separator) return std::nullopt;
       result.push_back(':');
     } else {
-      if (hexDigit(c) < 0) return std::nullopt;
+      if (!isHexDigit(c)) return std::nullopt;
       result.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     }
   }

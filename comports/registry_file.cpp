@@ -1,8 +1,8 @@
 #include "comports/registry_file.h"
 
-#include <cctype>
 #include <sstream>
 
+#include "core/bytes.h"
 #include "core/file_read.h"
 
 namespace tavrik::comports {
@@ -49,8 +49,8 @@ std::optional<std::uint32_t> dword(std::string_view hex) {
   if (hex.empty() || hex.size() > 8) return std::nullopt;
   std::uint32_t value = 0;
   for (char c : hex) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+    const int digit = hexDigitValue(c);
+    if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
   return value;

@@ -67,16 +67,12 @@ bool parseIpv4(const std::string& text, std::span<std::uint8_t> out4) {
   return true;
 }
 
-namespace {
-
 int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 std::string hexText(std::span<const std::uint8_t> b) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -99,6 +95,16 @@ void appendUpperHex(std::string& text, std::uint32_t value, std::size_t minDigit
   } while (value != 0);
   while (n < minDigits && n < sizeof digits) digits[n++] = '0';
   while (n > 0) text += digits[--n];
+}
+
+std::string macAddressText(std::span<const std::uint8_t> b, std::size_t off, char separator) {
+  std::string text;
+  text.reserve(17);
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (i > 0) text += separator;
+    appendUpperHex(text, b[off + i], 2);
+  }
+  return text;
 }
 
 std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text) {

@@ -59,6 +59,13 @@ std::string hexText(std::span<const std::uint8_t> b);
 // value in upper-case hex, at least minDigits (at most 8) digits, appended
 // to text: printf's "%0*X" without printf, for texts printed once a row.
 void appendUpperHex(std::string& text, std::uint32_t value, std::size_t minDigits);
+// Six bytes from off as upper-case hex pairs joined by separator:
+// "00:0A:FF:10:20:3B" with ':', printf's "%02X-…" with '-'.
+std::string macAddressText(std::span<const std::uint8_t> b, std::size_t off, char separator);
+// A hex digit's value (either case), -1 for any other character; the same
+// in every locale.
+int hexDigitValue(char c);
+inline bool isHexDigit(char c) { return hexDigitValue(c) >= 0; }
 // Hex pairs (either case, no separators) into bytes; nullopt on anything else.
 std::optional<std::vector<std::uint8_t>> parseHexText(std::string_view text);
 

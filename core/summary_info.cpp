@@ -24,15 +24,7 @@ DeviceKey SummaryInfo::key() const {
 
 std::uint32_t SummaryInfo::sortKey() const { return getU32LE(bytes, record::kIp); }
 
-std::string SummaryInfo::macText() const {
-  std::string text;
-  text.reserve(17);
-  for (std::size_t i = 0; i < 6; ++i) {
-    if (i > 0) text += ':';
-    appendUpperHex(text, bytes[record::kMac + i], 2);
-  }
-  return text;
-}
+std::string SummaryInfo::macText() const { return macAddressText(bytes, record::kMac, ':'); }
 
 std::uint64_t SummaryInfo::macNumber() const {
   std::uint64_t mac = 0;

@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!cli::parseCliArgs(args, &parsed).empty() || parsed.help) return 0;
   fuzz::ScriptedNode node = fuzz::goldenNode();
   std::ostringstream out, err;
-  const cli::SettingsCommand command{"set", false, false, parsed.assignments};
+  // The lines are what is fuzzed; a --values file among them would read the disk.
+  const cli::SettingsCommand command{
+      .command = "set", .json = false, .showSecrets = false, .assignments = parsed.assignments, .valuesFile = {}};
   cli::runSettingsCommand(command, fuzz::pavo8Table().at(0), node, cli::CommandIo{out, err});
   return 0;
 }

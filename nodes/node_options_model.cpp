@@ -44,29 +44,23 @@ bool NodeOptionsModel::readChain(const DeviceKey& key, StepGate& gate, Operation
   networkRead_ = false;
   for (auto& binding : ports_) binding.read = false;
   StepCounter steps(gate, 2 + portBlockCount());
-  if (!steps.next(BlockId::Info, report)) return false;
   DeviceInfoBlock info{};
-  auto result = ReadDeviceInfo(transport_, key, info);
-  report.add(BlockId::Info, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return false;
+  if (!steps.exchange(BlockId::Info, report, [&] { return ReadDeviceInfo(transport_, key, info); })) return false;
   info_ = info;
   panel_.info = decodeDeviceInfo(info);
 
-  if (!steps.next(BlockId::Network, report)) return false;
   NetworkBlock network{};
-  result = ReadNetworkBlock(transport_, key, network);
-  report.add(BlockId::Network, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return false;
+  if (!steps.exchange(BlockId::Network, report, [&] { return ReadNetworkBlock(transport_, key, network); }))
+    return false;
   network_ = network;
   networkRead_ = true;
   basic_.showBlock(network);
 
   for (auto& binding : ports_) {
-    if (!steps.next(portBlockId(binding.row.blockNumber), report)) return false;
+    const int number = binding.row.blockNumber;
     PortBlock block{};
-    result = ReadPortBlock(transport_, key, binding.row.blockNumber, block);
-    report.add(portBlockId(binding.row.blockNumber), outcomeOf(result));
-    if (result != ExchangeResult::Ok) return false;
+    if (!steps.exchange(portBlockId(number), report, [&] { return ReadPortBlock(transport_, key, number, block); }))
+      return false;
     binding.lastRead = block;
     binding.read = true;
     binding.page->showBlock(block);

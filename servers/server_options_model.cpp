@@ -19,11 +19,8 @@ template <class Block>
 bool readInto(Transport& transport, const DeviceKey& key, BlockId id, Reader<Block> read,
               std::optional<Block>& copy, const std::function<void(const Block&)>& fill, StepCounter& steps,
               OperationReport& report) {
-  if (!steps.next(id, report)) return false;
   Block block{};
-  const auto result = read(transport, key, block);
-  report.add(id, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return false;
+  if (!steps.exchange(id, report, [&] { return read(transport, key, block); })) return false;
   copy = block;
   fill(block);
   return true;
@@ -81,11 +78,8 @@ OperationReport ServerOptionsModel::open(StepGate& gate) {
 
 bool ServerOptionsModel::readChain(const DeviceKey& key, StepGate& gate, OperationReport& report) {
   StepCounter steps(gate, 5);
-  if (!steps.next(BlockId::Info, report)) return false;
   ServerInfo info{};
-  const auto result = ReadServerInfo(transport_, key, info);
-  report.add(BlockId::Info, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return false;
+  if (!steps.exchange(BlockId::Info, report, [&] { return ReadServerInfo(transport_, key, info); })) return false;
   info_ = decodeServerInfo(info);
   infoBlock_ = info;
   return readInto<ServerNetworkBlock>(transport_, key, BlockId::Network, ReadServerNetwork, network_,

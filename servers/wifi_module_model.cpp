@@ -30,18 +30,13 @@ OperationReport WifiModuleModel::open(StepGate& gate) {
   network_.reset();
   const DeviceKey key = device_.key();
   StepCounter steps(gate, 2);
-  if (!steps.next(BlockId::Info, report)) return report;
   DeviceInfoBlock info{};
-  auto result = ReadWifiModuleInfo(transport_, key, info);
-  report.add(BlockId::Info, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return report;
+  if (!steps.exchange(BlockId::Info, report, [&] { return ReadWifiModuleInfo(transport_, key, info); })) return report;
   info_ = decodeDeviceInfo(info);
   infoBlock_ = info;
-  if (!steps.next(BlockId::Network, report)) return report;
   WifiModuleNetworkBlock block{};
-  result = ReadWifiModuleNetwork(transport_, key, block);
-  report.add(BlockId::Network, outcomeOf(result));
-  if (result != ExchangeResult::Ok) return report;
+  if (!steps.exchange(BlockId::Network, report, [&] { return ReadWifiModuleNetwork(transport_, key, block); }))
+    return report;
   network_ = block;
   showBlock(block);
   return report;
@@ -83,10 +78,9 @@ OperationReport WifiModuleModel::ApplyChanges(StepGate& gate) {
   }
   const WifiModuleNetworkBlock block = build(staged_.value_or(*network_));
   if (block == *network_) return report;
-  if (!StepCounter(gate, 1).next(BlockId::Network, report)) return report;
-  const auto result = WriteWifiModuleNetwork(transport_, device_.key(), block);
-  if (result == ExchangeResult::Ok) network_ = block;
-  report.add(BlockId::Network, outcomeOf(result));
+  StepCounter steps(gate, 1);
+  if (steps.exchange(BlockId::Network, report, [&] { return WriteWifiModuleNetwork(transport_, device_.key(), block); }))
+    network_ = block;
   return report;
 }
 

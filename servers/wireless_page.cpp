@@ -1,7 +1,6 @@
 #include "servers/wireless_page.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/bytes.h"
 #include "core/user_text.h"
@@ -57,8 +56,6 @@ auto keyBytes(Block& block, int keySize, std::size_t n) {
 constexpr std::size_t kMinPassphrase = 8;
 constexpr std::size_t kMaxPassphrase = 63;
 constexpr std::size_t kHexKeyDigits = 64;
-
-bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::optional<std::string> passphraseProblem(const std::string& text) {
   if (text.size() >= kMinPassphrase && text.size() <= kMaxPassphrase) return std::nullopt;

@@ -8,7 +8,4 @@ namespace tavrik {
 // "<label> is busy: reading its settings.", doing being a marked text.
 std::string busyText(const std::string& label, const std::string& doing);
 
-// The same as a line of the information pane.
-std::string busyLine(const std::string& label, const std::string& doing);
-
 }  // namespace tavrik

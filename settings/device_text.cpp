@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/bytes.h"
+
 namespace tavrik {
 
 namespace {
@@ -57,13 +59,6 @@ std::string escaped(std::string_view deviceText, bool escapeQuote) {
   return out;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // UTF-8 into code points; nullopt when the bytes are not UTF-8.
 std::optional<std::u32string> codePoints(std::string_view utf8) {
   std::u32string out;
@@ -108,8 +103,8 @@ std::optional<std::u32string> unquoted(std::string_view inner, std::string* prob
       case kBackslash: out.push_back(U'\\'); break;
       case kQuote: out.push_back(U'"'); break;
       case 'x': {
-        const int high = i + 2 < inner.size() ? hexValue(inner[i + 2]) : -1;
-        const int low = i + 3 < inner.size() ? hexValue(inner[i + 3]) : -1;
+        const int high = i + 2 < inner.size() ? hexDigitValue(inner[i + 2]) : -1;
+        const int low = i + 3 < inner.size() ? hexDigitValue(inner[i + 3]) : -1;
         if (high < 0 || low < 0) {
           *problem = "\\x needs two hex digits";
           return std::nullopt;

@@ -16,4 +16,11 @@ bool StepCounter::next(BlockId block, OperationReport& report) {
   return false;
 }
 
+bool StepCounter::exchange(BlockId block, OperationReport& report, const std::function<ExchangeResult()>& run) {
+  if (!next(block, report)) return false;
+  const ExchangeResult result = run();
+  report.add(block, outcomeOf(result));
+  return result == ExchangeResult::Ok;
+}
+
 }  // namespace tavrik

@@ -3,6 +3,8 @@
 // each exchange a gate hears which block comes next and may stop the chain
 // there, so that a front end can show progress, fill what was read so far
 // and cancel between exchanges, never inside one.
+#include <functional>
+
 #include "settings/operation_report.h"
 
 namespace tavrik {
@@ -32,6 +34,10 @@ class StepCounter {
   // Before block's exchange: true to go on; false when the gate stops the
   // chain, with block reported Stopped.
   bool next(BlockId block, OperationReport& report);
+  // Runs block's exchange as the next step unless the gate stops the chain
+  // first; its outcome goes into report. True when the exchange went
+  // through, false when it failed or was stopped.
+  bool exchange(BlockId block, OperationReport& report, const std::function<ExchangeResult()>& run);
 
  private:
   StepGate& gate_;

@@ -19,14 +19,6 @@ const UserTemplate kRestoreQuestion{
 const UserTemplate kWrittenStep{TAVRIK_TEXT("ModelText", "written %1"), {Piece::Word}};
 const UserTemplate kPaneLine{TAVRIK_TEXT("ModelText", "%1: %2.\n"), {Piece::Data, Piece::Word}};
 
-std::string blockList(const std::vector<BlockId>& blocks) {
-  std::string text;
-  for (BlockId block : blocks) {
-    text = text.empty() ? std::string(blockName(block)) : kBlockList({text, blockName(block)});
-  }
-  return text;
-}
-
 bool restored(const OperationReport& report) {
   return std::any_of(report.outcomes.begin(), report.outcomes.end(), [](const BlockOutcome& o) {
     return o.block == BlockId::RestoreDefaults && o.outcome == Outcome::Ok;
@@ -34,6 +26,14 @@ bool restored(const OperationReport& report) {
 }
 
 }  // namespace
+
+std::string blockList(const std::vector<BlockId>& blocks) {
+  std::string text;
+  for (BlockId block : blocks) {
+    text = text.empty() ? std::string(blockName(block)) : kBlockList({text, blockName(block)});
+  }
+  return text;
+}
 
 std::string failureLine(std::string_view action, const OperationReport& report) {
   const std::string summary = report.summary();

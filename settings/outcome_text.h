@@ -12,6 +12,10 @@
 
 namespace tavrik {
 
+// "network, ports1, apply": the blocks' names in their order, a template of
+// block names that the window translates name by name.
+std::string blockList(const std::vector<BlockId>& blocks);
+
 // Failures only: "Reading: information: no answer", "" when all went well.
 std::string failureLine(std::string_view action, const OperationReport& report);
 

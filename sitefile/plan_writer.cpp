@@ -1,6 +1,7 @@
 #include "sitefile/plan_writer.h"
 
 #include "core/user_text.h"
+#include "settings/outcome_text.h"
 
 namespace tavrik::site {
 
@@ -10,9 +11,9 @@ const UserTemplate kNotWritten{TAVRIK_TEXT("ModelText", "not written: %1 (%2)"),
 
 // "network, ports1, apply": what the device took.
 std::string blocksText(const OperationReport& report) {
-  std::string text;
-  for (const BlockOutcome& o : report.outcomes) text += (text.empty() ? "" : ", ") + std::string(blockName(o.block));
-  return text;
+  std::vector<BlockId> blocks;
+  for (const BlockOutcome& o : report.outcomes) blocks.push_back(o.block);
+  return blockList(blocks);
 }
 
 bool accepted(const PlannedDevice& d, bool writeConflicting) {

@@ -592,12 +592,6 @@
         <translation>%1 is busy: %2.</translation>
     </message>
     <message>
-        <source>%1 is busy: %2.
-</source>
-        <translation>%1 is busy: %2.
-</translation>
-    </message>
-    <message>
         <source>%1 Local IP</source>
         <translation>%1 Local IP</translation>
     </message>
@@ -861,7 +855,7 @@
     </message>
     <message>
         <source>its pages&apos; rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</source>
-        <translation>its pages' rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</translation>
+        <translation>its pages&apos; rules give it universes %1 instead of %2 (ports of one mode share Net and Sub-Net; start it on a new Sub-Net)</translation>
     </message>
     <message>
         <source>no IP address setting: the address is left as it is</source>

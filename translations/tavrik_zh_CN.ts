@@ -592,12 +592,6 @@
         <translation>%1 正忙：%2。</translation>
     </message>
     <message>
-        <source>%1 is busy: %2.
-</source>
-        <translation>%1 正忙：%2。
-</translation>
-    </message>
-    <message>
         <source>%1 Local IP</source>
         <translation>%1 本地 IP</translation>
     </message>

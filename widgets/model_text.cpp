@@ -28,17 +28,33 @@ std::string decoded(std::string_view data, DataBytes bytes) {
   return fromDeviceText(std::string(data)).toStdString();
 }
 
+std::string shown(std::string_view text, DataBytes data);
+
+// The translated template filled with text's pieces, or nullopt when text
+// is no filling of known.
+std::optional<std::string> filled(const UserTemplate& known, std::string_view text, DataBytes data) {
+  const auto args = known.match(text);
+  if (!args) return std::nullopt;
+  std::vector<std::string> pieces;
+  for (std::size_t i = 0; i < args->size(); ++i) {
+    const std::string& arg = (*args)[i];
+    pieces.push_back(known.holdsWord(i) ? shown(arg, data) : decoded(arg, data));
+  }
+  return fillText(translation(known.pattern()).value_or(std::string(known.pattern())), pieces);
+}
+
+// A line's final newline stays after the translation of the rest. Each
+// template, most specific first, is tried on the whole text and then on the
+// rest, so that a line that a shorter template would take whole ("%1: %2.\n"
+// for "Node is busy: reading.\n") still reads as the text it ends.
 std::string shown(std::string_view text, DataBytes data) {
   if (auto whole = translation(text)) return *whole;
+  const bool line = text.ends_with('\n');
+  const std::string_view rest = line ? text.substr(0, text.size() - 1) : text;
+  if (auto start = line ? translation(rest) : std::nullopt) return *start + '\n';
   for (const UserTemplate* known : userTemplates()) {
-    const auto args = known->match(text);
-    if (!args) continue;
-    std::vector<std::string> pieces;
-    for (std::size_t i = 0; i < args->size(); ++i) {
-      const std::string& arg = (*args)[i];
-      pieces.push_back(known->holdsWord(i) ? shown(arg, data) : decoded(arg, data));
-    }
-    return fillText(translation(known->pattern()).value_or(std::string(known->pattern())), pieces);
+    if (auto whole = filled(*known, text, data)) return *whole;
+    if (auto start = line ? filled(*known, rest, data) : std::nullopt) return *start + '\n';
   }
   return decoded(text, data);
 }

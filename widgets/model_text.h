@@ -15,7 +15,8 @@ enum class DataBytes { Utf8, Device };
 // template filled with its pieces: a model word (a label inside a refusal,
 // a warning inside it) itself shown this way, data (a number, a device's
 // name) as it is, decoded as `data` says. A text the translations do not
-// know is data.
+// know is data. A final newline stays after the translation of the line
+// it ends, so a line needs no marked text of its own.
 QString modelText(std::string_view text, DataBytes data = DataBytes::Utf8);
 
 }  // namespace tavrik

@@ -149,7 +149,7 @@ std::string runOptionsDialog(std::shared_ptr<DeviceSettings> settings, ExchangeW
   auto* family = dynamic_cast<Settings*>(settings.get());
   if (family == nullptr) return {};
   const std::string label = deviceLabel(settings->device());
-  if (const auto doing = worker.busyWith(settings->device().key())) return busyLine(label, *doing);
+  if (const auto doing = worker.busyWith(settings->device().key())) return busyText(label, *doing) + '\n';
   Dialog dialog(*family, sinks..., parent);
   dialog.runOn(worker, settings);
   dialog.openDevice();

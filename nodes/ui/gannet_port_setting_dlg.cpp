@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/universe_text.h"
+#include "nodes/ui/port_groups.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/model_text.h"
 #include "widgets/page_controls.h"
@@ -19,8 +19,6 @@
 namespace tavrik {
 
 namespace {
-
-constexpr int kGroupsPerRow = 2;
 
 QLineEdit* makeReadOnlyField(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -33,12 +31,7 @@ QLineEdit* makeReadOnlyField(QWidget* parent) {
 
 CGannetPortSettingDlg::CGannetPortSettingDlg(GannetPortPageModel& model, QWidget* parent)
     : QWidget(parent), model_(model), ports_(static_cast<std::size_t>(model.portCount())) {
-  auto* grid = new QGridLayout(this);
-  for (int i = 0; i < model_.portCount(); ++i) {
-    grid->addWidget(makePortGroup(i), i / kGroupsPerRow, i % kGroupsPerRow);
-    connectPort(i);
-  }
-  grid->setRowStretch(grid->rowCount(), 1);
+  layOutPortGroups(this, model_.portCount(), [this](int port) { return makePortGroup(port); });
   refresh();
 }
 
@@ -73,6 +66,7 @@ QGroupBox* CGannetPortSettingDlg::makePortGroup(int port) {
   unicastRow->addWidget(ui.address, 1);
   form->addRow(tr("Unicast:"), unicastRow);
   column->addWidget(makeUniverseFrame(ui, prefix));
+  connectPort(port);
   return ui.group;
 }
 

@@ -49,6 +49,7 @@ class CGannetPortSettingDlg : public QWidget {
     std::array<QLineEdit*, 3> portAddress{};  // Net, Sub-Net, Universe
   };
 
+  // The port's group, its controls connected to the model.
   QGroupBox* makePortGroup(int port);
   QWidget* makeUniverseFrame(PortUi& ui, const QString& prefix);
   void connectPort(int port);

@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "core/universe_text.h"
+#include "nodes/ui/port_groups.h"
 #include "widgets/ip_address_edit.h"
 #include "widgets/model_text.h"
 #include "widgets/page_controls.h"
@@ -17,8 +17,6 @@
 namespace tavrik {
 
 namespace {
-
-constexpr int kGroupsPerRow = 2;
 
 constexpr int kNumberDigits = 5;
 
@@ -30,12 +28,7 @@ QString fieldWarning(const FieldIssue& issue) {
 
 CPortSettingDlg::CPortSettingDlg(PortPageModel& model, QWidget* parent)
     : QWidget(parent), model_(model), ports_(static_cast<std::size_t>(model.portCount())) {
-  auto* grid = new QGridLayout(this);
-  for (int i = 0; i < model_.portCount(); ++i) {
-    grid->addWidget(makePortGroup(i), i / kGroupsPerRow, i % kGroupsPerRow);
-    connectPort(i);
-  }
-  grid->setRowStretch(grid->rowCount(), 1);
+  layOutPortGroups(this, model_.portCount(), [this](int port) { return makePortGroup(port); });
   refresh();
 }
 
@@ -80,6 +73,7 @@ QGroupBox* CPortSettingDlg::makePortGroup(int port) {
   unicastLayout->addWidget(ui.address, 1);
   form->addRow(tr("Unicast:"), unicastRow);
   form->setRowVisible(unicastRow, layout.unicastVisible);
+  connectPort(port);
   return ui.group;
 }
 

@@ -48,6 +48,7 @@ class CPortSettingDlg : public QWidget {
     CIpAddressEdit* address = nullptr;
   };
 
+  // The port's group, its controls connected to the model.
   QGroupBox* makePortGroup(int port);
   void connectPort(int port);
   void report(const std::optional<FieldIssue>& issue);

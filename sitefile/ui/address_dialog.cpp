@@ -75,14 +75,8 @@ QTreeWidgetItem* addDevice(QTreeWidget* table, const PlannedDevice& d) {
   return item;
 }
 
-// What was written, the failures, or why nothing was: the blocks taken are
-// named in the language in use.
-QString writeText(const DeviceWrite& d) {
-  if (d.state != WriteState::Written) return modelText(d.text, DataBytes::Device);
-  QStringList blocks;
-  for (const BlockOutcome& o : d.report.outcomes) blocks << modelText(blockName(o.block));
-  return blocks.join(QStringLiteral(", "));
-}
+// What was written, the failures, or why nothing was, in the language in use.
+QString writeText(const DeviceWrite& d) { return modelText(d.text, DataBytes::Device); }
 
 QColor outcomeColour(WriteState state) {
   switch (state) {

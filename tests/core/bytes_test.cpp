@@ -71,6 +71,17 @@ TEST(UpperHex, ReadsAsPrintfWithAMinimumWidth) {
   }
 }
 
+// The device list shows colons, the information panel printf's dashes.
+TEST(MacAddressText, ReadsSixBytesFromTheOffsetWithEitherSeparator) {
+  const std::uint8_t bytes[] = {0x99, 0x00, 0x0A, 0xFF, 0x10, 0x2B, 0xC3, 0x77};
+  const struct {
+    std::size_t off;
+    char separator;
+    const char* text;
+  } cases[] = {{1, ':', "00:0A:FF:10:2B:C3"}, {1, '-', "00-0A-FF-10-2B-C3"}, {2, '-', "0A-FF-10-2B-C3-77"}};
+  for (const auto& c : cases) EXPECT_EQ(macAddressText(bytes, c.off, c.separator), c.text) << c.off << c.separator;
+}
+
 TEST(TextFields, PutCutsToLeaveTheNulAndClearsTheRest) {
   std::array<std::uint8_t, 10> buf;
   buf.fill(0xAA);

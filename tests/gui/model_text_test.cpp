@@ -88,7 +88,6 @@ class PiecesChinese : public QTranslator {
         {"%1 Local IP", "%1 本地 IP"},
         {"DMX %1 Frame Rate", "DMX %1 帧率"},
         {"%1 is busy: %2.", "%1 正忙：%2。"},
-        {"%1 is busy: %2.\n", "%1 正忙：%2。\n"},
         {"reading its settings", "正在读取其设置"},
         {"%1: %2.\n", "%1：%2。\n"},
         {"nothing written", "未写入任何内容"},
@@ -98,6 +97,10 @@ class PiecesChinese : public QTranslator {
         {"not written: %1 (%2)", "未写入：%1（%2）"},
         {"shared universe", "共享 universe"},
         {"universe %1 also output by %2", "universe %1 也由 %2 输出"},
+        {"%1, %2", "%1、%2"},
+        {"network", "网络"},
+        {"ports1", "端口1"},
+        {"apply", "应用"},
         // Marked texts a device's name or a typed value may happen to equal.
         {"Net", "网络"},
         {"Apply", "应用"},
@@ -127,7 +130,12 @@ TEST_F(ModelTextTest, ModelWordsAreTranslatedAndDataIsNot) {
       {labelledProblem(*frameRate), "DMX 1 帧率：250 不在 0 到 40 之间"},
       {refusalText(*frameRate), "DMX 1 帧率：请输入 0 到 40 之间的整数。 未写入任何内容。"},
       {busyText("Pavo-DMX8 Node-2 (10.8.0.2)", "reading its settings"), "Pavo-DMX8 Node-2 (10.8.0.2) 正忙：正在读取其设置。"},
-      {busyLine("Apply", "reading its settings"), "Apply 正忙：正在读取其设置。\n"},
+      // A line keeps its newline; as a whole it would fit the pane line's
+      // template too, with "Apply is busy" for the device.
+      {busyText("Apply", "reading its settings") + "\n", "Apply 正忙：正在读取其设置。\n"},
+      {"nothing written\n", "未写入任何内容\n"},
+      // What a device took, as the address dialog shows it: each name translated.
+      {blockList({BlockId::Network, BlockId::Ports1, BlockId::Apply}), "网络、端口1、应用"},
       // Data that reads like a marked text: a device named "Apply", a node
       // named "Net", an address typed as "Net".
       {busyText("Apply", "reading its settings"), "Apply 正忙：正在读取其设置。"},
