@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,23 @@ TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
     return crc;
   };
   Bytes data;
-  for (int n = 0; n < 41; ++n) {
+  for (int n = 0; n < 300; ++n) {
     EXPECT_EQ(crc16Modbus(data), bitwise(data)) << n << " bytes";
     data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
   }
+}
+
+// Fixed words for lengths just below, at and past whole steps, an upgrade
+// packet's 268 bytes and a long run: whatever way the word is taken, these
+// stay.
+TEST(CheckWord, LongRunsKeepTheirWords) {
+  Bytes data;
+  for (int n = 0; n < 999; ++n) data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
+  const struct {
+    std::size_t length;
+    std::uint16_t word;
+  } cases[] = {{31, 0x29B1}, {32, 0x9268}, {33, 0x1252}, {48, 0xE5B2}, {268, 0xCD81}, {999, 0x2E0F}};
+  for (const auto& c : cases) EXPECT_EQ(crc16Modbus(std::span(data).first(c.length)), c.word) << c.length << " bytes";
 }
 
 TEST(Requests, QueryDeviceMatchesWorkedExample) {
