@@ -33,18 +33,31 @@ constexpr long long reflected(std::uint32_t remainder) {
   return static_cast<long long>(out);
 }
 
-// Each step moves the 16 bytes folded so far 128 bits up: their first eight
-// by x^192, their last eight by x^128. A product of two reflected 64-bit
-// halves comes out one power short, so each constant carries one power less.
-constexpr long long kFirstHalf = reflected(powerRemainder(191));
-constexpr long long kSecondHalf = reflected(powerRemainder(127));
+// Moving 16 folded bytes up by bits: their first eight by x^(bits + 64),
+// their last eight by x^bits, as the low and high halves of one register.
+// A product of two reflected 64-bit halves comes out one power short, so
+// each constant carries one power less.
+constexpr std::array<long long, 2> moveBy(int bits) {
+  return {reflected(powerRemainder(bits + 63)), reflected(powerRemainder(bits - 1))};
+}
 
-// The 16 bytes folded so far, moved up past the next 16 and joined to them.
-__attribute__((target("sse2,pclmul"))) __m128i foldStep(__m128i folded, const std::uint8_t* next) {
-  const __m128i constants = _mm_set_epi64x(kSecondHalf, kFirstHalf);
+// Four lanes fold every fourth step side by side, so that a step need not
+// wait for the multiplications of the one before.
+constexpr std::size_t kLanes = 4;
+constexpr auto kOneStep = moveBy(128);
+constexpr auto kLaneStep = moveBy(128 * kLanes);
+
+__attribute__((target("sse2"))) __m128i load(const std::uint8_t* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// folded moved up by distance and joined to next.
+__attribute__((target("sse2,pclmul"))) __m128i foldInto(__m128i folded, const std::array<long long, 2>& distance,
+                                                         __m128i next) {
+  const __m128i constants = _mm_set_epi64x(distance[1], distance[0]);
   const __m128i first = _mm_clmulepi64_si128(folded, constants, 0x00);
   const __m128i second = _mm_clmulepi64_si128(folded, constants, 0x11);
-  return _mm_xor_si128(_mm_xor_si128(first, second), _mm_loadu_si128(reinterpret_cast<const __m128i*>(next)));
+  return _mm_xor_si128(_mm_xor_si128(first, second), next);
 }
 
 __attribute__((target("sse2,pclmul"))) FoldedBytes fold(std::uint16_t crc, std::span<const std::uint8_t> data) {
@@ -57,8 +70,26 @@ __attribute__((target("sse2,pclmul"))) FoldedBytes fold(std::uint16_t crc, std::
   // The word so far enters as the first two bytes, taken from 0.
   start[pad] ^= static_cast<std::uint8_t>(crc);
   start[pad + 1] ^= static_cast<std::uint8_t>(crc >> 8);
-  __m128i folded = foldStep(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start.data())), start.data() + kFoldStep);
-  for (std::size_t n = taken; n < data.size(); n += kFoldStep) folded = foldStep(folded, data.data() + n);
+  // Step n is at start for n < 2, in data from then on.
+  const std::uint8_t* const rest = data.data() + taken - 2 * kFoldStep;
+  const std::size_t steps = (pad + data.size()) / kFoldStep;
+  __m128i folded = load(start.data());
+  std::size_t n = 1;
+  if (steps >= 2 * kLanes) {
+    __m128i lanes[kLanes] = {folded, load(start.data() + kFoldStep), load(rest + 2 * kFoldStep),
+                             load(rest + 3 * kFoldStep)};
+    for (n = kLanes; n + kLanes <= steps; n += kLanes) {
+      lanes[0] = foldInto(lanes[0], kLaneStep, load(rest + n * kFoldStep));
+      lanes[1] = foldInto(lanes[1], kLaneStep, load(rest + (n + 1) * kFoldStep));
+      lanes[2] = foldInto(lanes[2], kLaneStep, load(rest + (n + 2) * kFoldStep));
+      lanes[3] = foldInto(lanes[3], kLaneStep, load(rest + (n + 3) * kFoldStep));
+    }
+    folded = foldInto(foldInto(foldInto(lanes[0], kOneStep, lanes[1]), kOneStep, lanes[2]), kOneStep, lanes[3]);
+  } else {
+    folded = foldInto(folded, kOneStep, load(start.data() + kFoldStep));
+    n = 2;
+  }
+  for (; n < steps; ++n) folded = foldInto(folded, kOneStep, load(rest + n * kFoldStep));
   FoldedBytes out;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data()), folded);
   return out;
