@@ -1,9 +1,9 @@
 #include "cli/cli_args.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
-#include <array>
 #include <string_view>
 
 #include "cli/command_help.h"

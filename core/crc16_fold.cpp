@@ -47,7 +47,7 @@ constexpr std::size_t kLanes = 4;
 constexpr auto kOneStep = moveBy(128);
 constexpr auto kLaneStep = moveBy(128 * kLanes);
 
-__attribute__((target("sse2"))) __m128i load(const std::uint8_t* bytes) {
+__m128i load(const std::uint8_t* bytes) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
 }
 
