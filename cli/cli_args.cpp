@@ -1,9 +1,10 @@
 #include "cli/cli_args.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
-#include <set>
+#include <string_view>
 
 #include "cli/command_help.h"
 #include "core/bytes.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int kMaxSeconds = 3600;
 constexpr long kMaxCycles = 1000000;
 
-const std::set<std::string> kKeyedCommands = {"query", "show", "set", "default", "restore"};
-const std::set<std::string> kSiteCommands = {"export", "import", "restore"};
+// Word lists are constants, not sets built at every start of the program.
+constexpr std::array<std::string_view, 5> kKeyedCommands = {"query", "show", "set", "default", "restore"};
+constexpr std::array<std::string_view, 3> kSiteCommands = {"export", "import", "restore"};
 
 // Decimal digits only, within [min, max].
 std::optional<long> parseNumber(const std::string& text, long min, long max) {
@@ -116,11 +118,10 @@ std::string takeSiteFlag(const std::string& arg, CliArgs* out) {
 }
 
 bool takesValue(const std::string& option) {
-  static const std::set<std::string> kValued = {"--interface", "--broadcast", "--device-port", "--search-port",
-                                                "--seconds",   "--key",       "--mac",         "--firmware-port",
-                                                "--cycles",    "--firmware-key", "--from",          "--rate",
-                                                "--type",      "--values"};
-  return kValued.count(option) > 0;
+  static constexpr std::array<std::string_view, 14> kValued = {
+      "--interface", "--broadcast",    "--device-port", "--search-port", "--seconds", "--key",  "--mac",
+      "--firmware-port", "--cycles", "--firmware-key", "--from",        "--rate",    "--type", "--values"};
+  return std::ranges::count(kValued, option) > 0;
 }
 
 // The firmware command's own options; "" when they fit.
@@ -138,7 +139,7 @@ std::string checkFirmwareCommand(const CliArgs& args) {
 // The site file commands' own options; "" when they fit.
 std::string checkSiteCommand(const CliArgs& args) {
   const SiteArgs& site = args.site;
-  const bool isSite = kSiteCommands.count(args.command) > 0;
+  const bool isSite = std::ranges::count(kSiteCommands, args.command) > 0;
   if (!isSite) return site.file.empty() ? "" : "unexpected argument " + site.file;
   if (site.file.empty()) return args.command + " needs the site FILE";
   if ((site.settings || site.withSecrets || site.partial) && args.command != "export")
@@ -154,7 +155,7 @@ std::string checkSiteCommand(const CliArgs& args) {
 // parsed line fits its command.
 std::string checkCommand(const CliArgs& args) {
   if (args.command.empty()) return "no command given";
-  const bool keyed = kKeyedCommands.count(args.command) > 0;
+  const bool keyed = std::ranges::count(kKeyedCommands, args.command) > 0;
   const bool hasDevice = args.device.key || !args.device.mac.empty();
   if (!keyed && hasDevice) return args.command + " takes no --key or --mac";
   if (keyed && !hasDevice) return args.command + " needs --key HEX or --mac MAC";
@@ -181,7 +182,7 @@ std::string takeWord(const std::string& word, CliArgs* out) {
     out->assignments.push_back(word);
     return "";
   }
-  if (kSiteCommands.count(out->command) && out->site.file.empty()) {
+  if (std::ranges::count(kSiteCommands, out->command) > 0 && out->site.file.empty()) {
     out->site.file = word;
     return "";
   }

@@ -101,9 +101,15 @@ int runFirmwareCommand(const CliArgs& args, const std::vector<std::string>& inte
   const std::size_t blocks = image.blocks.size();
   const std::uint64_t limit = args.seconds > 0 ? 0 : static_cast<std::uint64_t>(args.cycles > 0 ? args.cycles : 1) * blocks;
   out << "pace: " << paceText(*rate, blocks) << '\n';
-  sender.start(std::move(image), scheduleKey(*key.key), *rate, limit);
   const bool terminal = isTerminal(out);
-  waitForSender(sender, args.seconds, terminal, out);
+  // With no progress line to draw and no deadline to keep, the packets go
+  // out from this thread: no worker to start, no wake-up to wait for.
+  if (limit > 0 && !terminal) {
+    sender.sendHere(std::move(image), scheduleKey(*key.key), *rate, limit);
+  } else {
+    sender.start(std::move(image), scheduleKey(*key.key), *rate, limit);
+    waitForSender(sender, args.seconds, terminal, out);
+  }
   if (terminal) printProgress(out, sender, '\n');
   out << "Sent " << wholeCycles(sender.packetsSent(), blocks) << " whole cycle(s) through " << blocks
       << " block(s) (" << sender.packetsSent() << " packet(s)) from " << sockets.sockets.size()

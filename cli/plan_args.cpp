@@ -1,14 +1,17 @@
 #include "cli/plan_args.h"
 
-#include <set>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tavrik::cli {
 
 namespace {
 
 // Every option with a value is a rule or a choice of devices: address's alone.
-const std::set<std::string> kValued = {"--type", "--match", "--order", "--ip", "--mask", "--gateway", "--universe", "--name"};
-const std::set<std::string> kFlags = {"--dry-run", "--yes", "--allow-conflicts"};
+constexpr std::array<std::string_view, 8> kValued = {"--type", "--match",   "--order",    "--ip",
+                                                     "--mask", "--gateway", "--universe", "--name"};
+constexpr std::array<std::string_view, 3> kFlags = {"--dry-run", "--yes", "--allow-conflicts"};
 
 std::string takeOrder(const std::string& value, PlanArgs& args) {
   if (value == "list") {
@@ -80,7 +83,7 @@ std::string checkCommand(const std::string& command, PlanArgs& args) {
   if (command == "apply") {
     if (args.table.empty()) return "apply needs the PLAN.csv file";
     for (const std::string& word : args.words) {
-      if (kValued.count(word)) return word + " only applies to address";
+      if (std::ranges::count(kValued, word) > 0) return word + " only applies to address";
     }
     return "";
   }
@@ -95,11 +98,11 @@ bool isPlanCommand(const std::string& command) { return command == "address" || 
 
 bool isPlanWord(const std::string& command, const std::string& word) {
   if (!isPlanCommand(command)) return false;
-  if (kValued.count(word) || kFlags.count(word)) return true;
+  if (std::ranges::count(kValued, word) > 0 || std::ranges::count(kFlags, word) > 0) return true;
   return command == "apply" && word.rfind("--", 0) != 0;
 }
 
-bool planOptionTakesValue(const std::string& option) { return kValued.count(option) > 0; }
+bool planOptionTakesValue(const std::string& option) { return std::ranges::count(kValued, option) > 0; }
 
 std::string parsePlanArgs(const std::string& command, PlanArgs& args) {
   std::optional<std::uint32_t> mask, gateway;
@@ -111,7 +114,7 @@ std::string parsePlanArgs(const std::string& command, PlanArgs& args) {
       args.yes = true;
     } else if (word == "--allow-conflicts") {
       args.allowConflicts = true;
-    } else if (kValued.count(word)) {
+    } else if (std::ranges::count(kValued, word) > 0) {
       if (i + 1 >= args.words.size()) return "option " + word + " needs a value";
       if (std::string problem = takeValue(word, args.words[++i], args, mask, gateway); !problem.empty()) return problem;
     } else if (command == "apply" && args.table.empty()) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/bytes.h"
+#include "core/crc16_fold.h"
 
 namespace tavrik {
 
@@ -25,7 +26,8 @@ constexpr Table makeTable() {
 
 // Sixteen bytes a step (slicing): table k holds a byte's remainder followed
 // by k zero bytes, so the sixteen lookups of a step are independent of one
-// another. A firmware file's thousands of packets run through here.
+// another. Where the processor folds (crc16_fold.h), the tables take only
+// what is left of a long run.
 constexpr std::size_t kStep = 16;
 
 constexpr std::array<Table, kStep> makeSlices() {
@@ -41,10 +43,8 @@ constexpr std::array<Table, kStep> makeSlices() {
 
 constexpr auto kSlices = makeSlices();
 
-}  // namespace
-
-std::uint16_t crc16Modbus(std::span<const std::uint8_t> data) {
-  std::uint32_t crc = 0xFFFF;
+// Takes data into crc, sixteen bytes a step, then the rest one at a time.
+std::uint16_t takeBytes(std::uint32_t crc, std::span<const std::uint8_t> data) {
   std::size_t n = 0;
   for (; n + kStep <= data.size(); n += kStep) {
     const std::uint8_t* b = data.data() + n;
@@ -57,6 +57,18 @@ std::uint16_t crc16Modbus(std::span<const std::uint8_t> data) {
   for (; n < data.size(); ++n) crc = (crc >> 8) ^ kSlices[0][(crc ^ data[n]) & 0xFF];
   return static_cast<std::uint16_t>(crc);
 }
+
+constexpr std::uint16_t kInitial = 0xFFFF;
+
+}  // namespace
+
+std::uint16_t crc16Modbus(std::span<const std::uint8_t> data) {
+  FoldedBytes folded;
+  if (foldCheckWord(kInitial, data, &folded)) return takeBytes(0, folded);
+  return crc16ModbusPortable(data);
+}
+
+std::uint16_t crc16ModbusPortable(std::span<const std::uint8_t> data) { return takeBytes(kInitial, data); }
 
 void putCheckWord(std::span<std::uint8_t> buf, std::uint16_t count, std::size_t offset) {
   putU16BE(buf, offset, crc16Modbus(buf.first(count)));

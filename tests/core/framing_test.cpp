@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ TEST(CheckWord, StoresStandardCheckValuesHighByteFirst) {
   EXPECT_EQ(zeros[21], 0x24);
 }
 
-// The check word is taken several bytes a step; every length, whatever is
-// left over after none, one or several whole steps, agrees with the
-// polynomial taken one bit at a time.
+// The check word is taken several bytes a step, folded where the processor
+// can and by tables everywhere; every length, whatever is left over after
+// none, one or several whole steps, agrees with the polynomial taken one
+// bit at a time.
 TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
   const auto bitwise = [](std::span<const std::uint8_t> data) {
     std::uint16_t crc = 0xFFFF;
@@ -56,9 +58,26 @@ TEST(CheckWord, EveryLengthAgreesWithTheBitwiseDefinition) {
     return crc;
   };
   Bytes data;
-  for (int n = 0; n < 41; ++n) {
+  for (int n = 0; n < 300; ++n) {
     EXPECT_EQ(crc16Modbus(data), bitwise(data)) << n << " bytes";
+    EXPECT_EQ(crc16ModbusPortable(data), bitwise(data)) << n << " bytes, tables alone";
     data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
+  }
+}
+
+// Fixed words for lengths just below, at and past whole steps, an upgrade
+// packet's 268 bytes and a long run: whatever way the word is taken, these
+// stay.
+TEST(CheckWord, LongRunsKeepTheirWords) {
+  Bytes data;
+  for (int n = 0; n < 999; ++n) data.push_back(static_cast<std::uint8_t>(0xF1 - 37 * n));
+  const struct {
+    std::size_t length;
+    std::uint16_t word;
+  } cases[] = {{31, 0x29B1}, {32, 0x9268}, {33, 0x1252}, {48, 0xE5B2}, {268, 0xCD81}, {999, 0x2E0F}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(crc16Modbus(std::span(data).first(c.length)), c.word) << c.length << " bytes";
+    EXPECT_EQ(crc16ModbusPortable(std::span(data).first(c.length)), c.word) << c.length << " bytes, tables alone";
   }
 }
 

@@ -126,6 +126,32 @@ TEST(UpgradePackets, LastBlockOfA600ByteFileMatchesTheGoldenPacket) {
   for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ((*packet)[k], expected[k]) << "byte " << k;
 }
 
+// Check words of whole packets, full and short blocks, first, middle and last
+// blocks of small and large files, as the devices have always been sent them:
+// the word covers every enciphered byte, so any change to the packet or to
+// the check word's arithmetic shows here.
+TEST(UpgradePackets, CheckWordsOfAFewFilesStayAsSent) {
+  const struct {
+    std::size_t fileSize;
+    std::size_t index;
+    std::uint8_t high;
+    std::uint8_t low;
+  } cases[] = {
+      {1, 0, 0xD0, 0x3D},         {255, 0, 0x53, 0x81},        {600, 0, 0xE1, 0xBA},
+      {600, 1, 0xB8, 0x1E},       {600, 2, 0xC4, 0xD7},        {65536, 0, 0x99, 0xCA},
+      {65536, 255, 0x38, 0x3E},   {70000, 273, 0xAD, 0x74},    {1048576, 1000, 0xBE, 0x93},
+      {1048576, 4095, 0x7D, 0x93},
+  };
+  const CipherState cipher = scheduleKey(kTestKey);
+  for (const auto& c : cases) {
+    const auto packet = buildUpgradePacket(cipher, static_cast<std::uint32_t>(c.fileSize), c.index,
+                                           blockOf(fileBytes(c.fileSize), c.index));
+    ASSERT_TRUE(packet);
+    EXPECT_EQ((*packet)[268], c.high) << "block " << c.index << " of " << c.fileSize;
+    EXPECT_EQ((*packet)[269], c.low) << "block " << c.index << " of " << c.fileSize;
+  }
+}
+
 TEST(UpgradePackets, CheckWordCoversTheEncipheredBytesAndSitsHighByteFirst) {
   const auto packet = buildUpgradePacket(scheduleKey(kTestKey), 512, 1, blockOf(fileBytes(512), 1));
   ASSERT_TRUE(packet);

@@ -106,6 +106,23 @@ TEST_F(UpgradeSenderTest, NothingStartsWithoutBlocks) {
   EXPECT_TRUE(sender->finished());
 }
 
+TEST_F(UpgradeSenderTest, SendingOnTheCallingThreadReturnsWithEveryPacketOut) {
+  const std::vector<std::uint8_t> file = fileBytes(5000);  // 20 blocks
+  auto sender = senderFrom({"127.0.0.1"});
+  EXPECT_FALSE(sender->sendHere(imageOf(file), scheduleKey(kTestKey), 0, 0));  // no end: it would never return
+  EXPECT_FALSE(sender->sendHere(FirmwareImage{}, scheduleKey(kTestKey), 0, 20));
+  ASSERT_TRUE(sender->sendHere(imageOf(file), scheduleKey(kTestKey), 0, 20));
+  EXPECT_TRUE(sender->finished());
+  EXPECT_EQ(sender->packetsSent(), 20u);
+  ASSERT_TRUE(receiver->waitForFile(5000));
+  EXPECT_EQ(*receiver->file(), file);
+
+  ASSERT_TRUE(sender->start(imageOf(file), scheduleKey(kTestKey), 0));
+  EXPECT_FALSE(sender->sendHere(imageOf(file), scheduleKey(kTestKey), 0, 20));  // not beside a worker
+  sender->requestStop();
+  sender->join();
+}
+
 TEST_F(UpgradeSenderTest, DestroyingARunningSenderStopsItsWorker) {
   auto sender = senderFrom({"127.0.0.1"});
   ASSERT_TRUE(sender->start(imageOf(fileBytes(600)), scheduleKey(kTestKey), 0));
