@@ -75,6 +75,8 @@ class Simulator {
 
  private:
   void run();
+  // Ends the thread and closes the socket; false when it was not running.
+  bool stopThread();
   void wake();
   void receiveSome(std::span<std::uint8_t> buffer);
   void handle(std::span<const std::uint8_t> datagram, const Endpoint& from);
