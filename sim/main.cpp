@@ -36,10 +36,13 @@ struct StopSignal {
   Endpoint to;
 };
 StopSignal g_stopSignal;
-volatile std::sig_atomic_t g_stop = 0;
+// Atomic, not a volatile flag: the handler runs on the simulator's thread
+// while the main thread reads it.
+std::atomic<bool> g_stop{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
 std::atomic<Simulator*> g_simulator{nullptr};
 void onSignal(int) {
-  g_stop = 1;
+  g_stop = true;
   if (Simulator* sim = g_simulator.load()) sim->requestStop();
   g_stopSignal.sender->sendTo(g_stopSignal.to, {});
 }
