@@ -170,6 +170,43 @@ def burst_rows(build, refs, runs):
         (ratio(median(peak["table"]), median(peak["raw"])), ratio(median(peak["json"]), median(peak["raw"]))))
 
 
+def count_window(out):
+    """Replies kept and the search's own CPU (ms) from bench_window_search_count --port."""
+    for line in out.splitlines():
+        if line.startswith("window found "):
+            words = line.replace(",", "").split()
+            return int(words[2]), float(words[5])
+    return 0, float("nan")
+
+
+def window_burst_rows(build, refs, runs):
+    """The window's search dialog (offscreen, its own process) against the
+    same burst as the CLI, beside the recvmmsg reader."""
+    program = f"{build}/bench/bench_window_search_count"
+    if not os.path.exists(program):
+        return
+    window = lambda port: [program, "--port", str(port), "--seconds", str(SEARCH_SECONDS)]
+    reader = lambda port: [f"{refs}/bench/ref_reader", str(port), str(SEARCH_WINDOW_MS)]
+    kept = {"window": [], "raw": []}
+    cpu = {"window": [], "search": [], "raw": []}
+    for _ in range(runs):
+        (n, search_ms), result = burst(build, refs, window, count_window)
+        kept["window"].append(n)
+        cpu["window"].append(result.cpu_s * 1e6 / n if n else float("nan"))
+        cpu["search"].append(search_ms * 1e3 / n if n else float("nan"))
+        n, result = burst(build, refs, reader, count_reader)
+        kept["raw"].append(n)
+        cpu["raw"].append(result.cpu_s * 1e6 / n if n else float("nan"))
+    full = {k: sum(1 for n in v if n == BURST_DEVICES) for k, v in kept.items()}
+    row(f"window search dialog: replies kept, {BURST_DEVICES} in one burst ({BURST_SPREAD_MS} ms)",
+        f"{median(kept['window']):.0f} ({full['window']}/{runs})",
+        f"recvmmsg reader {median(kept['raw']):.0f} ({full['raw']}/{runs})",
+        ratio(median(kept["window"]), median(kept["raw"])))
+    row("window search dialog: CPU per search reply, whole process (search alone)",
+        f"{median(cpu['window']):.2f} ({median(cpu['search']):.2f}) us", f"recvmmsg {median(cpu['raw']):.2f} us",
+        (ratio(median(cpu["window"]), median(cpu["raw"])), ratio(median(cpu["search"]), median(cpu["raw"]))))
+
+
 # ---------------------------------------------------------------- simulator
 
 
@@ -387,7 +424,7 @@ def dialog_rows(build):
     print(f"| window: dialog open, repeated (widgets, reads, show+paint) | {figure} | - (goal <= 8 ms) | - |")
 
 
-SECTIONS = {"burst": burst_rows, "simulator": simulator_rows, "exchange": exchange_rows, "show": show_rows,
+SECTIONS = {"burst": lambda b, r, n: (burst_rows(b, r, n), window_burst_rows(b, r, n)), "simulator": simulator_rows, "exchange": exchange_rows, "show": show_rows,
             "firmware": lambda b, r, n: (firmware_rows(b, r, n), firmware_cpu_rows(b)),
             "demo": lambda b, r, n: demo_rows(b, n),
             "window": lambda b, r, n: (dialog_rows(b), window_rows(b, r, n))}

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/large_pages.h"
 
 namespace tavrik::sim {
 namespace {
-
 
 DeviceIdentity identityAt(std::uint32_t typeCode, std::size_t n) {
   const auto nn = static_cast<std::uint8_t>(n + 1);
@@ -45,6 +45,7 @@ Fleet Fleet::generated(std::size_t n) {
   Fleet fleet;
   n = std::min(n, kMaxFleetDevices);
   fleet.devices.reserve(n);
+  preferLargePages(fleet.devices.data(), n * sizeof(SimDevice));
   for (std::size_t i = 0; i < n; ++i) {
     DeviceIdentity id = identityAt(kEightPortNode, 0);
     const auto hi = static_cast<std::uint8_t>((i + 1) >> 8);

@@ -18,7 +18,8 @@ namespace tavrik::sim {
 std::unique_ptr<Simulator> startOnLoopback(Fleet fleet, LinkSettings& settings, int spreadMs,
                                            std::string* error);
 
-// The built-in fleet started that way with the devices' usual reply spread.
+// The built-in fleet started that way with the devices' usual reply spread,
+// keeping no request log.
 std::unique_ptr<Simulator> startDemoFleet(LinkSettings& settings, std::string* error);
 
 }  // namespace tavrik::sim

@@ -1,4 +1,9 @@
 // tavrik-sim: plays a fleet of devices on a UDP port until interrupted.
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,17 +26,39 @@ using namespace tavrik::sim;
 
 // A signal ends the main thread's wait at once: the handler sends an empty
 // datagram (sendto is safe in a handler) to a loopback socket the main
-// thread waits on, a self-pipe that works on every platform.
+// thread waits on, a self-pipe that works on every platform. It also tells
+// the simulator's thread to leave its loop, so that a thread busy answering
+// a large fleet gives up the processor instead of holding it until the
+// main thread is scheduled.
 struct StopSignal {
   std::unique_ptr<DatagramSocket> listener;
   std::unique_ptr<DatagramSocket> sender;
   Endpoint to;
 };
 StopSignal g_stopSignal;
-volatile std::sig_atomic_t g_stop = 0;
+// Atomic, not a volatile flag: the handler runs on the simulator's thread
+// while the main thread reads it.
+std::atomic<bool> g_stop{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
+std::atomic<Simulator*> g_simulator{nullptr};
 void onSignal(int) {
-  g_stop = 1;
+  g_stop = true;
+  if (Simulator* sim = g_simulator.load()) sim->requestStop();
   g_stopSignal.sender->sendTo(g_stopSignal.to, {});
+}
+
+// From here on the signals go to the simulator's thread, started before
+// with them unblocked: running, it takes them at once, while a main thread
+// asleep in its wait would first have to be scheduled beside it. (Windows
+// runs its handlers on a thread of their own.)
+void leaveStopSignalsToTheSimulator() {
+#ifndef _WIN32
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+#endif
 }
 
 bool openStopSignal() {
@@ -218,6 +245,8 @@ int main(int argc, char** argv) {
                  static_cast<unsigned>(opts.sim.port), error.c_str());
     return 1;
   }
+  g_simulator = &sim;
+  leaveStopSignalsToTheSimulator();
   printFleet(sim, opts);
   std::unique_ptr<FirmwareReceiver> firmware;
   if (opts.firmwareKey) {

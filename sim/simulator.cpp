@@ -38,7 +38,9 @@ std::optional<std::size_t> Simulator::deviceWith(const DeviceKey& key) const {
   return it->second;
 }
 
-Simulator::~Simulator() { stop(); }
+// The queues go with the simulator: only a stop that may be followed by
+// another start empties them.
+Simulator::~Simulator() { stopThread(); }
 
 bool Simulator::start(std::string* error) {
   if (thread_.joinable()) {
@@ -55,13 +57,18 @@ bool Simulator::start(std::string* error) {
 }
 
 void Simulator::stop() {
-  if (!thread_.joinable()) return;
+  if (!stopThread()) return;
+  replies_ = ReplyQueue(options_.replyQueueSize);
+  searches_.clear();
+}
+
+bool Simulator::stopThread() {
+  if (!thread_.joinable()) return false;
   stopping_ = true;
   wake();
   thread_.join();
   socket_.reset();
-  replies_ = ReplyQueue(options_.replyQueueSize);
-  searches_.clear();
+  return true;
 }
 
 // An empty datagram to the simulator's own socket ends the thread's wait;

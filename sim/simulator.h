@@ -47,6 +47,9 @@ class Simulator {
   bool start(std::string* error = nullptr);
   // Stops answering and closes the socket; replies still queued are dropped.
   void stop();
+  // Asks the thread to leave its loop after the work at hand, without
+  // waiting for it; safe in a signal handler. stop() still ends it.
+  void requestStop() { stopping_ = true; }
 
   // The port the socket is bound to (after start).
   std::uint16_t port() const { return port_.load(); }
@@ -75,6 +78,8 @@ class Simulator {
 
  private:
   void run();
+  // Ends the thread and closes the socket; false when it was not running.
+  bool stopThread();
   void wake();
   void receiveSome(std::span<std::uint8_t> buffer);
   void handle(std::span<const std::uint8_t> datagram, const Endpoint& from);
