@@ -23,11 +23,13 @@ void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, cons
 
 std::string ipv4Text(std::span<const std::uint8_t> b, std::size_t off) {
   // to_chars, not printf: a list of tens of thousands prints one per row.
+  // Each part gets room for its three digits at most, which also lets the
+  // compiler see that the dots stay inside the buffer.
   char text[16];
   char* end = text;
   for (std::size_t i = 0; i < 4; ++i) {
     if (i > 0) *end++ = '.';
-    end = std::to_chars(end, text + sizeof text, b[off + i]).ptr;
+    end = std::to_chars(end, end + 3, b[off + i]).ptr;
   }
   return std::string(text, end);
 }
