@@ -133,6 +133,17 @@ def burst(build, refs, argv_of_client, counter):
     return counter(result.out), result
 
 
+def per_reply_us(cpu_s, replies):
+    """CPU per kept reply in microseconds; nan when none was kept."""
+    return cpu_s * 1e6 / replies if replies else float("nan")
+
+
+def kept_text(counts, runs):
+    """The median kept, and in how many runs every reply was kept."""
+    full = sum(1 for n in counts if n == BURST_DEVICES)
+    return f"{median(counts):.0f} ({full}/{runs})"
+
+
 def burst_rows(build, refs, runs):
     cli = f"{build}/cli/tavrik-cli"
 
@@ -153,12 +164,11 @@ def burst_rows(build, refs, runs):
                                     ("json", search(True), lambda o: count_search(o, True))):
             n, result = burst(build, refs, argv, counter)
             kept[name].append(n)
-            cpu[name].append(result.cpu_s * 1e6 / n if n else float("nan"))
+            cpu[name].append(per_reply_us(result.cpu_s, n))
             peak[name].append(result.peak_kb / 1024)
-    full = {k: sum(1 for n in v if n == BURST_DEVICES) for k, v in kept.items()}
     row(f"replies kept, {BURST_DEVICES} in one burst ({BURST_SPREAD_MS} ms), table / json",
-        f"{median(kept['table']):.0f} ({full['table']}/{runs}) / {median(kept['json']):.0f} ({full['json']}/{runs})",
-        f"recvmmsg reader {median(kept['raw']):.0f} ({full['raw']}/{runs})",
+        f"{kept_text(kept['table'], runs)} / {kept_text(kept['json'], runs)}",
+        f"recvmmsg reader {kept_text(kept['raw'], runs)}",
         ratio(median(kept["table"]), median(kept["raw"])))
     row("CPU per search reply (whole process), table / json",
         f"{median(cpu['table']):.2f} / {median(cpu['json']):.2f} us",
@@ -192,15 +202,13 @@ def window_burst_rows(build, refs, runs):
     for _ in range(runs):
         (n, search_ms), result = burst(build, refs, window, count_window)
         kept["window"].append(n)
-        cpu["window"].append(result.cpu_s * 1e6 / n if n else float("nan"))
-        cpu["search"].append(search_ms * 1e3 / n if n else float("nan"))
+        cpu["window"].append(per_reply_us(result.cpu_s, n))
+        cpu["search"].append(per_reply_us(search_ms / 1e3, n))
         n, result = burst(build, refs, reader, count_reader)
         kept["raw"].append(n)
-        cpu["raw"].append(result.cpu_s * 1e6 / n if n else float("nan"))
-    full = {k: sum(1 for n in v if n == BURST_DEVICES) for k, v in kept.items()}
+        cpu["raw"].append(per_reply_us(result.cpu_s, n))
     row(f"window search dialog: replies kept, {BURST_DEVICES} in one burst ({BURST_SPREAD_MS} ms)",
-        f"{median(kept['window']):.0f} ({full['window']}/{runs})",
-        f"recvmmsg reader {median(kept['raw']):.0f} ({full['raw']}/{runs})",
+        f"{kept_text(kept['window'], runs)}", f"recvmmsg reader {kept_text(kept['raw'], runs)}",
         ratio(median(kept["window"]), median(kept["raw"])))
     row("window search dialog: CPU per search reply, whole process (search alone)",
         f"{median(cpu['window']):.2f} ({median(cpu['search']):.2f}) us", f"recvmmsg {median(cpu['raw']):.2f} us",
